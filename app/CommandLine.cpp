@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = "snowhold: " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return result;
+            double s = 0.0;
+            if (!ParseDouble(text, s) || s < 0.0) {
+                result.error = "snowhold: --seconds takes a number of seconds, not '" + text + "'";
+                return result;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            if (!value(text)) return result;
+            uint64_t seed = 0;
+            if (!ParseUnsigned(text, seed)) {
+                result.error = "snowhold: --seed takes a whole number, not '" + text + "'";
+                return result;
+            }
+            o.seed = seed;
+        } else if (arg == "--input") {
+            if (!value(o.inputFile)) return result;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotFile)) return result;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return result;
+        } else {
+            result.error = "snowhold: unknown argument '" + arg + "' (see the README for the options)";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

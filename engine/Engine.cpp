@@ -1,0 +1,115 @@
+#include "engine/Engine.h"
+
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double HEADLESS_FRAME = 1.0 / 60.0;
+// A long stall (a debugger, a dragged window) must not turn into a burst of physics steps.
+constexpr double MAX_FIXED_CATCH_UP = 0.25;
+}  // namespace
+
+void Time::Reset() {
+    s_deltaTime = 0.0f;
+    s_unscaledDeltaTime = 0.0f;
+    s_time = 0.0;
+    s_unscaledTime = 0.0;
+    s_timeScale = 1.0f;
+    s_frameCount = 0;
+    s_targetFrameRate = 60;
+}
+
+Engine::Engine() : m_scene(std::make_unique<Scene>()), m_previous(g_current) {
+    g_current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    // The scene goes first so that destructors may still reach the systems.
+    m_scene.reset();
+    m_systems.clear();
+    g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Step(float realDelta) {
+    if (m_quit) return;
+    const float scaled = realDelta * Time::s_timeScale;
+
+    // 1. Input first, so every callback of the frame sees the same input.
+    for (auto& s : m_systems) s->ReadInput();
+
+    // 2. Physics at a fixed 0.02 s of scaled time, as many steps as the time allows.
+    m_fixedAccumulator = std::min(m_fixedAccumulator + scaled, MAX_FIXED_CATCH_UP);
+    while (m_fixedAccumulator >= Time::FIXED_DELTA_TIME) {
+        m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
+        Time::s_deltaTime = Time::FIXED_DELTA_TIME;
+        m_scene->FixedUpdateAll();
+        for (auto& s : m_systems) s->FixedStep(Time::FIXED_DELTA_TIME);
+    }
+
+    Time::s_deltaTime = scaled;
+    Time::s_unscaledDeltaTime = realDelta;
+    Time::s_time += scaled;
+    Time::s_unscaledTime += realDelta;
+    ++Time::s_frameCount;
+
+    // 3. First-frame callbacks, then per-frame callbacks, in creation order.
+    m_scene->StartPending();
+    m_scene->UpdateAll();
+
+    // 4. Routines and tasks resume on the main loop once their scaled waits are due.
+    for (auto& s : m_systems) s->ResumeWaits();
+
+    // 5. Tweens, animation controllers and navigation agents.
+    for (auto& s : m_systems) s->Update(scaled);
+
+    // 6. Late callbacks, then the frame's destructions and any scene change take effect.
+    m_scene->LateUpdateAll();
+    m_scene->AdvanceDelayedDestroys(scaled);
+    m_scene->FlushDestroyed();
+    LoadPendingScene();
+
+    // 7. Drawing, when a window system is installed.
+    for (auto& s : m_systems) s->Draw();
+}
+
+void Engine::RunHeadless(double seconds) {
+    while (!m_quit && !m_quitRequested && Time::UnscaledTime() + 1e-9 < seconds)
+        Step(static_cast<float>(HEADLESS_FRAME));
+    Quit();
+}
+
+void Engine::SetPaused(bool paused) { m_scene->BroadcastPause(paused); }
+
+void Engine::Quit() {
+    if (m_quit) return;
+    m_scene->BroadcastQuit();
+    m_quit = true;
+}
+
+void Engine::LoadScene(const std::string& name) { m_pendingScene = name; }
+
+void Engine::LoadPendingScene() {
+    if (m_pendingScene.empty()) return;
+    const std::string name = std::move(m_pendingScene);
+    m_pendingScene.clear();
+    m_scene->DestroyLoadedObjects();
+    m_scene->FlushDestroyed();
+    m_activeScene = name;
+    if (m_sceneBuilder) m_sceneBuilder(*this, name);
+}
+
+}  // namespace engine

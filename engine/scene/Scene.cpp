@@ -1,0 +1,233 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    // Tear down without callbacks: the world is going away, nothing may observe it.
+    for (auto& object : m_objects) object->MarkDead();
+    m_objects.clear();
+    m_graveyard.clear();
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = m_objects.back().get();
+    if (parent) object->GetTransform().SetParent(parent, false);
+    return object;
+}
+
+void Scene::RegisterComponent(Component& component, uint32_t callbacks) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour) return;
+    behaviour->m_callbacks = callbacks;
+    m_allBehaviours.push_back(behaviour);
+    m_pendingStart.push_back(behaviour);
+    if (callbacks & Behaviour::CALLBACK_FIXED_UPDATE) m_fixedUpdate.push_back(behaviour);
+    if (callbacks & Behaviour::CALLBACK_UPDATE) m_update.push_back(behaviour);
+    if (callbacks & Behaviour::CALLBACK_LATE_UPDATE) m_lateUpdate.push_back(behaviour);
+    RefreshBehaviour(*behaviour);
+}
+
+void Scene::RefreshBehaviour(Behaviour& b) {
+    GameObject& object = b.GetGameObject();
+    if (!b.IsAlive()) return;
+    if (!b.m_awoken) {
+        if (!object.ActiveInHierarchy()) return;
+        if (m_deferDepth > 0) {
+            m_deferredWake.push_back(&b);
+            return;
+        }
+        b.m_awoken = true;
+        b.Awake();
+        if (!b.IsAlive()) return;
+    }
+    SetBehaviourActive(b, b.m_enabled && object.ActiveInHierarchy());
+}
+
+void Scene::SetBehaviourActive(Behaviour& b, bool active) {
+    if (b.m_activeAndEnabled == active) return;
+    b.m_activeAndEnabled = active;
+    if (active) {
+        b.OnEnable();
+    } else {
+        b.OnDisable();
+        for (SceneListener* l : m_listeners) l->OnBehaviourDisabled(b);
+    }
+}
+
+void Scene::BeginDeferredWake() { ++m_deferDepth; }
+
+void Scene::EndDeferredWake() {
+    if (m_deferDepth == 0 || --m_deferDepth > 0) return;
+    std::vector<Behaviour*> waking;
+    waking.swap(m_deferredWake);
+    for (Behaviour* b : waking) RefreshBehaviour(*b);
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || !object->IsAlive()) return;
+    DestroyRecursive(*object);
+    object->GetTransform().DetachFromParent();
+    m_listsDirty = true;
+}
+
+void Scene::Destroy(GameObject* object, float seconds) {
+    if (!object || !object->IsAlive()) return;
+    if (seconds <= 0.0f) return Destroy(object);
+    m_delayedDestroys.push_back({HandleOf(*object), seconds});
+}
+
+void Scene::DestroyRecursive(GameObject& object) {
+    if (!object.IsAlive()) return;
+    object.MarkDead();
+    const bool wasActive = object.ActiveInHierarchy();
+    std::vector<Behaviour*> behaviours;
+    for (const auto& c : object.m_components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+    for (Behaviour* b : behaviours) SetBehaviourActive(*b, false);
+    if (wasActive)
+        for (SceneListener* l : m_listeners) l->OnObjectDeactivated(object);
+    for (SceneListener* l : m_listeners) l->OnObjectDestroyed(object);
+    for (Behaviour* b : behaviours)
+        if (b->m_awoken) b->OnDestroy();
+    for (const auto& c : object.m_components) c->MarkDead();
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) DestroyRecursive(child->GetGameObject());
+
+    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != m_objects.end()) {
+        m_graveyard.push_back(std::move(*it));
+        m_objects.erase(it);
+    }
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->GetTransform().Root()->GetGameObject().m_keepOnLoad = true;
+}
+
+void Scene::DestroyLoadedObjects() {
+    for (GameObject* root : RootObjects())
+        if (!root->m_keepOnLoad) Destroy(root);
+}
+
+void Scene::FixedUpdateAll() {
+    for (size_t i = 0, n = m_fixedUpdate.size(); i < n; ++i) {
+        Behaviour* b = m_fixedUpdate[i];
+        if (b->m_activeAndEnabled && b->m_started) b->FixedUpdate();
+    }
+}
+
+void Scene::StartPending() {
+    // Behaviours made by a Start get theirs in the same pass.
+    for (size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Behaviour* b = m_pendingStart[i];
+        if (!b->IsAlive()) {
+            m_pendingStart[i] = nullptr;
+        } else if (b->m_activeAndEnabled) {
+            m_pendingStart[i] = nullptr;
+            b->m_started = true;
+            if (b->m_callbacks & Behaviour::CALLBACK_START) b->Start();
+        }
+    }
+    std::erase(m_pendingStart, nullptr);
+}
+
+void Scene::UpdateAll() {
+    for (size_t i = 0, n = m_update.size(); i < n; ++i) {
+        Behaviour* b = m_update[i];
+        if (b->m_activeAndEnabled && b->m_started) b->Update();
+    }
+}
+
+void Scene::LateUpdateAll() {
+    for (size_t i = 0, n = m_lateUpdate.size(); i < n; ++i) {
+        Behaviour* b = m_lateUpdate[i];
+        if (b->m_activeAndEnabled && b->m_started) b->LateUpdate();
+    }
+}
+
+void Scene::AdvanceDelayedDestroys(float scaledDelta) {
+    std::vector<GameObject*> due;
+    for (auto& d : m_delayedDestroys) {
+        d.remaining -= scaledDelta;
+        if (d.remaining <= 0.0f && d.target) due.push_back(d.target.Get());
+    }
+    std::erase_if(m_delayedDestroys, [](const DelayedDestroy& d) { return d.remaining <= 0.0f || !d.target; });
+    for (GameObject* object : due) Destroy(object);
+}
+
+void Scene::CompactLists() {
+    auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
+    std::erase_if(m_fixedUpdate, dead);
+    std::erase_if(m_update, dead);
+    std::erase_if(m_lateUpdate, dead);
+    std::erase_if(m_allBehaviours, dead);
+    std::erase_if(m_pendingStart, dead);
+    std::erase_if(m_deferredWake, dead);
+}
+
+void Scene::FlushDestroyed() {
+    if (!m_listsDirty) return;
+    CompactLists();
+    m_listsDirty = false;
+    // Freeing may run destructors that destroy nothing further: callbacks already ran.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.swap(m_graveyard);
+    dead.clear();
+}
+
+void Scene::BroadcastPause(bool paused) {
+    const std::vector<Behaviour*> all = m_allBehaviours;
+    for (Behaviour* b : all)
+        if (b->IsAlive() && b->m_activeAndEnabled) b->OnApplicationPause(paused);
+}
+
+void Scene::BroadcastQuit() {
+    const std::vector<Behaviour*> all = m_allBehaviours;
+    for (Behaviour* b : all)
+        if (b->IsAlive() && b->m_activeAndEnabled) b->OnApplicationQuit();
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& object : m_objects)
+        if (object->ActiveInHierarchy() && object->CompareTag(tag)) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& object : m_objects)
+        if (object->ActiveInHierarchy() && object->CompareTag(tag)) out.push_back(object.get());
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& object : m_objects) {
+        if (object->GetTransform().GetParent() || object->GetName() != rootName) continue;
+        if (slash == std::string_view::npos) return object.get();
+        if (Transform* t = object->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : m_objects)
+        if (!object->GetTransform().GetParent()) roots.push_back(object.get());
+    return roots;
+}
+
+void Scene::AddListener(SceneListener* listener) {
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void Scene::RemoveListener(SceneListener* listener) { std::erase(m_listeners, listener); }
+
+}  // namespace engine

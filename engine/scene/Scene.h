@@ -1,0 +1,108 @@
+#pragma once
+// Owns every scene object and calls the behaviours' callbacks in creation order. Destruction is
+// immediate for handles and callbacks, while memory goes at the end of the frame (FlushDestroyed),
+// so raw pointers on the current call stack stay valid for the rest of the frame.
+
+#include "engine/scene/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Told of the lifetime events other engine systems care about (routines, physics contacts).
+class SceneListener {
+public:
+    virtual ~SceneListener() = default;
+    // The behaviour stopped being active and enabled (switched off, or destroyed).
+    virtual void OnBehaviourDisabled(Behaviour&) {}
+    // The object left the world: destroyed, or switched off in its hierarchy.
+    virtual void OnObjectDeactivated(GameObject&) {}
+    virtual void OnObjectDestroyed(GameObject&) {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroys the object and its descendants now (handles read as none, OnDisable and OnDestroy
+    // run); memory is released at the end of the frame.
+    void Destroy(GameObject* object);
+    // Destroys after `seconds` of scaled time.
+    void Destroy(GameObject* object, float seconds);
+    // Keeps a root object when another scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    // Destroys every root object not kept across loads.
+    void DestroyLoadedObjects();
+
+    // While deferred, behaviours added to active objects wait to wake until EndDeferredWake,
+    // so a template's references are all bound before any Awake runs.
+    void BeginDeferredWake();
+    void EndDeferredWake();
+
+    // Frame stages (the engine's frame loop calls these in its order).
+    void FixedUpdateAll();
+    void StartPending();
+    void UpdateAll();
+    void LateUpdateAll();
+    void AdvanceDelayedDestroys(float scaledDelta);
+    void FlushDestroyed();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    template <class T>
+    T* FindObjectOfType() const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // A root object by name, or a path from a root ("Village/Campfire").
+    GameObject* Find(std::string_view path) const;
+    std::vector<GameObject*> RootObjects() const;
+    size_t ObjectCount() const { return m_objects.size(); }
+
+    void AddListener(SceneListener* listener);
+    void RemoveListener(SceneListener* listener);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    void RegisterComponent(Component& component, uint32_t callbacks);
+    void SetBehaviourActive(Behaviour& behaviour, bool active);
+    void RefreshBehaviour(Behaviour& behaviour);
+    void DestroyRecursive(GameObject& object);
+    void CompactLists();
+
+    struct DelayedDestroy {
+        Handle<GameObject> target;
+        float remaining;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<std::unique_ptr<GameObject>> m_graveyard;
+    std::vector<Behaviour*> m_fixedUpdate;
+    std::vector<Behaviour*> m_update;
+    std::vector<Behaviour*> m_lateUpdate;
+    std::vector<Behaviour*> m_pendingStart;
+    std::vector<Behaviour*> m_allBehaviours;
+    std::vector<Behaviour*> m_deferredWake;
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<SceneListener*> m_listeners;
+    int m_deferDepth = 0;
+    bool m_listsDirty = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    for (const auto& object : m_objects)
+        if (object->IsAlive() && object->ActiveInHierarchy())
+            if (T* t = object->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine
