@@ -1,0 +1,19 @@
+// Every engine component that content may name. One line per class, grouped by subsystem.
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/graphics/MeshFilter.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    // graphics
+    registry.Register<MeshFilter>();
+    // physics
+    // navigation
+    // animation
+    // ui
+    // camera
+    // input
+}
+
+}  // namespace engine
