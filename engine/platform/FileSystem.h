@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file access. Writes go to a temporary file in the same folder and are renamed over the
+// target, so a reader only ever sees the old or the new text. Failures throw FileError.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace FileSystem {
+
+// Writes `text` atomically (temporary file, flush, rename); creates missing folders.
+void WriteAllText(const std::filesystem::path& path, const std::string& text);
+// The whole file; throws FileError when it cannot be read.
+std::string ReadAllText(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path);
+// The regular files directly in `folder`, sorted by name; none when it does not exist.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+// Deletes the regular files directly in `folder` (not its subfolders or their files).
+void DeleteFiles(const std::filesystem::path& folder);
+void DeleteFile(const std::filesystem::path& path);
+// Moves a file aside (used to keep unreadable saves); throws FileError on failure.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace FileSystem
+}  // namespace engine
