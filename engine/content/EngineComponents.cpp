@@ -2,12 +2,15 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/graphics/MeshFilter.h"
+#include "engine/platform/Audio.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // graphics
     registry.Register<MeshFilter>();
+    // platform
+    registry.Register<AudioSource>();
     // physics
     // navigation
     // animation

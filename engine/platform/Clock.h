@@ -1,0 +1,23 @@
+#pragma once
+// The local wall clock, read only where the game asks for real time (the welcome-back income).
+// Times are written in one general date-and-time form, "MM/dd/yyyy HH:mm:ss", and parsed back
+// the same way. Tests may fix the clock.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Clock {
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+TimePoint Now();
+// Fixes Now() (tests); std::nullopt returns to the real clock.
+void SetFixedNow(std::optional<TimePoint> now);
+// Local time, to the second.
+std::string FormatLocal(TimePoint time);
+// The local time that FormatLocal wrote, or nullopt when the text is not of that form.
+std::optional<TimePoint> ParseLocal(std::string_view text);
+
+}  // namespace engine::Clock

@@ -1,0 +1,103 @@
+#include "engine/platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine::FileSystem {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path) {
+    throw FileError(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+void WriteFully(int fd, const std::string& text, const fs::path& path) {
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot write", path);
+        }
+        written += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+void WriteAllText(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    // The temporary sits beside the target so the rename stays on one file system.
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("cannot create", temp);
+    try {
+        WriteFully(fd, text, temp);
+        if (::fsync(fd) != 0) Fail("cannot flush", temp);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        Fail("cannot close", temp);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        Fail("cannot replace", path);
+    }
+}
+
+std::string ReadAllText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail("cannot open", path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) Fail("cannot read", path);
+    return text.str();
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void DeleteFiles(const fs::path& folder) {
+    for (const fs::path& file : ListFiles(folder)) DeleteFile(file);
+}
+
+void DeleteFile(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) throw FileError("cannot delete " + path.string() + ": " + ec.message());
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) throw FileError("cannot rename " + from.string() + ": " + ec.message());
+}
+
+}  // namespace engine::FileSystem

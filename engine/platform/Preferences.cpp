@@ -1,0 +1,109 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/platform/AppData.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+namespace engine::Preferences {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    fs::path file;
+    std::map<std::string, Value, std::less<>> values;
+    bool loaded = false;
+};
+
+Store& GetStore() {
+    static Store store;
+    return store;
+}
+
+fs::path FileOfCurrentFolder() { return AppData::PrefsFolder() / "preferences.json"; }
+
+Store& Loaded() {
+    Store& s = GetStore();
+    const fs::path file = FileOfCurrentFolder();
+    if (s.loaded && s.file == file) return s;
+    s = Store{file, {}, true};
+    if (!FileSystem::Exists(file)) return s;
+    try {
+        const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
+        for (const auto& [key, entry] : json.items()) {
+            if (entry.contains("int")) s.values[key] = entry["int"].get<int>();
+            else if (entry.contains("float")) s.values[key] = entry["float"].get<float>();
+            else if (entry.contains("string")) s.values[key] = entry["string"].get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        // Preferences are conveniences, not progress: start over rather than fail the start.
+        Log::Error("preferences unreadable, starting afresh: " + file.string() + ": " + e.what());
+        s.values.clear();
+    }
+    return s;
+}
+
+void Persist(const Store& s) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) {
+        if (const int* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
+        else json[key] = {{"string", std::get<std::string>(value)}};
+    }
+    FileSystem::WriteAllText(s.file, json.dump(1));
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+}
+
+void Set(std::string_view key, Value value) {
+    Store& s = Loaded();
+    s.values[std::string(key)] = std::move(value);
+    Persist(s);
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    const Store& s = Loaded();
+    return s.values.find(key) != s.values.end();
+}
+
+int GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+
+float GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void DeleteKey(std::string_view key) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    Persist(s);
+}
+
+void Reload() { GetStore().loaded = false; }
+
+}  // namespace engine::Preferences

@@ -1,0 +1,136 @@
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/LargeNumber.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snowhold-platform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        AppData::SetDataFolder(folder);
+        Preferences::Reload();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST(LargeNumberTest, CutsToThreeSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},          {600, "600"},         {12.5, "12.5"},       {999, "999"},
+        {1000, "1K"},      {1050, "1.05K"},      {1500, "1.50K"},      {1999, "1.99K"},
+        {2000, "2K"},      {10500, "10.5K"},     {10599, "10.5K"},     {105000, "105K"},
+        {999999, "999K"},  {2500000, "2.50M"},   {1e9, "1B"},          {1.23456e12, "1.23T"},
+        {1e15, "1aa"},     {0.001, "0"},         {100000, "100K"},     {1001, "1K"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(FormatLargeNumber(value), expected) << value;
+}
+
+TEST_F(DataFolderTest, WriteIsWholeAndLeavesNoTemporary) {
+    const fs::path file = folder / "player_data.json";
+    FileSystem::WriteAllText(file, "old");
+    FileSystem::WriteAllText(file, "new text");
+    EXPECT_EQ(FileSystem::ReadAllText(file), "new text");
+    EXPECT_EQ(FileSystem::ListFiles(folder).size(), 1u);
+}
+
+TEST_F(DataFolderTest, FailedWriteRaisesAndKeepsTheTarget) {
+    const fs::path blocked = folder / "blocked";
+    fs::create_directories(blocked / "inside");
+    EXPECT_THROW(FileSystem::WriteAllText(blocked, "x"), FileError);
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+    EXPECT_TRUE(FileSystem::ListFiles(folder).empty()) << "the temporary file is removed";
+}
+
+TEST_F(DataFolderTest, DeleteFilesSparesSubfolders) {
+    FileSystem::WriteAllText(folder / "a.json", "1");
+    FileSystem::WriteAllText(folder / "b.json", "2");
+    Preferences::SetInt("level_data", 3);
+    FileSystem::DeleteFiles(folder);
+    EXPECT_TRUE(FileSystem::ListFiles(folder).empty());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level_data"), 3);
+}
+
+TEST_F(DataFolderTest, PreferencesPersistByType) {
+    Preferences::SetInt("level_data", 7);
+    Preferences::SetFloat("volume", 0.5f);
+    Preferences::SetString("LAST_LOGIN_PLAYER", "12/27/2026 18:00:00");
+    Preferences::Reload();
+    EXPECT_TRUE(Preferences::HasKey("level_data"));
+    EXPECT_EQ(Preferences::GetInt("level_data"), 7);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetString("LAST_LOGIN_PLAYER"), "12/27/2026 18:00:00");
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1) << "a value of another type reads as the fallback";
+    Preferences::DeleteKey("level_data");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("level_data"));
+    EXPECT_EQ(Preferences::GetInt("level_data", 4), 4);
+}
+
+TEST_F(DataFolderTest, UnreadablePreferencesStartAfresh) {
+    FileSystem::WriteAllText(AppData::PrefsFolder() / "preferences.json", "{not json");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("level_data"));
+    Preferences::SetInt("level_data", 1);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level_data"), 1);
+}
+
+TEST_F(DataFolderTest, AnalyticsEventsAreAppendedToTheLog) {
+    Analytics::Reset();
+    Analytics::DesignEvent("Campfire Level 1");
+    Analytics::DesignEvent("Hut Level 2");
+    const std::string log = FileSystem::ReadAllText(AppData::LogsFolder() / "analytics.log");
+    EXPECT_NE(log.find("\tCampfire Level 1\n"), std::string::npos);
+    EXPECT_NE(log.find("\tHut Level 2\n"), std::string::npos);
+    EXPECT_EQ(Analytics::Events().size(), 2u);
+}
+
+TEST(RandomTest, RangesHonourTheirEnds) {
+    Random::Seed(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = Random::Range(15, 25);
+        ASSERT_GE(v, 15);
+        ASSERT_LT(v, 25);
+        seen.insert(v);
+        const float f = Random::Range(0.5f, 1.5f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 1.5f);
+    }
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    Random::Seed(7);
+    const int a = Random::Range(0, 1000000);
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(ClockTest, FormatParsesBackToTheSecond) {
+    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::string text = Clock::FormatLocal(now);
+    ASSERT_EQ(text.size(), 19u);
+    const auto back = Clock::ParseLocal(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, now);
+    for (const char* bad : {"", "yesterday", "13/01/2026 10:00:00", "12/27/2026 10:00:00 extra"})
+        EXPECT_FALSE(Clock::ParseLocal(bad).has_value()) << bad;
+}
+
+}  // namespace
