@@ -12,6 +12,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/MathTypes.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,8 +41,18 @@ struct ReferenceSlot {
 
 // An asset reference field (a template, a sprite, a mesh, a controller): its content path.
 struct AssetSlot {
+    AssetSlot(std::string* pathField, std::string_view assetKind, std::string_view root = {})
+        : path(pathField), kind(assetKind), rootComponent(root) {}
     std::string* path;
-    std::string_view kind;  // "template", "sprite", "mesh", "controller", "material", ...
+    std::string_view kind;           // "template", "sprite", "mesh", "controller", "material", ...
+    std::string_view rootComponent;  // templates only: a component type the root must carry
+};
+
+// A typed asset field (TemplateRef): visited as an asset of its kind through its path.
+template <class T>
+concept AssetReference = requires(T& t) {
+    { T::ASSET_KIND } -> std::convertible_to<std::string_view>;
+    { t.AssetPath() } -> std::same_as<std::string&>;
 };
 
 class FieldVisitor {
@@ -127,16 +138,21 @@ void FieldVisitor::Field(std::string_view name, T& value) {
         size_t count = value.size();
         if (!BeginList(name, TypeTagOf<Element>(), count)) return;
         if (IsReading()) value.resize(count);
-        for (auto& element : value) {
-            if constexpr (std::is_same_v<Element, bool>) {
-                bool b = element;
+        if constexpr (std::is_same_v<Element, bool>) {
+            // std::vector<bool> hands out proxies, not references.
+            for (size_t i = 0; i < value.size(); ++i) {
+                bool b = value[i];
                 Field(std::string_view(), b);
-                element = b;
-            } else {
-                Field(std::string_view(), element);
+                value[i] = b;
             }
+        } else {
+            for (auto& element : value) Field(std::string_view(), element);
         }
         EndList();
+    } else if constexpr (AssetReference<T>) {
+        std::string_view rootComponent;
+        if constexpr (requires { T::RootComponent(); }) rootComponent = T::RootComponent();
+        Asset(name, AssetSlot(&value.AssetPath(), T::ASSET_KIND, rootComponent));
     } else if constexpr (VisitableStruct<T>) {
         if (!BeginObject(name, TypeTagOf<T>())) return;
         value.VisitFields(*this);

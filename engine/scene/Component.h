@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ContentReport;
 class FieldVisitor;
 class GameObject;
 class Transform;
@@ -22,6 +23,9 @@ public:
     // The registered type name ("WorkSlot"), used by content and error messages.
     virtual std::string_view TypeName() const = 0;
     virtual void VisitFields(FieldVisitor&) {}
+    // Checks what content must keep (a table per level, an id a list holds) once fields and
+    // references are bound, before anything wakes; report.Fail stops the load.
+    virtual void Validate(const ContentReport& /*report*/) const {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,202 @@
+#include "engine/content/JsonFieldReader.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+
+std::string DescribeJson(const nlohmann::json& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string label, JsonFieldSink& sink,
+                                 std::vector<std::string> ignored)
+    : m_sink(sink) {
+    m_frames.push_back(Frame{&fields, std::move(label), false, 0, std::move(ignored)});
+    if (!fields.is_object())
+        m_sink.Fail(m_frames.back().label + ": expected an object, got " + DescribeJson(fields));
+}
+
+void JsonFieldReader::CheckAllUsed() {
+    CheckUnused(m_frames.front());
+}
+
+void JsonFieldReader::CheckUnused(const Frame& frame) {
+    for (const auto& [key, value] : frame.node->items())
+        if (std::find(frame.used.begin(), frame.used.end(), key) == frame.used.end())
+            m_sink.Fail("unknown field \"" + (frame.label.empty() ? key : frame.label + "." + key) + "\"");
+}
+
+const nlohmann::json* JsonFieldReader::Lookup(std::string_view name, std::string& label) {
+    Frame& frame = m_frames.back();
+    if (frame.list) {
+        const size_t index = frame.next++;
+        label = frame.label + "[" + std::to_string(index) + "]";
+        return &(*frame.node)[index];
+    }
+    label = frame.label.empty() ? std::string(name) : frame.label + "." + std::string(name);
+    auto it = frame.node->find(name);
+    if (it == frame.node->end()) return nullptr;
+    frame.used.emplace_back(name);
+    return &*it;
+}
+
+void JsonFieldReader::Expected(const std::string& label, const char* what, const nlohmann::json& got) {
+    m_sink.Fail("field \"" + label + "\": expected " + what + ", got " + DescribeJson(got));
+    throw std::logic_error("JsonFieldSink::Fail returned");
+}
+
+void JsonFieldReader::Value(std::string_view name, bool& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_boolean()) Expected(label, "true or false", *j);
+    v = j->get<bool>();
+}
+
+void JsonFieldReader::Value(std::string_view name, int32_t& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_number_integer()) Expected(label, "a whole number", *j);
+    if (j->is_number_unsigned() ? j->get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}
+                                : j->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+                                      j->get<int64_t>() > std::numeric_limits<int32_t>::max())
+        Expected(label, "a 32-bit whole number", *j);
+    v = static_cast<int32_t>(j->get<int64_t>());
+}
+
+void JsonFieldReader::Value(std::string_view name, int64_t& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_number_integer()) Expected(label, "a whole number", *j);
+    if (j->is_number_unsigned() && j->get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()})
+        Expected(label, "a 64-bit whole number", *j);
+    v = j->get<int64_t>();
+}
+
+void JsonFieldReader::Value(std::string_view name, float& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_number()) Expected(label, "a number", *j);
+    v = j->get<float>();
+}
+
+void JsonFieldReader::Value(std::string_view name, double& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_number()) Expected(label, "a number", *j);
+    v = j->get<double>();
+}
+
+void JsonFieldReader::Value(std::string_view name, std::string& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!j->is_string()) Expected(label, "a string", *j);
+    v = j->get<std::string>();
+}
+
+namespace {
+bool IsNumberList(const nlohmann::json& j, size_t size) {
+    return j.is_array() && j.size() == size &&
+           std::all_of(j.begin(), j.end(), [](const auto& e) { return e.is_number(); });
+}
+}  // namespace
+
+template <int N>
+void JsonFieldReader::Numbers(std::string_view name, float* out, const char* what) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (!IsNumberList(*j, N)) Expected(label, what, *j);
+    for (int i = 0; i < N; ++i) out[i] = (*j)[static_cast<size_t>(i)].get<float>();
+}
+
+void JsonFieldReader::Value(std::string_view name, Vec2& v) {
+    Numbers<2>(name, &v.x, "a list of 2 numbers");
+}
+void JsonFieldReader::Value(std::string_view name, Vec3& v) {
+    Numbers<3>(name, &v.x, "a list of 3 numbers");
+}
+void JsonFieldReader::Value(std::string_view name, Vec4& v) {
+    Numbers<4>(name, &v.x, "a list of 4 numbers");
+}
+
+void JsonFieldReader::Value(std::string_view name, Quat& v) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (IsNumberList(*j, 3)) {
+        v = QuatFromEuler(Vec3((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
+    } else if (IsNumberList(*j, 4)) {
+        // Written x, y, z, w; glm's constructor takes w first.
+        v = glm::normalize(
+            Quat((*j)[3].get<float>(), (*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
+    } else {
+        Expected(label, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]", *j);
+    }
+}
+
+void JsonFieldReader::Reference(std::string_view name, ReferenceSlot slot) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (j->is_null()) {
+        slot.set(slot.handle, nullptr);
+        return;
+    }
+    m_sink.OnReference(label, slot, *j);
+}
+
+void JsonFieldReader::Asset(std::string_view name, AssetSlot slot) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return;
+    if (j->is_null()) {
+        slot.path->clear();
+    } else if (j->is_string()) {
+        *slot.path = j->get<std::string>();
+    } else {
+        Expected(label, "a content path or null", *j);
+    }
+    m_sink.OnAsset(label, slot);
+}
+
+bool JsonFieldReader::BeginObject(std::string_view name, std::string_view /*typeTag*/) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return false;
+    if (!j->is_object()) Expected(label, "an object", *j);
+    m_frames.push_back(Frame{j, label, false, 0, {}});
+    return true;
+}
+
+void JsonFieldReader::EndObject() {
+    CheckUnused(m_frames.back());
+    m_frames.pop_back();
+}
+
+bool JsonFieldReader::BeginList(std::string_view name, std::string_view /*elementTag*/, size_t& count) {
+    std::string label;
+    const nlohmann::json* j = Lookup(name, label);
+    if (!j) return false;
+    if (!j->is_array()) Expected(label, "a list", *j);
+    count = j->size();
+    m_frames.push_back(Frame{j, label, true, 0, {}});
+    return true;
+}
+
+void JsonFieldReader::EndList() {
+    m_frames.pop_back();
+}
+
+}  // namespace engine
