@@ -1,6 +1,8 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/time/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -9,7 +11,9 @@ void InstallEngineSystems(Engine& engine) {
     // input (stage 1)
     // physics (stage 2)
     // routines and tasks (stage 4)
+    engine.AddSystem<Scheduler>();
     // tweens, animation, navigation (stage 5)
+    engine.AddSystem<TweenManager>();
     // cameras (after the things they follow have moved)
     (void)engine;
 }
