@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view COMMENT_KEY = "//";
 constexpr std::array OBJECT_KEYS = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                    "scale", "components", "children", "template", "//"};
+                                    "scale", "components", "children", "template", "set",      "//"};
 
 std::string ChildPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
@@ -33,6 +33,20 @@ std::vector<std::string> SplitPath(std::string_view path) {
         if (slash == std::string_view::npos) return parts;
         start = slash + 1;
     }
+}
+
+// The live objects reached from `from` by the names in parts[first..].
+std::vector<GameObject*> Descend(std::vector<GameObject*> from, const std::vector<std::string>& parts,
+                                 size_t first) {
+    for (size_t i = first; i < parts.size(); ++i) {
+        std::vector<GameObject*> next;
+        for (GameObject* candidate : from)
+            for (Transform* child : candidate->GetTransform().Children())
+                if (child->GetGameObject().IsAlive() && child->GetGameObject().GetName() == parts[i])
+                    next.push_back(&child->GetGameObject());
+        from.swap(next);
+    }
+    return from;
 }
 
 void EnsureEngineComponents() {
@@ -69,19 +83,31 @@ struct ObjectTreeBuilder::PendingReference {
     const Tree* tree;
     std::string objectPath;
     std::string field;
+    const Component* owner;
+    std::string topField;  // "m_targets" for "Probe.m_targets[2]"
 };
+
+namespace {
+std::string TopField(const std::string& label) {
+    const size_t dot = label.find('.');
+    if (dot == std::string::npos) return label;
+    const size_t end = label.find_first_of(".[", dot + 1);
+    return label.substr(dot + 1, end == std::string::npos ? std::string::npos : end - dot - 1);
+}
+}  // namespace
 
 class ObjectTreeBuilder::FieldSink final : public JsonFieldSink {
 public:
-    FieldSink(ObjectTreeBuilder& builder, const Tree& tree, const std::string& objectPath)
-        : m_builder(builder), m_tree(tree), m_objectPath(objectPath) {}
+    FieldSink(ObjectTreeBuilder& builder, const Tree& tree, const std::string& objectPath,
+              const Component& owner)
+        : m_builder(builder), m_tree(tree), m_objectPath(objectPath), m_owner(owner) {}
 
     [[noreturn]] void Fail(const std::string& problem) override {
         throw ContentError(m_tree.label, m_objectPath, problem);
     }
     void OnReference(const std::string& field, ReferenceSlot slot, const nlohmann::json& value) override {
-        auto reference =
-            std::make_unique<PendingReference>(PendingReference{slot, value, &m_tree, m_objectPath, field});
+        auto reference = std::make_unique<PendingReference>(
+            PendingReference{slot, value, &m_tree, m_objectPath, field, &m_owner, TopField(field)});
         m_builder.m_references.push_back(std::move(reference));
     }
     void OnAsset(const std::string& field, const AssetSlot& slot) override {
@@ -92,6 +118,7 @@ private:
     ObjectTreeBuilder& m_builder;
     const Tree& m_tree;
     const std::string& m_objectPath;
+    const Component& m_owner;
 };
 
 ObjectTreeBuilder::ObjectTreeBuilder(Scene& scene) : m_scene(scene) {
@@ -172,6 +199,9 @@ GameObject* ObjectTreeBuilder::BuildNode(const nlohmann::json& node, Transform* 
         if (std::find(OBJECT_KEYS.begin(), OBJECT_KEYS.end(), key) == OBJECT_KEYS.end())
             throw ContentError(tree.label, ChildPath(parentPath, shownName), "unknown key \"" + key + "\"");
     if (node.contains("template")) return BuildTemplateNode(node, parent, tree, parentPath);
+    if (node.contains("set"))
+        throw ContentError(tree.label, ChildPath(parentPath, shownName),
+                           "\"set\" is only for template copies");
 
     auto name = node.find("name");
     if (name == node.end() || !name->is_string())
@@ -210,7 +240,49 @@ GameObject* ObjectTreeBuilder::BuildTemplateNode(const nlohmann::json& node, Tra
     const std::string objectPath = ChildPath(parentPath, object->GetName());
     ApplyObjectKeys(node, *object, tree, objectPath);
     BuildContents(node, *object, tree, objectPath);
+    if (auto set = node.find("set"); set != node.end()) {
+        if (!set->is_array())
+            throw ContentError(tree.label, objectPath, "\"set\" must be a list, got " + DescribeJson(*set));
+        for (const auto& entry : *set) SetFields(entry, *object, tree, objectPath);
+    }
     return object;
+}
+
+void ObjectTreeBuilder::SetFields(const nlohmann::json& entry, GameObject& copyRoot, Tree& tree,
+                                  const std::string& path) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        throw ContentError(tree.label, path,
+                           "a \"set\" entry needs a \"type\" string, got " + DescribeJson(entry));
+    const std::string typeName = entry["type"].get<std::string>();
+    std::string target = ".";
+    if (auto object = entry.find("object"); object != entry.end()) {
+        if (!object->is_string())
+            throw ContentError(tree.label, path,
+                               "\"set\" entry: \"object\" must be a path, got " + DescribeJson(*object));
+        target = object->get<std::string>();
+    }
+    std::vector<GameObject*> found{&copyRoot};
+    if (target != ".") found = Descend(std::move(found), SplitPath(target), 0);
+    if (found.size() != 1)
+        throw ContentError(tree.label, path,
+                           "\"set\" entry: path \"" + target + "\" names " + std::to_string(found.size()) +
+                               " objects of the copy");
+    const std::string targetPath = target == "." ? path : path + "/" + target;
+    Component* component = nullptr;
+    for (const auto& c : found.front()->Components())
+        if (c->IsAlive() && c->TypeName() == typeName) {
+            component = c.get();
+            break;
+        }
+    if (!component) throw ContentError(tree.label, targetPath, "\"set\" entry: no " + typeName + " to set");
+    // Fields read again may be resized lists: their earlier references would point at freed slots.
+    std::erase_if(m_references, [&](const std::unique_ptr<PendingReference>& r) {
+        return r->owner == component && entry.contains(r->topField);
+    });
+    FieldSink sink(*this, tree, targetPath, *component);
+    JsonFieldReader reader(entry, typeName, sink, {"type", "object", std::string(COMMENT_KEY)});
+    component->VisitFields(reader);
+    reader.CheckAllUsed();
 }
 
 void ObjectTreeBuilder::ApplyObjectKeys(const nlohmann::json& node, GameObject& object, const Tree& tree,
@@ -293,7 +365,7 @@ void ObjectTreeBuilder::BuildComponent(const nlohmann::json& entry, GameObject& 
                 "field \"" + typeName + ".enabled\": expected true or false, got " + DescribeJson(*enabled));
         behaviour->SetEnabled(enabled->get<bool>());
     }
-    FieldSink sink(*this, tree, path);
+    FieldSink sink(*this, tree, path, *component);
     JsonFieldReader reader(entry, typeName, sink, {"type", "enabled", std::string(COMMENT_KEY)});
     component->VisitFields(reader);
     reader.CheckAllUsed();
@@ -349,14 +421,7 @@ GameObject* ObjectTreeBuilder::Resolve(const PendingReference& reference) const 
     } else {
         candidates.push_back(tree.roots.front());
     }
-    for (size_t i = first; i < parts.size(); ++i) {
-        std::vector<GameObject*> next;
-        for (GameObject* candidate : candidates)
-            for (Transform* child : candidate->GetTransform().Children())
-                if (child->GetGameObject().IsAlive() && child->GetGameObject().GetName() == parts[i])
-                    next.push_back(&child->GetGameObject());
-        candidates.swap(next);
-    }
+    candidates = Descend(std::move(candidates), parts, first);
     if (candidates.empty()) return fail("no object at path \"" + path + "\"");
     if (candidates.size() > 1)
         return fail("path \"" + path + "\" names " + std::to_string(candidates.size()) + " objects");

@@ -66,6 +66,8 @@ private:
                          const std::string& path);
     void BuildContents(const nlohmann::json& node, GameObject& object, Tree& tree, const std::string& path);
     void BuildComponent(const nlohmann::json& entry, GameObject& object, Tree& tree, const std::string& path);
+    // A "set" entry of a template copy: new values for some fields of one of its components.
+    void SetFields(const nlohmann::json& entry, GameObject& copyRoot, Tree& tree, const std::string& path);
     void CheckAsset(const AssetSlot& slot, const std::string& field, const Tree& tree,
                     const std::string& path);
     GameObject* Resolve(const PendingReference& reference) const;

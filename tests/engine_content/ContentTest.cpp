@@ -246,6 +246,21 @@ TEST_F(ContentTest, BadContentStopsWithOneClearMessage) {
         {"nameless child",
          {{"name", "Root"}, {"children", {{{"tag", "x"}}}}},
          "object \"Root/?\": an object needs a \"name\" string"},
+        {"set on a plain object",
+         {{"name", "Root"}, {"set", json::array()}},
+         "object \"Root\": \"set\" is only for template copies"},
+        {"set on a missing component",
+         {{"name", "Root"},
+          {"children", {{{"template", "templates/Marker.json"}, {"set", {{{"type", "Probe"}}}}}}}},
+         "object \"Root/Marker\": \"set\" entry: no Probe to set"},
+        {"set of an unknown field",
+         {{"name", "Root"},
+          {"children",
+           {{{"template", "templates/Marker.json"}, {"set", {{{"type", "Marker"}, {"m_idd", 1}}}}}}}},
+         "object \"Root/Marker\": unknown field \"Marker.m_idd\""},
+        {"missing template copy",
+         {{"name", "Root"}, {"children", {{{"template", "templates/Hut.json"}}}}},
+         "object \"Root/?\": template file \"content/templates/Hut.json\" does not exist"},
         {"own check",
          {{"name", "Root"},
           {"components", {{{"type", "Table"}, {"m_levels", 3}, {"UpgradeCompleteTimes", {1, 2}}}}}},
@@ -340,6 +355,12 @@ TEST_F(ContentTest, SceneLoadsByNameAtTheEndOfTheFrame) {
     const Probe* probe = fire->GetComponent<Probe>();
     EXPECT_EQ(probe->awakeTarget, scene.Find("Hut/Tip"));
     EXPECT_EQ(probe->awakeMarker, hut->GetComponent<Marker>());
+    EXPECT_EQ(hut->GetComponent<Marker>()->m_id, 11) << "a copy's fields set by the scene";
+    const Sample* lister = scene.Find("Lister")->GetComponent<Sample>();
+    EXPECT_EQ(lister->m_title, "lister") << "fields the scene does not set keep the template's values";
+    ASSERT_EQ(lister->m_targets.size(), 5u);
+    EXPECT_EQ(lister->m_targets[3].Get(), hut) << "references the scene sets resolve in the scene";
+    EXPECT_EQ(scene.Find("Lister/Kid")->GetComponent<Marker>()->m_id, 12);
 
     engine.LoadScene("Missing");
     try {
