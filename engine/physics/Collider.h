@@ -1,0 +1,58 @@
+#pragma once
+// Base of the volumes the physics step tests: a trigger flag, a centre in the object's local
+// space, and the rigid body it moves with (found on the object or a parent). A collider takes
+// part while it is enabled on an active object; switching it off ends its trigger contacts at
+// once, with exit callbacks to the sides still in the world.
+//
+// Content fields shared by every kind: `isTrigger` (bool), `center` (local offset).
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/physics/WorldShape.h"
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+
+class PhysicsSystem;
+class RigidBody;
+
+class Collider : public Behaviour {
+public:
+    bool IsTrigger() const { return m_isTrigger; }
+    void SetTrigger(bool trigger) { m_isTrigger = trigger; }
+    const Vec3& GetCenter() const { return m_center; }
+    void SetCenter(const Vec3& center) { m_center = center; }
+
+    // The body this collider moves with, or nullptr for a static collider.
+    RigidBody* GetAttachedBody() const { return m_body; }
+    // The volume under the object's current world transform (position, rotation and scale).
+    virtual WorldShape ComputeWorldShape() const = 0;
+    // The point of the collider nearest to a world point; the point itself when inside.
+    virtual Vec3 ClosestPoint(const Vec3& worldPoint) const;
+    // World-space bounds under the current transform.
+    Bounds GetBounds() const;
+
+    void VisitFields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    bool m_isTrigger = false;
+    Vec3 m_center{0.0f};
+
+private:
+    friend class PhysicsSystem;
+    PhysicsSystem* m_system = nullptr;
+    RigidBody* m_body = nullptr;
+    // The behaviours told of this collider's contacts, refreshed when components are added.
+    std::vector<Behaviour*> m_receivers;
+    size_t m_receiverKey = static_cast<size_t>(-1);
+    WorldShape m_shape;
+};
+
+// Helpers for the collider kinds: scale lengths of the world matrix's axes.
+Vec3 AxisScales(const Mat4& localToWorld);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The physics step (stage 2 of the frame, once per fixed step after the physics-step callbacks):
+// dynamic rigid bodies advance by their velocity and are pushed out of the solid colliders they
+// entered, then trigger contacts are compared with the last step's and reported.
+//
+// Reporting, per step: first every exit, then every enter, then every stay; a contact's first
+// step reports its enter and then its stay, so stay comes once per step while overlapping. Each
+// report goes to every behaviour of the collider's object (and of its body's object, when that
+// is another), disabled ones included, so they can switch themselves on; the argument is the
+// other collider. A pair counts when at least one collider is a trigger, at least one has a
+// rigid body, and they do not share a body. A collider that leaves the world (switched off,
+// its object switched off or destroyed) ends its contacts at once, with exits to the sides still
+// in the world; callbacks may destroy anything, including the objects being reported.
+
+#include "engine/EngineSystem.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+class PhysicsSystem final : public EngineSystem {
+public:
+    PhysicsSystem() = default;
+    ~PhysicsSystem() override = default;
+
+    void FixedStep(float dt) override;
+
+    // Colliders and bodies join while enabled on an active object (they call these themselves).
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+
+    size_t ColliderCount() const { return m_colliders.size(); }
+    size_t BodyCount() const { return m_bodies.size(); }
+    // Trigger contacts in progress after the last step.
+    size_t ContactCount() const { return m_contacts.size(); }
+    bool IsTouching(const Collider& a, const Collider& b) const;
+
+private:
+    struct Contact {
+        Collider* first;
+        Collider* second;
+        bool seen;
+    };
+    enum class Report { ENTER, STAY, EXIT };
+
+    static uint64_t PairKey(const Collider& a, const Collider& b);
+    static bool InWorld(const Collider& collider);
+    void ResolveBody(Collider& collider) const;
+    void ResolveAllBodies();
+    void Integrate(float dt);
+    void PushOutOfSolids();
+    void FindTriggerPairs();
+    // Tells the behaviours of `self` about its contact with `other`.
+    void Tell(Report report, Collider& self, Collider& other);
+    void TellBoth(Report report, Contact contact, bool requireRegistered);
+
+    std::vector<Collider*> m_colliders;
+    std::vector<RigidBody*> m_bodies;
+    std::vector<Contact> m_contacts;
+    std::unordered_map<uint64_t, size_t> m_contactIndex;
+    bool m_bodiesDirty = false;
+    // Scratch for one step's reports, kept to avoid allocating every step.
+    std::vector<Contact> m_exits;
+    std::vector<Contact> m_enters;
+    std::vector<Contact> m_stays;
+};
+
+}  // namespace engine
