@@ -6,6 +6,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Window.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,8 +22,10 @@ int Run(const app::Options& options) {
     engine::Engine engine;
     engine::InstallEngineSystems(engine);
     if (!options.headless) {
-        std::fprintf(stderr, "snowhold: no window support in this build; use --headless\n");
-        return 2;
+        engine::render::WindowOptions window;
+        window.seconds = options.seconds;
+        window.screenshotPath = options.screenshotFile;
+        return engine::render::RunWindow(engine, window);
     }
     engine.RunHeadless(options.seconds.value_or(10.0));
     return 0;

@@ -1,7 +1,13 @@
 // Every engine component that content may name. One line per class, grouped by subsystem.
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/ShapeRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "engine/platform/Audio.h"
 
 namespace engine {
@@ -9,6 +15,12 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // graphics
     registry.Register<MeshFilter>();
+    registry.Register<ShapeRenderer>();
+    registry.Register<MeshRenderer>();
+    registry.Register<LineRenderer>();
+    registry.Register<TrailRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<Light>();
     // platform
     registry.Register<AudioSource>();
     // physics

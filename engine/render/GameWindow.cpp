@@ -1,0 +1,123 @@
+#include "engine/render/GameWindow.h"
+
+#include "engine/Engine.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldDrawer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine::render {
+
+namespace {
+GameWindow* g_active = nullptr;
+const float CLEAR_COLOR[4] = {0.62f, 0.72f, 0.84f, 1.0f};
+
+SDL_Window* OpenWindow(const WindowOptions& options, bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+}  // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) {
+    if (g_active) throw WindowError("a game window is already open");
+    // Unasked, SDL would fall back to an invisible off-screen surface (after the Wayland probe
+    // complains on stderr): without a display we say so ourselves.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw WindowError("no display to open a window on (DISPLAY is not set); use --headless");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("no display to open a window on (") + SDL_GetError() +
+                          "); use --headless");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no display to open a window on; use --headless");
+    }
+    for (bool gles : {false, true}) {
+        m_window = OpenWindow(options, gles);
+        if (!m_window) continue;
+        m_context = SDL_GL_CreateContext(m_window);
+        if (m_context) break;
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+    }
+    if (!m_window) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("cannot open an OpenGL 3.3 or GLES 3 window (" + error + ")");
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    try {
+        m_frame = std::make_unique<FrameTarget>();
+        m_textures = std::make_unique<TextureCache>();
+        m_world = std::make_unique<WorldDrawer>(*m_textures);
+    } catch (...) {
+        m_world.reset();
+        m_textures.reset();
+        m_frame.reset();
+        SDL_GL_DeleteContext(m_context);
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+    RefreshSize();
+    g_active = this;
+}
+
+GameWindow::~GameWindow() {
+    g_active = nullptr;
+    // GL objects go while their context is still current.
+    m_world.reset();
+    m_textures.reset();
+    m_frame.reset();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GameWindow* GameWindow::Active() {
+    return g_active;
+}
+
+void GameWindow::RefreshSize() {
+    SDL_GetWindowSize(m_window, &m_windowWidth, &m_windowHeight);
+    SDL_GL_GetDrawableSize(m_window, &m_drawableWidth, &m_drawableHeight);
+}
+
+void GameWindow::PollEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) engine.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) RefreshSize();
+        TranslateEvent(event, engine, ScreenMapping{m_windowWidth, m_windowHeight});
+    }
+}
+
+void GameWindow::Render(Engine& engine) {
+    (void)engine;
+    RefreshSize();
+    m_frame->Begin(m_drawableWidth, m_drawableHeight);
+    glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(m_drawableWidth) / static_cast<float>(m_drawableHeight);
+    m_world->Draw(CurrentView(aspect));
+    m_drawCalls = m_world->LastDrawCalls();
+    m_frame->Present();
+    SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,69 @@
+#pragma once
+// The SDL window with its OpenGL 3.3 core (or GLES 3) context and everything drawn in it: the
+// world, the UI, the immediate-mode tools. One frame is PollEvents, the engine's step, Render.
+// Sizes: the window in screen points, the drawable in pixels (larger on high-DPI screens).
+
+#include "engine/render/FrameTarget.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::render {
+
+class TextureCache;
+class WorldDrawer;
+class UiDrawer;
+class ImGuiDrawer;
+struct WindowOptions;
+
+// There is no display, or it cannot give us an OpenGL context.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GameWindow {
+public:
+    // Throws WindowError when no window can be opened.
+    explicit GameWindow(const WindowOptions& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The window open now, or nullptr.
+    static GameWindow* Active();
+
+    // Reads the window's events into the engine's input; closing the window asks the engine to quit.
+    void PollEvents(Engine& engine);
+    // Draws the engine's scene and shows it.
+    void Render(Engine& engine);
+
+    int DrawableWidth() const { return m_drawableWidth; }
+    int DrawableHeight() const { return m_drawableHeight; }
+    const FrameTarget& Frame() const { return *m_frame; }
+    // Draw calls of the last frame.
+    int LastDrawCalls() const { return m_drawCalls; }
+
+private:
+    void RefreshSize();
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+    int m_drawableWidth = 0;
+    int m_drawableHeight = 0;
+    int m_drawCalls = 0;
+    std::unique_ptr<FrameTarget> m_frame;
+    std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<WorldDrawer> m_world;
+};
+
+}  // namespace engine::render

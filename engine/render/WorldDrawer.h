@@ -1,0 +1,71 @@
+#pragma once
+// Draws the 3D world: every visible shape and mesh renderer, lit by the sun and the ambient
+// term, with a soft blob shadow on the ground under each caster, then the effects (lines,
+// trails, particles). Copies of one shape or one mesh are batched into one instanced draw.
+
+#include "engine/graphics/ShapeRenderer.h"
+#include "engine/render/EffectDrawer.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/ViewCamera.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Mesh;
+}
+
+namespace engine::render {
+
+class TextureCache;
+
+class WorldDrawer {
+public:
+    explicit WorldDrawer(TextureCache& textures);
+    ~WorldDrawer();
+    WorldDrawer(const WorldDrawer&) = delete;
+    WorldDrawer& operator=(const WorldDrawer&) = delete;
+
+    // Draws into the framebuffer bound now; depth testing is left on.
+    void Draw(const ViewCamera& camera);
+    // Draw calls of the last frame (batching check in the benchmark).
+    int LastDrawCalls() const { return m_drawCalls; }
+
+private:
+    struct CachedMesh {
+        std::weak_ptr<Mesh> source;
+        size_t vertexCount = 0;
+        size_t triangleCount = 0;
+        std::unique_ptr<GpuMesh> gpu;
+        std::vector<MeshInstance> instances;
+    };
+    struct Blob {
+        Vec4 centreAndAlpha;  // x, y, z on the ground; alpha
+        Vec2 radii;           // along x and z
+    };
+
+    void Collect();
+    CachedMesh& MeshFor(const std::shared_ptr<Mesh>& shared, const Mesh& mesh);
+    void AddBlob(const Mat4& model, const Bounds& local);
+    void DrawBlobs(const ViewCamera& camera);
+
+    GlProgram m_lit;
+    GlProgram m_shadow;
+    std::array<std::unique_ptr<GpuMesh>, ShapeRenderer::SHAPE_COUNT> m_shapes;
+    std::array<std::vector<MeshInstance>, ShapeRenderer::SHAPE_COUNT> m_shapeInstances;
+    std::unordered_map<const Mesh*, CachedMesh> m_meshes;
+    std::vector<Blob> m_blobs;
+    GLuint m_blobVao = 0;
+    GLuint m_blobBuffer = 0;
+    size_t m_blobCapacity = 0;
+    Vec3 m_sunDirection{0.0f, -1.0f, 0.0f};
+    float m_groundHeight = 0.0f;
+    float m_shadowStrength = 0.45f;
+    EffectDrawer m_effects;
+    int m_drawCalls = 0;
+};
+
+}  // namespace engine::render

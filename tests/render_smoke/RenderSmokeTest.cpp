@@ -1,0 +1,146 @@
+// Opens the real window (under Xvfb in CI) on a small scene built in code and checks the
+// screenshot: its size, and the colours where each shape must appear.
+
+#include "engine/Engine.h"
+#include "engine/graphics/ShapeRenderer.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/render/Window.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using engine::ShapeRenderer;
+using engine::Vec3;
+using engine::Vec4;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) {
+        m_pixels = stbi_load(path.c_str(), &m_width, &m_height, &m_channels, 3);
+    }
+    ~Screenshot() { stbi_image_free(m_pixels); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool Loaded() const { return m_pixels != nullptr; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Pixel At(int x, int y) const {
+        const unsigned char* p = m_pixels + (static_cast<size_t>(y) * m_width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    unsigned char* m_pixels = nullptr;
+    int m_width = 0, m_height = 0, m_channels = 0;
+};
+
+engine::GameObject* AddShape(engine::Engine& engine, ShapeRenderer::Shape shape, const Vec3& position,
+                             const Vec3& scale, const Vec4& color) {
+    engine::GameObject* object = engine.GetScene().CreateObject(std::string(ShapeRenderer::ShapeName(shape)));
+    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalScale(scale);
+    auto* renderer = object->AddComponent<ShapeRenderer>();
+    renderer->SetShape(shape);
+    renderer->SetColor(color);
+    return object;
+}
+
+// Where a world point lands in a top-row-first picture of the default view.
+std::pair<int, int> ProjectToPixel(const Vec3& world, int width, int height) {
+    const auto camera = engine::render::CurrentView(static_cast<float>(width) / static_cast<float>(height));
+    const Vec4 clip = camera.ViewProjection() * Vec4(world, 1.0f);
+    const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
+    const float y = (1.0f - (clip.y / clip.w * 0.5f + 0.5f)) * static_cast<float>(height);
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+TEST(RenderSmoke, ScreenshotShowsTheSceneAtTheWindowSize) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+        << "DISPLAY is not set: the rendered smoke test needs an X server (run it under xvfb-run)";
+
+    engine::Engine engine;
+    AddShape(engine, ShapeRenderer::SHAPE_PLANE, Vec3(0.0f), Vec3(3.0f), {0.9f, 0.9f, 0.9f, 1.0f});
+    AddShape(engine, ShapeRenderer::SHAPE_BOX, {-3.0f, 1.0f, 0.0f}, Vec3(2.0f), {0.9f, 0.1f, 0.1f, 1.0f});
+    AddShape(engine, ShapeRenderer::SHAPE_SPHERE, {3.0f, 1.0f, 0.0f}, Vec3(2.0f), {0.1f, 0.2f, 0.9f, 1.0f});
+    AddShape(engine, ShapeRenderer::SHAPE_CYLINDER, {0.0f, 1.0f, 5.0f}, Vec3(2.0f), {0.1f, 0.8f, 0.1f, 1.0f});
+    // A hidden shape in front of everything must not show.
+    engine::GameObject* hidden =
+        AddShape(engine, ShapeRenderer::SHAPE_BOX, {0.0f, 2.0f, -4.0f}, Vec3(3.0f), {0.9f, 0.1f, 0.9f, 1.0f});
+    hidden->SetActive(false);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("render_smoke_" + std::to_string(::getpid()) + ".png"))
+            .string();
+    engine::render::WindowOptions options;
+    options.maxFrames = 3;
+    options.vsync = false;
+    options.screenshotPath = path;
+    ASSERT_EQ(engine::render::RunWindow(engine, options), 0);
+    EXPECT_TRUE(engine.HasQuit());
+
+    Screenshot shot(path);
+    ASSERT_TRUE(shot.Loaded()) << path;
+    std::filesystem::remove(path);
+    ASSERT_EQ(shot.Width(), 540);
+    ASSERT_EQ(shot.Height(), 960);
+
+    struct Case {
+        const char* what;
+        Vec3 world;
+        int channel;  // 0 red, 1 green, 2 blue: must lead the others clearly
+    };
+    const Case cases[] = {
+        {"red box", {-3.0f, 1.0f, 0.0f}, 0},
+        {"blue sphere", {3.0f, 1.0f, 0.0f}, 2},
+        {"green cylinder", {0.0f, 1.0f, 5.0f}, 1},
+    };
+    for (const Case& c : cases) {
+        const auto [x, y] = ProjectToPixel(c.world, shot.Width(), shot.Height());
+        ASSERT_TRUE(x >= 0 && x < shot.Width() && y >= 0 && y < shot.Height()) << c.what;
+        const Pixel p = shot.At(x, y);
+        const int values[3] = {p.r, p.g, p.b};
+        for (int other = 0; other < 3; ++other) {
+            if (other == c.channel) continue;
+            EXPECT_GT(values[c.channel], values[other] + 40)
+                << c.what << " at " << x << "," << y << ": " << p.r << " " << p.g << " " << p.b;
+        }
+    }
+
+    // The ground between the shapes is light grey, not the magenta of the hidden box.
+    const auto [gx, gy] = ProjectToPixel({0.0f, 0.0f, -1.5f}, shot.Width(), shot.Height());
+    const Pixel ground = shot.At(gx, gy);
+    EXPECT_GT(ground.g, 120);
+    EXPECT_LT(std::abs(ground.r - ground.g), 40) << ground.r << " " << ground.g << " " << ground.b;
+}
+
+TEST(RenderSmoke, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SNOWHOLD_BINARY + " --seconds 1 --data-dir " +
+        (std::filesystem::temp_directory_path() / "render_smoke_data").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+}
+
+}  // namespace
