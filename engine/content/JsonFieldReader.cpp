@@ -139,6 +139,9 @@ void JsonFieldReader::Value(std::string_view name, Quat& v) {
         v = QuatFromEuler(Vec3((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
     } else if (IsNumberList(*j, 4)) {
         // Written x, y, z, w; glm's constructor takes w first.
+        if (glm::length(Vec4((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(),
+                             (*j)[3].get<float>())) < 1e-6f)
+            Expected(label, "a quaternion of non-zero length", *j);
         v = glm::normalize(
             Quat((*j)[3].get<float>(), (*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
     } else {

@@ -207,7 +207,7 @@ GameObject* ObjectTreeBuilder::BuildNode(const nlohmann::json& node, Transform* 
     if (name == node.end() || !name->is_string())
         throw ContentError(tree.label, ChildPath(parentPath, "?"), "an object needs a \"name\" string");
     GameObject* object = m_scene.CreateObject(name->get<std::string>(), parent);
-    if (!parent) m_built.push_back(object);
+    m_built.push_back(object);
     if (!parent || tree.roots.empty()) tree.roots.push_back(object);
     tree.order.push_back(object);
     const std::string path = ChildPath(parentPath, object->GetName());
@@ -447,6 +447,7 @@ void ObjectTreeBuilder::Finish() {
 }
 
 void ObjectTreeBuilder::DestroyBuilt() {
+    // In creation order: a tree's root goes first and takes the rest with it.
     for (GameObject* object : m_built) m_scene.Destroy(object);
     m_built.clear();
 }

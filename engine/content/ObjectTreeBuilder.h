@@ -76,7 +76,7 @@ private:
 
     Scene& m_scene;
     std::deque<Tree> m_trees;
-    std::vector<GameObject*> m_built;  // top-level objects, destroyed on failure
+    std::vector<GameObject*> m_built;  // every object made, destroyed on failure
     std::vector<std::unique_ptr<PendingReference>> m_references;
     std::vector<BuiltComponent> m_components;
     std::vector<std::string> m_templateStack;  // templates being built, to refuse cycles

@@ -261,21 +261,28 @@ TEST_F(ContentTest, BadContentStopsWithOneClearMessage) {
         {"missing template copy",
          {{"name", "Root"}, {"children", {{{"template", "templates/Hut.json"}}}}},
          "object \"Root/?\": template file \"content/templates/Hut.json\" does not exist"},
+        {"zero quaternion",
+         {{"name", "Root"}, {"rotation", {0, 0, 0, 0}}},
+         "object \"Root\": field \"rotation\": expected a quaternion of non-zero length, got a list"},
         {"own check",
          {{"name", "Root"},
           {"components", {{{"type", "Table"}, {"m_levels", 3}, {"UpgradeCompleteTimes", {1, 2}}}}}},
          "object \"Root\": field \"UpgradeCompleteTimes\" lists 2 times, the levels need 3"},
     };
+    GameObject* holder = scene.CreateObject("Holder");
     for (const BadContent& c : cases) {
-        SCOPED_TRACE(c.what);
-        const size_t before = scene.ObjectCount();
-        try {
-            Instantiate(Inline(c.root));
-            ADD_FAILURE() << "no error";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(std::string(e.what()), file + c.message);
+        for (Transform* parent : {static_cast<Transform*>(nullptr), &holder->GetTransform()}) {
+            SCOPED_TRACE(std::string(c.what) + (parent ? " (under a parent)" : ""));
+            const size_t before = scene.ObjectCount();
+            try {
+                Instantiate(Inline(c.root), parent);
+                ADD_FAILURE() << "no error";
+            } catch (const ContentError& e) {
+                EXPECT_EQ(std::string(e.what()), file + c.message);
+            }
+            EXPECT_EQ(scene.ObjectCount(), before) << "a failed copy leaves no objects";
+            EXPECT_EQ(holder->GetTransform().ChildCount(), 0);
         }
-        EXPECT_EQ(scene.ObjectCount(), before) << "a failed copy leaves no objects";
     }
 }
 
