@@ -1,0 +1,49 @@
+#include "game/core/DataService.h"
+
+#include "engine/platform/AppData.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+#include <ctime>
+
+namespace TRUV {
+
+void DataService::Init() {
+    persistentPath = engine::AppData::DataFolder().string();
+}
+
+std::filesystem::path DataService::PathOf(const std::string& key) {
+    return std::filesystem::path(persistentPath + "/" + key + ".json");
+}
+
+void DataService::Save(const std::string& key, BaseModel& data) {
+    engine::TypedJsonWriter writer(data.TypeTag());
+    data.VisitFields(writer);
+    engine::FileSystem::WriteAllText(PathOf(key), writer.Finish());
+}
+
+void DataService::Clear() {
+    engine::FileSystem::DeleteFiles(persistentPath);
+}
+
+std::string DataService::ReadText(const std::filesystem::path& path) {
+    if (!engine::FileSystem::Exists(path)) return {};
+    return engine::FileSystem::ReadAllText(path);
+}
+
+void DataService::KeepCorrupt(const std::filesystem::path& path, const std::string& why) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    std::filesystem::path target = path.string() + "." + stamp + ".corrupt";
+    for (int n = 2; engine::FileSystem::Exists(target); ++n)
+        target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";
+    engine::FileSystem::Rename(path, target);
+    engine::Log::Error("save file " + path.filename().string() + " cannot be read (" + why + "); kept as " +
+                       target.filename().string() + ", starting from a new record");
+}
+
+}  // namespace TRUV

@@ -1,0 +1,56 @@
+#pragma once
+// The save-file store: one JSON file per record, directly in the app data folder, named by the
+// record's key ("player_data" -> <folder>/player_data.json). Saves are whole, synchronous and
+// atomic (a temporary file renamed over the old one), so a file is always the old or the new text.
+//
+// A file that cannot be trusted (not JSON, or its "$type" names another class) is never deleted:
+// it is renamed beside itself ("player_data.json.2026-12-27_18-17-00.corrupt"), one log line names
+// it, and the load hands out a new record, from which owners adopt their editor defaults.
+
+#include "engine/content/TypedJson.h"
+#include "game/core/BaseModel.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace TRUV {
+
+class DataService {
+public:
+    // Points the service at the app data folder.
+    static void Init();
+    static const std::string& PersistentPath() { return persistentPath; }
+    static std::filesystem::path PathOf(const std::string& key);
+
+    // Writes the record as the whole file; throws engine::FileError when the write fails.
+    static void Save(const std::string& key, BaseModel& data);
+    // The stored record, or a new T when the file is missing, empty, blank, null or corrupt.
+    template <class T>
+    static std::shared_ptr<T> LoadObjectWithKey(const std::string& key);
+    // Deletes every file directly in the data folder (not in subfolders).
+    static void Clear();
+
+private:
+    // The file's text, or empty when there is none.
+    static std::string ReadText(const std::filesystem::path& path);
+    // Moves an untrusted file aside and logs it.
+    static void KeepCorrupt(const std::filesystem::path& path, const std::string& why);
+
+    static inline std::string persistentPath;
+};
+
+template <class T>
+std::shared_ptr<T> DataService::LoadObjectWithKey(const std::string& key) {
+    const std::filesystem::path path = PathOf(key);
+    const std::string text = ReadText(path);
+    try {
+        auto loaded = std::make_shared<T>();
+        if (engine::FromTypedJson(text, *loaded)) return loaded;
+    } catch (const engine::TypedJsonError& e) {
+        KeepCorrupt(path, e.what());
+    }
+    return std::make_shared<T>();
+}
+
+}  // namespace TRUV

@@ -1,0 +1,17 @@
+#include "game/core/GameHooks.h"
+
+namespace TRUV {
+
+namespace {
+GameHooks g_hooks;
+}
+
+GameHooks& Hooks() {
+    return g_hooks;
+}
+
+void ResetHooks() {
+    g_hooks = GameHooks();
+}
+
+}  // namespace TRUV

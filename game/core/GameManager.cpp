@@ -1,0 +1,161 @@
+#include "game/core/GameManager.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Instantiate.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PublisherNotices.h"
+#include "engine/platform/Random.h"
+#include "engine/time/Time.h"
+#include "engine/time/Wait.h"
+#include "game/core/CameraManager.h"
+#include "game/core/CommonTypes.h"
+#include "game/core/DataService.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/LevelService.h"
+
+namespace TRUV {
+
+void GameManager::VisitFields(engine::FieldVisitor& v) {
+    Singleton::VisitFields(v);
+    v.Field("m_gameSettings", m_gameSettings);
+    v.Field("m_playerComponent", m_playerComponent);
+    v.Field("m_loadingScreen", m_loadingScreen);
+    v.Field("m_loadingImage", m_loadingImage);
+}
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    if (Registered() != this) return;
+    // Content that cannot start the world stops the program here, before the other managers
+    // wake and before anything reaches the data folder.
+    const GameSettings* settings = GetGameSettings();
+    const std::string file = engine::ContentLabel(m_gameSettings.Path());
+    if (!settings)
+        throw engine::ContentError("scene", GetGameObject().GetName(),
+                                   "field \"m_gameSettings\" names no settings");
+    if (settings->Levels.empty()) throw engine::ContentError(file, "", "field \"Levels\" lists no level");
+    const Level* level = nullptr;
+    try {
+        level = LevelService::GetCurrentLevel(*settings);
+    } catch (const LevelDataError& e) {
+        throw engine::ContentError(file, "", std::string("field \"Levels\": ") + e.what());
+    }
+    if (!level)
+        throw engine::ContentError(
+            file, "",
+            "no level has the id of the level counter " + std::to_string(LevelService::GetCachedLevel(0)));
+    if (level->LevelTemplate.IsNone())
+        throw engine::ContentError(file, "", "level " + std::to_string(level->Id) + " has no LevelTemplate");
+    level->LevelTemplate.Get();
+}
+
+void GameManager::Start() {
+    DataService::Init();
+    engine::Time::SetTargetFrameRate(CommonTypes::DEFAULT_FPS);
+    InitializeWorld();
+    engine::PublisherNotices::GameplayStarted();
+}
+
+void GameManager::InitializeWorld() {
+    player = DataService::LoadObjectWithKey<Player>(CommonTypes::PLAYER_DATA_KEY);
+    engine::Log::Info("player record loaded");
+    LoadingScreen();
+    const GameSettings* settings = GetGameSettings();
+    const Level* level = settings ? LevelService::GetCurrentLevel(*settings) : nullptr;
+    CameraManager::Instance()->Initialize();
+    if (!level) throw engine::ContentError("settings", "", "no level for the level counter");
+    engine::GameObject* root = engine::Instantiate(level->LevelTemplate);
+    m_levelObject = engine::HandleOf(root);
+    if (Hooks().initializeLevel) levelComponent = Hooks().initializeLevel(*root);
+    engine::Log::Info("level " + std::to_string(level->Id) + " instantiated");
+    ChangeGameState(EGameState::STARTED);
+    CallHook(Hooks().initializeInterface);
+    InstantiateAllHumans();
+    if (!player->BuildCampFire && !player->CollectWood) {
+        CallHook(Hooks().collectTheWoodText);
+        engine::Log::Info("tutorial step 1 shown");
+    }
+}
+
+void GameManager::LoadingScreen() {
+    LoadingRoutine(loadingCancellation.Restart());
+}
+
+engine::Task<> GameManager::LoadingRoutine(engine::CancelToken token) {
+    co_await engine::WaitSeconds(1.0f, token);
+    // The fills run by themselves; only the pauses between them are awaited.
+    m_loadingFill = 0.35f;
+    (void)engine::Random::Range(0.25f, 0.5f);
+    co_await engine::WaitSeconds(engine::Random::Range(0.4f, 0.75f), token);
+    m_loadingFill = 0.7f;
+    (void)engine::Random::Range(0.25f, 0.5f);
+    co_await engine::WaitSeconds(engine::Random::Range(0.4f, 0.75f), token);
+    const float last = engine::Random::Range(0.25f, 0.5f);
+    co_await engine::WaitSeconds(last, token);
+    m_loadingFill = 1.0f;
+    if (Hooks().changePanelState) Hooks().changePanelState(nullptr, false);
+    if (engine::GameObject* screen = m_loadingScreen.Get()) screen->SetActive(false);
+}
+
+void GameManager::ChangeGameState(EGameState state) {
+    gameState = state;
+    GameStateChangeEvent e(state);
+    EventService::Dispatch(e);
+}
+
+const engine::TemplateRef& GameManager::PickHumanTemplate() const {
+    const auto& templates = GetGameSettings()->AllHumanComponents;
+    if (templates.empty())
+        throw engine::ContentError(engine::ContentLabel(m_gameSettings.Path()), "",
+                                   "field \"AllHumanComponents\" lists no villager template");
+    return templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+}
+
+void GameManager::InstantiateAllHumans() {
+    for (size_t i = 0; i < player->ActiveHumanModels.size(); ++i) {
+        const engine::TemplateRef& tmpl = PickHumanTemplate();
+        if (!Hooks().spawnHuman) continue;
+        humanComponents.push_back(Hooks().spawnHuman(tmpl, player->ActiveHumanModels[i]));
+    }
+}
+
+void GameManager::CreateNewHuman(int count) {
+    const int old = player->HumanCount;
+    player->HumanCount = old + count;
+    for (int i = 0; i < count; ++i) {
+        const engine::TemplateRef& tmpl = PickHumanTemplate();
+        if (!Hooks().createHuman) continue;
+        auto [human, record] = Hooks().createHuman(tmpl, old + i);
+        humanComponents.push_back(human);
+        if (record) player->ActiveHumanModels.push_back(std::move(record));
+    }
+    CallHook(Hooks().showTotalHumanCount);
+    DataService::Save(player->GetDataKey(), *player);
+}
+
+void GameManager::IncreaseCurrency(float amount) {
+    player->Currency += amount;
+    DataService::Save(player->GetDataKey(), *player);
+}
+
+void GameManager::DecreaseCurrency(float amount) {
+    player->Currency -= amount;
+    DataService::Save(player->GetDataKey(), *player);
+}
+
+bool GameManager::CheckCurrency(float targetAmount) const {
+    return targetAmount <= player->Currency;
+}
+
+void GameManager::ClearGameData() {
+    DataService::Clear();
+}
+
+void GameManager::OnDestroy() {
+    if (loadingCancellation) loadingCancellation.Cancel();
+}
+
+}  // namespace TRUV

@@ -1,0 +1,15 @@
+#include "game/core/InstallGame.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "game/GameComponents.h"
+#include "game/core/DataService.h"
+
+namespace TRUV {
+
+void InstallGame(engine::Engine&) {
+    RegisterGameComponents(engine::ComponentRegistry::Instance());
+    // The data folder is known by now (the command line has set it).
+    DataService::Init();
+}
+
+}  // namespace TRUV

@@ -1,0 +1,13 @@
+#pragma once
+// What the program calls once, after the engine's systems are installed and before the first
+// scene loads: registers the game's components and anything the game needs at start.
+
+namespace engine {
+class Engine;
+}
+
+namespace TRUV {
+
+void InstallGame(engine::Engine& engine);
+
+}  // namespace TRUV

@@ -1,0 +1,47 @@
+#include "game/core/LoadSceneScript.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PublisherNotices.h"
+#include "engine/time/Wait.h"
+
+namespace TRUV {
+
+void LoadSceneScript::VisitFields(engine::FieldVisitor& v) {
+    v.Field("StartSceneName", StartSceneName);
+    v.Field("StartDelaySecond", StartDelaySecond);
+    v.Field("StartAnimator", StartAnimator);
+}
+
+void LoadSceneScript::Awake() {
+    if (engine::PublisherNotices::IsInitialized()) return;
+    m_listening = true;
+    engine::PublisherNotices::OnInitialized([self = engine::HandleOf(*this)] {
+        if (LoadSceneScript* script = self.Get(); script && script->m_listening) script->OnInitialized();
+    });
+}
+
+void LoadSceneScript::OnDisable() {
+    m_listening = false;
+}
+
+void LoadSceneScript::Start() {
+    engine::Analytics::Initialize();
+    engine::StartRoutine(*this, StartDelayFunction());
+    engine::StartRoutine(*this, StartDelayAnimationFunction());
+}
+
+engine::Routine LoadSceneScript::StartDelayFunction() {
+    co_await engine::WaitSeconds(StartDelaySecond);
+    engine::Log::Info(std::string("loading scene ") + MAIN_SCENE);
+    engine::Engine::Current().LoadScene(MAIN_SCENE);
+}
+
+engine::Routine LoadSceneScript::StartDelayAnimationFunction() {
+    co_await engine::WaitSeconds(ANIMATION_DELAY_SECONDS);
+    if (engine::Animator* animator = StartAnimator.Get()) animator->SetTrigger("Start");
+    engine::Log::Info("Start trigger fired");
+}
+
+}  // namespace TRUV
