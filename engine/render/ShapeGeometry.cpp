@@ -10,8 +10,8 @@ namespace engine::render {
 namespace {
 
 constexpr float PI = 3.14159265f;
-constexpr int SEGMENTS = 24;
-constexpr int RINGS = 12;
+constexpr int SEGMENTS = 16;
+constexpr int RINGS = 8;
 
 class Builder {
 public:
