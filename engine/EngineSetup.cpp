@@ -1,6 +1,8 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -14,7 +16,9 @@ void InstallEngineSystems(Engine& engine) {
     engine.AddSystem<Scheduler>();
     // tweens, animation, navigation (stage 5)
     engine.AddSystem<TweenManager>();
+    engine.AddSystem<AnimationSystem>();
     // cameras (after the things they follow have moved)
+    engine.AddSystem<CameraSystem>();
     (void)engine;
 }
 

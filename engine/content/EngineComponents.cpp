@@ -1,6 +1,10 @@
 // Every engine component that content may name. One line per class, grouped by subsystem.
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/BlendShapes.h"
+#include "engine/camera/MainCamera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshFilter.h"
@@ -26,8 +30,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // physics
     // navigation
     // animation
+    registry.Register<Animator>();
+    registry.Register<BlendShapes>();
     // ui
     // camera
+    registry.Register<VirtualCamera>();
+    registry.Register<MainCamera>();
     // input
 }
 
