@@ -1,5 +1,6 @@
 #include "engine/content/ObjectTreeBuilder.h"
 
+#include "engine/content/AssetCheck.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPaths.h"
@@ -57,24 +58,6 @@ void EnsureEngineComponents() {
     (void)registered;
 }
 
-// The component types on a template's root, following a root that is itself a template node.
-std::vector<std::string> RootTypes(const nlohmann::json& node, int depth = 0) {
-    std::vector<std::string> types;
-    if (!node.is_object() || depth > 16) return types;
-    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
-        try {
-            types = RootTypes(Template::Load(it->get<std::string>())->Root(), depth + 1);
-        } catch (const ContentError&) {
-            // Reported when the template node itself is built.
-        }
-    }
-    if (auto it = node.find("components"); it != node.end() && it->is_array())
-        for (const auto& entry : *it)
-            if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
-                types.push_back(entry["type"].get<std::string>());
-    return types;
-}
-
 }  // namespace
 
 struct ObjectTreeBuilder::PendingReference {
@@ -111,7 +94,7 @@ public:
         m_builder.m_references.push_back(std::move(reference));
     }
     void OnAsset(const std::string& field, const AssetSlot& slot) override {
-        m_builder.CheckAsset(slot, field, m_tree, m_objectPath);
+        CheckAssetField(slot, field, m_tree.label, m_objectPath);
     }
 
 private:
@@ -370,23 +353,6 @@ void ObjectTreeBuilder::BuildComponent(const nlohmann::json& entry, GameObject& 
     component->VisitFields(reader);
     reader.CheckAllUsed();
     m_components.push_back({component, &tree, path});
-}
-
-void ObjectTreeBuilder::CheckAsset(const AssetSlot& slot, const std::string& field, const Tree& tree,
-                                   const std::string& path) {
-    const std::string& value = *slot.path;
-    const std::string problem = AssetProblem(slot.kind, value);
-    if (!problem.empty()) throw ContentError(tree.label, path, "field \"" + field + "\": " + problem);
-    if (slot.kind != TemplateRef::ASSET_KIND || value.empty()) return;
-    const std::shared_ptr<const Template> tmpl = Template::Load(value);
-    if (!slot.rootComponent.empty()) {
-        const std::vector<std::string> types = RootTypes(tmpl->Root());
-        if (std::find(types.begin(), types.end(), slot.rootComponent) == types.end())
-            throw ContentError(tree.label, path,
-                               "field \"" + field + "\": template \"" + tmpl->Label() + "\" has no " +
-                                   std::string(slot.rootComponent) + " on its root");
-    }
-    Check(*tmpl);
 }
 
 GameObject* ObjectTreeBuilder::Resolve(const PendingReference& reference) const {
