@@ -87,6 +87,8 @@ GameWindow::~GameWindow() {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last subsystem out releases SDL's own state (its D-Bus connection among it).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 GameWindow* GameWindow::Active() {
