@@ -1,0 +1,75 @@
+#pragma once
+// Walks its object over the navigation mesh towards a destination, at the frame stage of
+// tweens and animation (stage 5), writing the object's world position (and facing), so its
+// colliders meet triggers like any other. Paths are planned at once when the destination is
+// set; a goal out of reach is clamped to the nearest reachable point (IsPathPartial). The agent
+// arrives when the path left is within `stoppingDistance`: it stops there and its remaining
+// distance reads 0. Moving the object by hand while the agent is on re-plans from the new spot.
+// With no mesh the agent keeps still and keeps its destination until a mesh is built.
+// Content fields: `speed` (3.5), `stoppingDistance` (0), `updateRotation` (true).
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+
+class NavSystem;
+
+class NavAgent final : public Behaviour {
+    ENGINE_COMPONENT(NavAgent)
+public:
+    // Plans from where the object stands. False when the agent is switched off or no path was
+    // found (then it keeps still); with no mesh yet the destination waits for one.
+    bool SetDestination(const Vec3& worldTarget);
+    const Vec3& GetDestination() const { return m_destination; }
+    // Forgets the path and the destination; the agent stands.
+    void ResetPath();
+    // A stopped agent holds still and keeps its path; clearing the flag resumes it.
+    bool IsStopped() const { return m_stopped; }
+    void SetStopped(bool stopped) { m_stopped = stopped; }
+    bool HasPath() const { return !m_corners.empty(); }
+    bool IsPathPartial() const { return m_partial; }
+    // Along the path, from the agent to the (clamped) goal; 0 without a path or once arrived.
+    float GetRemainingDistance() const { return m_remaining; }
+    float GetStoppingDistance() const { return m_stoppingDistance; }
+    void SetStoppingDistance(float distance) { m_stoppingDistance = distance; }
+    float GetSpeed() const { return m_speed; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    // The world velocity of the last frame's move.
+    const Vec3& GetVelocity() const { return m_velocity; }
+
+    void VisitFields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavSystem;
+    void Step(const NavMesh& mesh, uint32_t meshVersion, float dt);
+    bool Plan(const NavMesh& mesh, const Vec3& from);
+    float PathLengthFrom(const Vec3& position) const;
+    void ArriveIfClose();
+
+    float m_speed = 3.5f;
+    float m_stoppingDistance = 0.0f;
+    bool m_updateRotation = true;
+
+    NavSystem* m_system = nullptr;
+    Vec3 m_destination{0.0f};
+    bool m_hasDestination = false;
+    bool m_needsPlan = false;
+    bool m_stopped = false;
+    bool m_partial = false;
+    std::vector<Vec3> m_corners;
+    size_t m_next = 0;
+    float m_remaining = 0.0f;
+    Vec3 m_velocity{0.0f};
+    Vec3 m_lastWritten{0.0f};
+    bool m_wrote = false;
+    NavMesh::PolyRef m_ref = 0;
+    uint32_t m_meshVersion = 0;
+};
+
+}  // namespace engine

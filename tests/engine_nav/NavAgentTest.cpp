@@ -1,0 +1,191 @@
+#include "engine/Engine.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class Counter : public Behaviour {
+    ENGINE_COMPONENT(Counter)
+public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    int enters = 0;
+};
+
+// A 40 m square of ground with a wall across the straight line from (-6, 0, 0) to (6, 0, 0).
+class NavAgentTest : public ::testing::Test {
+protected:
+    NavAgentTest() : physics(engine.AddSystem<PhysicsSystem>()), nav(engine.AddSystem<NavSystem>()) {
+        scene.CreateObject("ground")->AddComponent<NavWalkable>()->SetSize(Vec2(40.0f, 40.0f));
+        GameObject* wall = scene.CreateObject("wall");
+        wall->AddComponent<NavObstacle>()->SetSize(Vec3(2.0f, 3.0f, 16.0f));
+        wall->GetTransform().SetPosition(Vec3(0.0f, 1.5f, 0.0f));
+    }
+
+    NavAgent* MakeAgent(const Vec3& at, float stoppingDistance = 0.0f) {
+        GameObject* go = scene.CreateObject("villager");
+        go->GetTransform().SetPosition(at);
+        auto* agent = go->AddComponent<NavAgent>();
+        agent->SetStoppingDistance(stoppingDistance);
+        return agent;
+    }
+    static Vec3 Where(const NavAgent* agent) { return agent->GetTransform().GetPosition(); }
+    static float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    PhysicsSystem& physics;
+    NavSystem& nav;
+};
+
+TEST_F(NavAgentTest, WalksAroundAnObstacleWithRemainingDistanceFallingToZero) {
+    for (float stopping : {0.0f, 1.5f}) {
+        SCOPED_TRACE(stopping);
+        ASSERT_TRUE(nav.Build(scene));
+        NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 0.0f), stopping);
+        const Vec3 goal(6.0f, 0.0f, 0.0f);
+        ASSERT_TRUE(agent->SetDestination(goal));
+        EXPECT_FALSE(agent->IsPathPartial());
+        // Around the 16 m wall, not through it: well over the 12 m straight line.
+        float last = agent->GetRemainingDistance();
+        EXPECT_GT(last, 20.0f);
+        float widest = 0.0f;
+        int frames = 0;
+        for (; frames < 600 && agent->HasPath(); ++frames) {
+            engine.Step(FRAME);
+            const Vec3 p = Where(agent);
+            EXPECT_FALSE(std::abs(p.x) < 1.0f && std::abs(p.z) < 8.0f)
+                << "inside the wall at " << p.x << ", " << p.z;
+            EXPECT_LE(agent->GetRemainingDistance(), last + 1e-4f);
+            last = agent->GetRemainingDistance();
+            widest = std::max(widest, std::abs(p.z));
+        }
+        EXPECT_FALSE(agent->HasPath()) << "arrived within " << frames << " frames";
+        EXPECT_EQ(agent->GetRemainingDistance(), 0.0f);
+        EXPECT_GT(widest, 8.0f);
+        EXPECT_LE(Flat(Where(agent), goal), stopping + 0.01f);
+        EXPECT_NEAR(Where(agent).y, 0.0f, 0.05f) << "on the ground";
+        scene.Destroy(&agent->GetGameObject());
+    }
+}
+
+TEST_F(NavAgentTest, StoppedAgentsHoldAndResumeDisabledOnesDoNotMove) {
+    nav.Build(scene);
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 12.0f));
+    ASSERT_TRUE(agent->SetDestination(Vec3(6.0f, 0.0f, 12.0f)));
+    for (int i = 0; i < 30; ++i) engine.Step(FRAME);
+    agent->SetStopped(true);
+    const Vec3 held = Where(agent);
+    const float remaining = agent->GetRemainingDistance();
+    for (int i = 0; i < 30; ++i) engine.Step(FRAME);
+    EXPECT_EQ(Where(agent), held);
+    EXPECT_FLOAT_EQ(agent->GetRemainingDistance(), remaining);
+    EXPECT_TRUE(agent->HasPath()) << "stopping keeps the path";
+    agent->SetStopped(false);
+    for (int i = 0; i < 30; ++i) engine.Step(FRAME);
+    EXPECT_LT(agent->GetRemainingDistance(), remaining - 1.0f);
+
+    agent->SetEnabled(false);
+    const Vec3 off = Where(agent);
+    EXPECT_FALSE(agent->SetDestination(Vec3(-6.0f, 0.0f, 12.0f)));
+    for (int i = 0; i < 30; ++i) engine.Step(FRAME);
+    EXPECT_EQ(Where(agent), off);
+    // Moved by hand while off (a villager laid on a bed), then walking again from there.
+    agent->GetTransform().SetPosition(Vec3(10.0f, 0.0f, -12.0f));
+    agent->SetEnabled(true);
+    ASSERT_TRUE(agent->SetDestination(Vec3(10.0f, 0.0f, -6.0f)));
+    EXPECT_NEAR(agent->GetRemainingDistance(), 6.0f, 0.2f);
+}
+
+TEST_F(NavAgentTest, WithoutAMeshAgentsWaitAndThenWalk) {
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 12.0f));
+    EXPECT_FALSE(agent->SetDestination(Vec3(6.0f, 0.0f, 12.0f)));
+    for (int i = 0; i < 10; ++i) engine.Step(FRAME);
+    EXPECT_EQ(Where(agent), Vec3(-6.0f, 0.0f, 12.0f));
+    EXPECT_EQ(agent->GetRemainingDistance(), 0.0f);
+    ASSERT_TRUE(nav.Build(scene));
+    for (int i = 0; i < 10; ++i) engine.Step(FRAME);
+    EXPECT_GT(Where(agent).x, -6.0f) << "the destination waited for the mesh";
+}
+
+TEST_F(NavAgentTest, UnreachableGoalsAreClampedToTheNearestReachablePoint) {
+    // A pen of four walls on the far side: its inside is cut off from the rest.
+    for (auto [x, z, sx, sz] : {std::array{12.0f, 8.0f, 10.0f, 1.0f}, std::array{12.0f, 16.0f, 10.0f, 1.0f},
+                                std::array{7.5f, 12.0f, 1.0f, 9.0f}, std::array{16.5f, 12.0f, 1.0f, 9.0f}}) {
+        GameObject* side = scene.CreateObject("pen");
+        side->GetTransform().SetPosition(Vec3(x, 1.0f, z));
+        side->AddComponent<NavObstacle>()->SetSize(Vec3(sx, 2.0f, sz));
+    }
+    ASSERT_TRUE(nav.Build(scene));
+    struct Case {
+        const char* name;
+        Vec3 goal;
+        float nearest;  // how close the reachable ground comes to the goal
+    };
+    for (const Case& c : {Case{"inside a closed pen", {12.0f, 0.0f, 12.0f}, 6.0f},
+                          Case{"far off the ground", {90.0f, 0.0f, 0.0f}, 71.0f},
+                          Case{"inside an obstacle", {0.0f, 0.0f, 0.0f}, 1.4f}}) {
+        SCOPED_TRACE(c.name);
+        NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, -12.0f));
+        agent->SetDestination(c.goal);
+        for (int i = 0; i < 900 && agent->HasPath(); ++i) engine.Step(FRAME);
+        EXPECT_FALSE(agent->HasPath());
+        EXPECT_EQ(agent->GetRemainingDistance(), 0.0f);
+        const Vec3 p = Where(agent);
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+        EXPECT_LT(Flat(p, c.goal), c.nearest + 0.5f);
+        scene.Destroy(&agent->GetGameObject());
+    }
+}
+
+TEST_F(NavAgentTest, GroundFromAMeshFilterWoundEitherWay) {
+    scene.Destroy(scene.Find("ground"));
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+        mesh->triangles =
+            flipped ? std::vector<int32_t>{0, 2, 1, 0, 3, 2} : std::vector<int32_t>{0, 1, 2, 0, 2, 3};
+        GameObject* ground = scene.CreateObject("mesh ground");
+        ground->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        ground->AddComponent<NavWalkable>();
+        EXPECT_TRUE(nav.Build(scene));
+        EXPECT_GT(nav.GetMesh().PolygonCount(), 0);
+        scene.Destroy(ground);
+        engine.Step(FRAME);
+    }
+    EXPECT_FALSE(nav.Build(scene)) << "nothing walkable left";
+}
+
+TEST_F(NavAgentTest, AgentsRaiseTriggerContactsAsTheyWalk) {
+    nav.Build(scene);
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 12.0f));
+    agent->GetGameObject().AddComponent<RigidBody>()->SetKinematic(true);
+    agent->GetGameObject().AddComponent<SphereCollider>();
+    auto* counter = agent->GetGameObject().AddComponent<Counter>();
+    GameObject* walkPoint = scene.CreateObject("walk point");
+    walkPoint->GetTransform().SetPosition(Vec3(6.0f, 0.0f, 12.0f));
+    walkPoint->AddComponent<BoxCollider>()->SetTrigger(true);
+    agent->SetDestination(walkPoint->GetTransform().GetPosition());
+    for (int i = 0; i < 300; ++i) engine.Step(FRAME);
+    EXPECT_EQ(counter->enters, 1);
+}
+
+}  // namespace
