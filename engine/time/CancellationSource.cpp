@@ -4,16 +4,6 @@
 
 namespace engine {
 
-namespace {
-bool Requested(const detail::CancelState& state) {
-    return state.cancelled || (state.owner && !state.owner->alive);
-}
-}  // namespace
-
-bool CancelToken::IsCancellationRequested() const {
-    return m_state && Requested(*m_state);
-}
-
 void CancelToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceled();
 }
@@ -26,10 +16,6 @@ CancellationSource::CancellationSource(const Object& owner) : CancellationSource
 
 void CancellationSource::Cancel() {
     m_state->cancelled = true;
-}
-
-bool CancellationSource::IsCancellationRequested() const {
-    return Requested(*m_state);
 }
 
 }  // namespace engine

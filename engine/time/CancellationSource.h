@@ -28,6 +28,9 @@ struct CancelState {
     // With an owner, the state also reads as cancelled once the owner is destroyed.
     std::shared_ptr<const LifeFlag> owner;
 };
+inline bool IsRequested(const CancelState& state) {
+    return state.cancelled || (state.owner && !state.owner->alive);
+}
 }  // namespace detail
 
 class CancelToken {
@@ -35,7 +38,7 @@ public:
     // A token that is never cancelled.
     CancelToken() = default;
 
-    bool IsCancellationRequested() const;
+    bool IsCancellationRequested() const { return m_state && detail::IsRequested(*m_state); }
     // Throws OperationCanceled when cancellation was requested.
     void ThrowIfCancellationRequested() const;
     bool CanBeCancelled() const { return m_state != nullptr; }
@@ -55,7 +58,7 @@ public:
 
     // Requests cancellation; waits holding a token of this source end at the next resume pass.
     void Cancel();
-    bool IsCancellationRequested() const;
+    bool IsCancellationRequested() const { return detail::IsRequested(*m_state); }
     CancelToken Token() const { return CancelToken(m_state); }
 
     // Whether both handles name the same source.

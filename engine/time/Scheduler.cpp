@@ -194,19 +194,17 @@ void Scheduler::NoteUnobservedFailure(const std::exception_ptr& failure) {
 }
 
 void Scheduler::ResumeTasks() {
-    // Waits begun during the pass land in m_taskWaits and keep their place after the older ones.
-    m_resuming.swap(m_taskWaits);
-    for (TaskWait& w : m_resuming) {
-        if (w.wait.token.IsCancellationRequested() || IsDue(w.wait))
-            w.handle.resume();
-        else
-            m_stillWaiting.push_back(std::move(w));
+    // Waits begun during the pass are appended, after the older ones, and wait for the next pass.
+    bool resumed = false;
+    for (size_t i = 0, n = m_taskWaits.size(); i < n; ++i) {
+        TaskWait& w = m_taskWaits[i];
+        if (!IsDue(w.wait) && !w.wait.token.IsCancellationRequested()) continue;
+        // Copied out first: the task may begin new waits, which can move the list.
+        std::coroutine_handle<> frame = std::exchange(w.handle, {});
+        resumed = true;
+        frame.resume();
     }
-    m_resuming.clear();
-    m_stillWaiting.insert(m_stillWaiting.end(), std::make_move_iterator(m_taskWaits.begin()),
-                          std::make_move_iterator(m_taskWaits.end()));
-    m_taskWaits.swap(m_stillWaiting);
-    m_stillWaiting.clear();
+    if (resumed) std::erase_if(m_taskWaits, [](const TaskWait& w) { return !w.handle; });
 }
 
 void Scheduler::ResumeWaits() {

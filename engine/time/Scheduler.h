@@ -106,8 +106,6 @@ private:
     uint64_t m_lastRoutineId = 0;
 
     std::vector<TaskWait> m_taskWaits;
-    std::vector<TaskWait> m_resuming;
-    std::vector<TaskWait> m_stillWaiting;
     detail::TaskPromiseBase* m_firstTask = nullptr;
     size_t m_liveTasks = 0;
     int m_swallowedFailures = 0;

@@ -1,0 +1,93 @@
+// Frame dispatch cost per behaviour: the scene's per-frame callbacks against a plain loop of
+// virtual calls over the same number of objects, in the same run.
+
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int COUNT = 10000;
+
+class Ticker : public Behaviour {
+    ENGINE_COMPONENT(Ticker)
+public:
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+
+// The same work behind a plain virtual call.
+class PlainBase {
+public:
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+class PlainTicker final : public PlainBase {
+public:
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+
+void MakeTickers(Engine& engine) {
+    for (int i = 0; i < COUNT; ++i) engine.GetScene().CreateObject("t")->AddComponent<Ticker>();
+    engine.Step(1.0f / 60.0f);  // first-frame callbacks out of the way
+}
+
+void SceneUpdateAll(benchmark::State& state) {
+    Engine engine;
+    MakeTickers(engine);
+    Scene& scene = engine.GetScene();
+    for (auto _ : state) scene.UpdateAll();
+    state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(SceneUpdateAll);
+
+// A whole frame of a bare engine: every stage, the per-frame callbacks being the only work.
+void EngineStep(benchmark::State& state) {
+    Engine engine;
+    MakeTickers(engine);
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(EngineStep);
+
+// A plain loop of virtual calls over the very same behaviours: what dispatch alone costs.
+void PlainLoopOverTheBehaviours(benchmark::State& state) {
+    Engine engine;
+    MakeTickers(engine);
+    std::vector<Behaviour*> behaviours;
+    for (GameObject* object : engine.GetScene().RootObjects())
+        behaviours.push_back(object->GetComponent<Ticker>());
+    for (auto _ : state) {
+        for (Behaviour* b : behaviours) b->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(PlainLoopOverTheBehaviours);
+
+// The same count of small objects of their own: adds what the behaviours' spread in memory costs.
+void PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> owned;
+    std::vector<PlainBase*> objects;
+    for (int i = 0; i < COUNT; ++i) {
+        owned.push_back(std::make_unique<PlainTicker>());
+        objects.push_back(owned.back().get());
+    }
+    for (auto _ : state) {
+        for (PlainBase* o : objects) o->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(PlainVirtualLoop);
+
+}  // namespace
+
+BENCHMARK_MAIN();
