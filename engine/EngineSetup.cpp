@@ -3,14 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 void InstallEngineSystems(Engine& engine) {
     // The order of AddSystem is the order each frame stage visits the systems.
-    // input (stage 1)
+    // input (stage 1); the interface first, as input reaches buttons through its raycast
+    engine.AddSystem<UiSystem>();
+    engine.AddSystem<InputSystem>(engine);
     // physics (stage 2)
     // routines and tasks (stage 4)
     engine.AddSystem<Scheduler>();

@@ -13,6 +13,13 @@
 #include "engine/graphics/ShapeRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/platform/Audio.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -33,10 +40,17 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Animator>();
     registry.Register<BlendShapes>();
     // ui
+    registry.Register<Canvas>();
+    registry.Register<UiRect>();
+    registry.Register<UiGroup>();
+    registry.Register<Image>();
+    registry.Register<Label>();
+    registry.Register<Button>();
     // camera
     registry.Register<VirtualCamera>();
     registry.Register<MainCamera>();
     // input
+    registry.Register<Joystick>();
 }
 
 }  // namespace engine

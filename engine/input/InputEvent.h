@@ -1,0 +1,32 @@
+#pragma once
+// One input event, as the window reports it or an input script replays it. Points are canvas
+// points of the 1080x1920 reference resolution (origin bottom left, y up); the window converts
+// its pixels with UiSystem::WindowToCanvas before pushing them.
+
+#include "engine/scene/MathTypes.h"
+
+#include <string>
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind {
+        JOYSTICK,  // value: the direction, each axis in [-1, 1]; (0, 0) releases
+        KEY_DOWN,  // name: the key's name as SDL names it ("W", "Space")
+        KEY_UP,
+        POINTER_DOWN,  // value: the point
+        POINTER_MOVE,
+        POINTER_UP,
+        TAP,  // name: a UI object (name or path); press and release at its centre
+    };
+
+    Kind kind = Kind::POINTER_DOWN;
+    Vec2 value{0.0f};
+    std::string name;
+    // Seconds of game time; only scheduled (script) events use it.
+    double time = 0.0;
+    // Where the event came from ("input.txt:12"), for run-time errors; empty for the window.
+    std::string origin;
+};
+
+}  // namespace engine

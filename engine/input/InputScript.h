@@ -1,0 +1,36 @@
+#pragma once
+// Input scripts: timed input events, one per line, '#' starting a comment.
+//
+//   0.0 joystick 0 1          direction: x right, y up, each in [-1, 1]; 0 0 releases
+//   1.5 key down W            key names as SDL names them ("Space", "Left Shift")
+//   1.6 key up W
+//   2.0 pointer down 540 960  a canvas point (0..1080, 0..1920, origin bottom left, y up)
+//   2.05 pointer move 600 960
+//   2.1 pointer up 600 960
+//   3.0 tap BuyButton         press and release at the centre of the named UI object
+//
+// A bad line is one error line naming the file and the line ("input.txt:4: ...").
+
+#include "engine/input/InputEvent.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class InputSystem;
+
+struct InputScript {
+    std::vector<InputEvent> events;  // in the order of the lines
+    std::string error;               // empty when every line was good
+};
+
+// `fileName` names the source in errors and in each event's origin.
+InputScript ParseInputScript(std::string_view text, std::string_view fileName);
+InputScript LoadInputScript(const std::string& path);
+
+// Reads the script at `path` into the engine's input system; returns the error line, or empty.
+std::string ScheduleInputScript(InputSystem& input, const std::string& path);
+
+}  // namespace engine

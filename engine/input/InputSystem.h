@@ -1,0 +1,97 @@
+#pragma once
+// Input for the frame, read at stage 1 from one event queue that the window and the input script
+// both fill. Events pushed by the window apply at the next frame; scheduled (script) events at
+// the first frame whose game time reaches theirs.
+//
+// Pointer presses go through the UI raycast: a press and a release over the same interactable
+// button click it; a press on no ray-blocking interface (the "Joystick" layer does not count)
+// starts the floating joystick. Keys are down, held or up by SDL name. A joystick event sets the
+// direction directly: it holds until "0 0", or until the pointer drives the joystick in a later
+// frame; within its own frame it wins over the pointer.
+
+#include "engine/EngineSystem.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/MathTypes.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Joystick;
+class UiSystem;
+
+class InputSystem final : public EngineSystem {
+public:
+    static constexpr std::string_view JOYSTICK_LAYER = "Joystick";
+
+    explicit InputSystem(Engine& engine) : m_engine(&engine) {}
+
+    // An event from the window, applied at the next frame.
+    void Push(InputEvent event);
+    // Timed events (an input script), kept in time order with those already scheduled.
+    void Schedule(std::vector<InputEvent> events);
+    size_t PendingCount() const { return m_immediate.size() + m_scheduled.size(); }
+
+    // Stage 1. Throws std::runtime_error for a tap whose object does not exist.
+    void ReadInput() override;
+
+    // Keys by SDL name, for this frame.
+    bool GetKey(std::string_view name) const;
+    bool GetKeyDown(std::string_view name) const;
+    bool GetKeyUp(std::string_view name) const;
+
+    // The pointer, in canvas points.
+    const Vec2& PointerPosition() const { return m_pointer; }
+    bool IsPointerHeld() const { return m_pointerHeld; }
+    bool PointerPressedThisFrame() const { return m_pointerPressed; }
+    bool PointerReleasedThisFrame() const { return m_pointerReleased; }
+    // The pointer is over interface that blocks rays, the joystick's layer aside.
+    bool IsPointerOverUi() const;
+
+    // The joystick's direction before snapping: the explicit one, else the on-screen joystick's.
+    Vec2 JoystickDirection() const;
+    // The on-screen joystick that presses drive (the Joystick component sets itself).
+    void SetJoystick(Joystick* joystick) { m_joystick = joystick; }
+    void ClearJoystick(Joystick* joystick);
+
+private:
+    void Apply(const InputEvent& event);
+    void PointerDown(const Vec2& point);
+    void PointerMove(const Vec2& point);
+    void PointerUp(const Vec2& point);
+    void Tap(const InputEvent& event);
+    Button* ButtonAt(const Vec2& point) const;
+    UiSystem* Ui() const;
+    // The game time of the frame being read (the clock moves on after input).
+    double FrameTime() const;
+
+    Engine* m_engine;
+    std::vector<InputEvent> m_immediate;
+    std::deque<InputEvent> m_scheduled;
+
+    std::unordered_set<std::string> m_held;
+    std::unordered_set<std::string> m_down;
+    std::unordered_set<std::string> m_up;
+
+    Vec2 m_pointer{0.0f};
+    bool m_pointerHeld = false;
+    bool m_pointerPressed = false;
+    bool m_pointerReleased = false;
+    Handle<Button> m_pressedButton;
+    bool m_pointerOnJoystick = false;
+
+    Joystick* m_joystick = nullptr;
+    std::optional<Vec2> m_explicit;
+    int64_t m_frame = 0;
+    int64_t m_explicitFrame = -1;
+};
+
+}  // namespace engine

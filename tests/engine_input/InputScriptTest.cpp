@@ -1,0 +1,118 @@
+#include "InputFixture.h"
+
+#include "engine/input/InputScript.h"
+#include "engine/time/Time.h"
+
+#include <cstdio>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST(InputScriptParse, EveryFormatOfTheScript) {
+    const char* text =
+        "# a replay\n"
+        "0.0 joystick 0 1         # up\n"
+        "\n"
+        "1.5 key down w\n"
+        "1.6 key up Left Shift\n"
+        "2.0 pointer down 540 960\n"
+        "2.05 pointer move 1080 1920\n"
+        "2.1   pointer up 0 0\r\n"
+        "3 tap BuyButton\n"
+        "4 tap Hud/Panel/Close Button";
+    const InputScript script = ParseInputScript(text, "input.txt");
+    ASSERT_EQ(script.error, "");
+    struct Expected {
+        double time;
+        Kind kind;
+        Vec2 value;
+        const char* name;
+        const char* origin;
+    };
+    const Expected expected[] = {
+        {0.0, Kind::JOYSTICK, {0, 1}, "", "input.txt:2"},
+        {1.5, Kind::KEY_DOWN, {0, 0}, "W", "input.txt:4"},
+        {1.6, Kind::KEY_UP, {0, 0}, "Left Shift", "input.txt:5"},
+        {2.0, Kind::POINTER_DOWN, {540, 960}, "", "input.txt:6"},
+        {2.05, Kind::POINTER_MOVE, {1080, 1920}, "", "input.txt:7"},
+        {2.1, Kind::POINTER_UP, {0, 0}, "", "input.txt:8"},
+        {3.0, Kind::TAP, {0, 0}, "BuyButton", "input.txt:9"},
+        {4.0, Kind::TAP, {0, 0}, "Hud/Panel/Close Button", "input.txt:10"},
+    };
+    ASSERT_EQ(script.events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].origin);
+        const InputEvent& e = script.events[i];
+        EXPECT_DOUBLE_EQ(e.time, expected[i].time);
+        EXPECT_EQ(e.kind, expected[i].kind);
+        EXPECT_EQ(e.value, expected[i].value);
+        EXPECT_EQ(e.name, expected[i].name);
+        EXPECT_EQ(e.origin, expected[i].origin);
+    }
+}
+
+TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"soon joystick 0 1", "expected a time in seconds (0 or more), got 'soon'"},
+        {"-1 joystick 0 1", "expected a time in seconds (0 or more), got '-1'"},
+        {"1.0", "expected an event after the time"},
+        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer or tap)"},
+        {"1.0 joystick 0", "expected two numbers x y in [-1, 1]"},
+        {"1.0 joystick 0 1 2", "expected two numbers x y in [-1, 1]"},
+        {"1.0 joystick 2 0", "two numbers x y in [-1, 1] out of range"},
+        {"1.0 key press W", "expected 'key down NAME' or 'key up NAME'"},
+        {"1.0 key down", "expected 'key down NAME' or 'key up NAME'"},
+        {"1.0 key down NoSuchKey", "unknown key 'NoSuchKey'"},
+        {"1.0 pointer drag 1 1", "expected 'pointer down|move|up X Y'"},
+        {"1.0 pointer down 540", "expected a point X Y within 1080x1920"},
+        {"1.0 pointer down 540 x", "expected a point X Y within 1080x1920"},
+        {"1.0 pointer up 540 2000", "a point X Y within 1080x1920 out of range"},
+        {"1.0 tap", "expected 'tap NAME'"},
+        {"nan tap A", "expected a time in seconds (0 or more), got 'nan'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const InputScript script = ParseInputScript(std::string("0 key down W\n# note\n") + c.line, "in.txt");
+        EXPECT_EQ(script.error, std::string("in.txt:3: ") + c.error);
+        EXPECT_TRUE(script.events.empty());
+    }
+}
+
+TEST(InputScriptParse, AMissingFileIsAnError) {
+    const InputScript script = LoadInputScript("/nonexistent/replay.txt");
+    EXPECT_EQ(script.error, "/nonexistent/replay.txt: cannot read the input script");
+}
+
+class InputScriptRun : public InputFixture {};
+
+TEST_F(InputScriptRun, EventsApplyAtTheFirstFrameAtOrAfterTheirTime) {
+    const std::string path = ::testing::TempDir() + "ui_input_script.txt";
+    {
+        std::ofstream out(path);
+        out << "0.05 key down W\n0.0 key down A\n0.1 key up W\n";
+    }
+    ASSERT_EQ(ScheduleInputScript(input, path), "");
+    std::remove(path.c_str());
+
+    std::vector<std::pair<int64_t, std::string>> seen;
+    for (int frame = 1; frame <= 8; ++frame) {
+        Step();
+        if (input.GetKeyDown("A")) seen.emplace_back(Time::FrameCount(), "A down");
+        if (input.GetKeyDown("W")) seen.emplace_back(Time::FrameCount(), "W down");
+        if (input.GetKeyUp("W")) seen.emplace_back(Time::FrameCount(), "W up");
+    }
+    // Frame n ends at n/60 s: 0.05 s is frame 3, 0.1 s frame 6.
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<int64_t, std::string>>{{1, "A down"}, {3, "W down"}, {6, "W up"}}));
+    EXPECT_EQ(input.PendingCount(), 0u);
+}
+
+}  // namespace
