@@ -1,0 +1,34 @@
+#pragma once
+// A fresh data folder per test, with the data service pointed at it.
+
+#include "engine/platform/AppData.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/DataService.h"
+#include "game/core/GameHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+class CoreFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("snowhold-core-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        engine::AppData::SetDataFolder(folder);
+        engine::Preferences::Reload();
+        engine::Log::Clear();
+        engine::Log::SetQuiet(true);
+        TRUV::DataService::Init();
+        TRUV::ResetHooks();
+    }
+    void TearDown() override {
+        TRUV::ResetHooks();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};

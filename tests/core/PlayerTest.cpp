@@ -1,0 +1,136 @@
+#include "CoreTestFolder.h"
+
+#include "engine/platform/FileSystem.h"
+#include "game/core/Player.h"
+
+#include <functional>
+#include <vector>
+
+using namespace TRUV;
+
+namespace {
+
+class PlayerTest : public CoreFolderTest {
+protected:
+    void SetUp() override {
+        CoreFolderTest::SetUp();
+        // Each HUD hook records its name and what the file held at that moment.
+        auto record = [this](const char* name) {
+            return [this, name] { calls.push_back(std::string(name) + (Saved() ? "+" : "")); };
+        };
+        GameHooks& hooks = Hooks();
+        hooks.campFireCanBeUpgrade = record("campfire");
+        hooks.updateWoodText = record("wood");
+        hooks.updateIronText = record("iron");
+        hooks.updateWaterText = record("water");
+        hooks.updateCoalMineText = record("coal");
+        hooks.updateDiamondText = record("diamond");
+        hooks.findMaksResource = record("largest");
+    }
+    bool Saved() const { return engine::FileSystem::Exists(DataService::PathOf("player_data")); }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST_F(PlayerTest, FreshRecordStartsAtLevelOneWithNothing) {
+    Player player;
+    EXPECT_EQ(player.Level, 1);
+    EXPECT_EQ(player.WoodCount + player.IronCount + player.WaterCount + player.MineCount + player.Diamond,
+              0.0f);
+    EXPECT_TRUE(player.ActiveHumanModels.empty());
+    EXPECT_FALSE(player.CollectWood || player.BuildCampFire || player.ChoppingCoal);
+}
+
+TEST_F(PlayerTest, CounterOperationsChangeSaveAndRefreshInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> op;
+        std::function<float(const Player&)> counter;
+        float start;
+        float expected;
+        std::vector<std::string> calls;  // "+" marks a call made after the save
+    };
+    const std::vector<Case> cases = {
+        {"IncreaseWood",
+         [](Player& p) { p.IncreaseWood(5.5f); },
+         [](const Player& p) { return p.WoodCount; },
+         1,
+         6.5f,
+         {"campfire", "wood", "largest+"}},
+        {"IncreaseIron",
+         [](Player& p) { p.IncreaseIron(2); },
+         [](const Player& p) { return p.IronCount; },
+         1,
+         3,
+         {"iron", "largest+"}},
+        {"IncreaseWater",
+         [](Player& p) { p.IncreaseWater(-4); },
+         [](const Player& p) { return p.WaterCount; },
+         1,
+         -3,
+         {"water", "largest+"}},
+        {"IncreaseCoalMine",
+         [](Player& p) { p.IncreaseCoalMine(650); },
+         [](const Player& p) { return p.MineCount; },
+         0,
+         650,
+         {"coal", "largest+"}},
+        {"IncreaseDiamond",
+         [](Player& p) { p.IncreaseDiamond(3); },
+         [](const Player& p) { return p.Diamond; },
+         1,
+         4,
+         {"diamond"}},
+        {"DecreaseWood",
+         [](Player& p) { p.DecreaseWood(50); },
+         [](const Player& p) { return p.WoodCount; },
+         30,
+         0,
+         {"wood", "largest+"}},
+        {"DecreaseIron",
+         [](Player& p) { p.DecreaseIron(5); },
+         [](const Player& p) { return p.IronCount; },
+         30,
+         25,
+         {"iron", "largest+"}},
+        {"DecreaseWater",
+         [](Player& p) { p.DecreaseWater(1); },
+         [](const Player& p) { return p.WaterCount; },
+         0.5f,
+         0,
+         {"water", "largest+"}},
+        {"DecreaseCoalMine",
+         [](Player& p) { p.DecreaseCoalMine(7); },
+         [](const Player& p) { return p.MineCount; },
+         7,
+         0,
+         {"coal", "largest+"}},
+        {"DecreaseDiamond",
+         [](Player& p) { p.DecreaseDiamond(2.5f); },
+         [](const Player& p) { return p.Diamond; },
+         10,
+         7.5f,
+         {"diamond"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        calls.clear();
+        Player player;
+        player.WoodCount = player.IronCount = player.WaterCount = player.MineCount = player.Diamond = c.start;
+        c.op(player);
+        EXPECT_FLOAT_EQ(c.counter(player), c.expected) << c.name;
+        EXPECT_EQ(calls, c.calls) << c.name;
+        auto saved = DataService::LoadObjectWithKey<Player>("player_data");
+        EXPECT_FLOAT_EQ(c.counter(*saved), c.expected) << c.name;
+    }
+}
+
+TEST_F(PlayerTest, OperationsRunWithoutAnyHud) {
+    ResetHooks();
+    Player player;
+    player.IncreaseWood(1);
+    player.DecreaseDiamond(1);
+    EXPECT_EQ(player.WoodCount, 1.0f);
+    EXPECT_EQ(player.Diamond, 0.0f);
+}
