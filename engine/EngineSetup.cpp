@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/imgui/ImmediateUi.h"
 #include "engine/input/InputSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -15,6 +16,7 @@ void InstallEngineSystems(Engine& engine) {
     // input (stage 1); the interface first, as input reaches buttons through its raycast
     engine.AddSystem<UiSystem>();
     engine.AddSystem<InputSystem>(engine);
+    engine.AddSystem<ImmediateUi>(&engine);  // after input: its frame opens with this frame's pointer
     // physics (stage 2)
     // routines and tasks (stage 4)
     engine.AddSystem<Scheduler>();
