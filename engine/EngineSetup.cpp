@@ -5,6 +5,8 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/imgui/ImmediateUi.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
@@ -18,11 +20,13 @@ void InstallEngineSystems(Engine& engine) {
     engine.AddSystem<InputSystem>(engine);
     engine.AddSystem<ImmediateUi>(&engine);  // after input: its frame opens with this frame's pointer
     // physics (stage 2)
+    engine.AddSystem<PhysicsSystem>();
     // routines and tasks (stage 4)
     engine.AddSystem<Scheduler>();
     // tweens, animation, navigation (stage 5)
     engine.AddSystem<TweenManager>();
     engine.AddSystem<AnimationSystem>();
+    engine.AddSystem<NavSystem>();
     // cameras (after the things they follow have moved)
     engine.AddSystem<CameraSystem>();
     (void)engine;

@@ -14,6 +14,14 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/platform/Audio.h"
 #include "engine/input/Joystick.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,7 +43,15 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // platform
     registry.Register<AudioSource>();
     // physics
+    registry.Register<BoxCollider>();
+    registry.Register<SphereCollider>();
+    registry.Register<CapsuleCollider>();
+    registry.Register<MeshCollider>();
+    registry.Register<RigidBody>();
     // navigation
+    registry.Register<NavWalkable>();
+    registry.Register<NavObstacle>();
+    registry.Register<NavAgent>();
     // animation
     registry.Register<Animator>();
     registry.Register<BlendShapes>();
