@@ -378,7 +378,7 @@ TEST_F(ContentTest, SceneLoadsByNameAtTheEndOfTheFrame) {
     }
 }
 
-TEST_F(ContentTest, ScenePathsStartAtARootObject) {
+TEST_F(ContentTest, SceneFileErrorsNameTheFile) {
     try {
         LoadSceneFile(scene, "RootDot");
         FAIL() << "no error";
@@ -388,6 +388,15 @@ TEST_F(ContentTest, ScenePathsStartAtARootObject) {
                      "root object; name one by its path");
     }
     EXPECT_EQ(scene.ObjectCount(), 0u);
+    try {
+        LoadSceneFile(scene, "Broken");
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "content/scenes/Broken.json: not valid JSON: parse error at line 2", 0),
+                  0u)
+            << e.what();
+    }
 }
 
 TEST(HexColour, ParsesBothLengths) {
