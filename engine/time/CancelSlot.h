@@ -13,6 +13,11 @@
 //         PayWater();
 //     }                                                 // however it ends, the slot is clear again
 //
+// The other shapes the game's routines take:
+// - clear only on a normal end (a cancelled or failed run leaves the mark set):
+//       if (m_sick) co_return;  CancelToken token = m_sick.Begin();  ...  m_sick.Clear();
+// - start over: `CancelToken token = m_countdown.Restart();` cancels the run under way, which ends
+//   at its pending wait, and marks the new one.
 // A SlotRun never reaches into a slot that has been destroyed, so a task that outlives its owner
 // leaves nothing dangling.
 

@@ -83,4 +83,12 @@ void TweenManager::Update(float dt) {
     std::erase_if(m_entries, [](const Entry& e) { return !e.tween->IsRunning(); });
 }
 
+bool IsTweening(const TweenId& id) {
+    return TweenManager::Current().IsTweening(id);
+}
+
+int KillTweens(const TweenId& id, bool complete) {
+    return TweenManager::Current().Kill(id, complete);
+}
+
 }  // namespace engine

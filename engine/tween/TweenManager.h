@@ -3,7 +3,7 @@
 // id. Ids are global: two tweens may share one, and the id calls act on every tween that has it.
 // Tweens started during an update begin moving at the next.
 //
-//     if (engine::TweenManager::Current().IsTweening(id)) return;   // one punch at a time
+//     if (engine::IsTweening(id)) return;   // one punch at a time
 //     engine::PunchScaleTween(t, punch, 0.15f, 10, 1.0f).SetId(id).Play();
 
 #include "engine/EngineSystem.h"
@@ -63,5 +63,9 @@ private:
     std::vector<Entry> m_entries;  // in play order, hence by serial
     static inline uint64_t s_lastSerial = 0;
 };
+
+// The current engine's tween manager's IsTweening and Kill, for short game code.
+bool IsTweening(const TweenId& id);
+int KillTweens(const TweenId& id, bool complete = false);
 
 }  // namespace engine
