@@ -42,6 +42,11 @@ public:
 
     engine::VirtualCamera* GetVirtualCamera() const { return m_virtualCamera.Get(); }
     engine::MainCamera* GetCamera() const { return m_camera.Get(); }
+    // The editor references, set in code (tests, scenes built in code).
+    void SetCameras(engine::VirtualCamera* virtualCamera, engine::MainCamera* camera) {
+        m_virtualCamera = engine::HandleOf(virtualCamera);
+        m_camera = engine::HandleOf(camera);
+    }
 
 private:
     engine::Task<> Tour(std::vector<engine::Handle<engine::VirtualCamera>> cameras);

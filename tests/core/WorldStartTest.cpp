@@ -1,0 +1,112 @@
+// The start of the game as the program runs it, in process: the start scene, the main scene with
+// its managers, and the world start, on the shipped content.
+#include "CoreTestFolder.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineSetup.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/PublisherNotices.h"
+#include "engine/time/Time.h"
+#include "game/core/CameraManager.h"
+#include "game/core/CommonTypes.h"
+#include "game/core/GameManager.h"
+#include "game/core/InstallGame.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/VibrationManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <fstream>
+
+using namespace TRUV;
+
+namespace {
+
+class WorldStartTest : public CoreFolderTest {
+protected:
+    void SetUp() override {
+        CoreFolderTest::SetUp();
+        engine::PublisherNotices::Reset();
+        game = std::make_unique<engine::Engine>();
+        engine::InstallEngineSystems(*game);
+        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+        engine::UseContentScenes(*game);
+        InstallGame(*game);
+        Hooks().collectTheWoodText = [this] { ++tutorialSteps; };
+    }
+    void TearDown() override {
+        game.reset();
+        CoreFolderTest::TearDown();
+    }
+    bool Logged(const std::string& line) const {
+        const auto& lines = engine::Log::Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    void Run(double seconds) {
+        while (engine::Time::UnscaledTime() + 1e-9 < seconds) game->Step(1.0f / 60.0f);
+    }
+    static GameManager& Manager() {
+        GameManager* manager = GameManager::Registered();
+        if (!manager) throw std::runtime_error("no game manager registered");
+        return *manager;
+    }
+    std::unique_ptr<engine::Engine> game;
+    int tutorialSteps = 0;
+};
+
+}  // namespace
+
+TEST_F(WorldStartTest, StartSceneHandsOverToTheMainSceneAndTheWorldStarts) {
+    game->LoadScene("StartScene");
+    Run(0.45);
+    EXPECT_FALSE(Logged("Start trigger fired"));
+    Run(0.55);
+    EXPECT_TRUE(Logged("Start trigger fired"));
+    Run(4.95);
+    EXPECT_EQ(game->ActiveSceneName(), "StartScene");
+    Run(5.1);
+    EXPECT_EQ(game->ActiveSceneName(), "MainScene");
+    ASSERT_NE(GameManager::Registered(), nullptr);
+    EXPECT_NE(CameraManager::Registered(), nullptr);
+    EXPECT_NE(SaveManager::Registered(), nullptr);
+    EXPECT_NE(SoundManager::Registered(), nullptr);
+    EXPECT_NE(VibrationManager::Registered(), nullptr);
+    ASSERT_NE(Manager().GetPlayer(), nullptr);
+    EXPECT_EQ(Manager().GetPlayer()->Level, 1);
+    EXPECT_EQ(Manager().GetGameState(), EGameState::STARTED);
+    EXPECT_EQ(tutorialSteps, 1);
+    EXPECT_EQ(engine::Preferences::GetInt(CommonTypes::SOUND_STATE_KEY, -1), 0);
+    EXPECT_EQ(engine::PublisherNotices::GameplayStartedCount(), 1);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), CommonTypes::DEFAULT_FPS);
+}
+
+TEST_F(WorldStartTest, APlayerWhoCollectedTheFirstWoodGetsNoTutorialStep) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "player_data.json")
+        << R"({"$type":"TRUV.Player, GameAssembly","Level":4,"WoodCount":12.5,"CollectWood":true})";
+    game->LoadScene("MainScene");
+    Run(0.1);
+    ASSERT_NE(GameManager::Registered(), nullptr);
+    ASSERT_NE(Manager().GetPlayer(), nullptr);
+    EXPECT_EQ(Manager().GetPlayer()->WoodCount, 12.5f);
+    EXPECT_EQ(tutorialSteps, 0);
+}
+
+TEST_F(WorldStartTest, LevelsThatCannotStartTheWorldStopTheStartBeforeAnythingIsWritten) {
+    engine::SetContentRoot(std::string(SNOWHOLD_TEST_DIR) + "/core/fixtures");
+    game->LoadScene("MainScene");
+    try {
+        game->Step(1.0f / 60.0f);
+        ADD_FAILURE() << "the start went on";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("two levels have the id 0"), std::string::npos) << e.what();
+    }
+    engine::SetContentRoot(SNOWHOLD_CONTENT_DIR);
+    EXPECT_TRUE(engine::FileSystem::ListFiles(folder).empty());
+    EXPECT_FALSE(engine::Preferences::HasKey(CommonTypes::SOUND_STATE_KEY));
+}
