@@ -46,7 +46,7 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
     m_contactIndex.clear();
     for (size_t i = 0; i < m_contacts.size(); ++i)
         m_contactIndex[PairKey(*m_contacts[i].first, *m_contacts[i].second)] = i;
-    for (const Contact& c : ending) TellBoth(Report::EXIT, c, false);
+    for (const Contact& c : ending) TellBoth(Report::EXIT, c);
 }
 
 void PhysicsSystem::AddBody(RigidBody& body) {
@@ -97,9 +97,9 @@ void PhysicsSystem::FixedStep(float dt) {
     FindTriggerPairs();
 
     // Exits first, so leaving one zone and entering the next in one step reads in that order.
-    for (const Contact& c : m_exits) TellBoth(Report::EXIT, c, true);
-    for (const Contact& c : m_enters) TellBoth(Report::ENTER, c, true);
-    for (const Contact& c : m_stays) TellBoth(Report::STAY, c, true);
+    for (const Contact& c : m_exits) TellBoth(Report::EXIT, c);
+    for (const Contact& c : m_enters) TellBoth(Report::ENTER, c);
+    for (const Contact& c : m_stays) TellBoth(Report::STAY, c);
 }
 
 void PhysicsSystem::Integrate(float dt) {
@@ -169,16 +169,15 @@ void PhysicsSystem::FindTriggerPairs() {
     }
 }
 
-void PhysicsSystem::TellBoth(Report report, Contact contact, bool requireRegistered) {
+void PhysicsSystem::TellBoth(Report report, Contact contact) {
     // A callback earlier in the step may have taken either collider out of the world; its
     // contacts were ended (with their exits) at that moment.
-    if (requireRegistered && report != Report::EXIT &&
-        (!contact.first->m_system || !contact.second->m_system))
-        return;
+    auto stale = [&] {
+        return report != Report::EXIT && (!contact.first->m_system || !contact.second->m_system);
+    };
+    if (stale()) return;
     if (InWorld(*contact.first)) Tell(report, *contact.first, *contact.second);
-    if (requireRegistered && report != Report::EXIT &&
-        (!contact.first->m_system || !contact.second->m_system))
-        return;
+    if (stale()) return;
     if (InWorld(*contact.second)) Tell(report, *contact.second, *contact.first);
 }
 

@@ -59,7 +59,7 @@ private:
     void FindTriggerPairs();
     // Tells the behaviours of `self` about its contact with `other`.
     void Tell(Report report, Collider& self, Collider& other);
-    void TellBoth(Report report, Contact contact, bool requireRegistered);
+    void TellBoth(Report report, Contact contact);
 
     std::vector<Collider*> m_colliders;
     std::vector<RigidBody*> m_bodies;

@@ -33,6 +33,15 @@ std::shared_ptr<Mesh> Quad(float size) {
     return mesh;
 }
 
+// The corners of a unit cube around the origin; a convex collider needs no triangles of them.
+std::shared_ptr<Mesh> CubeCorners() {
+    auto mesh = std::make_shared<Mesh>();
+    for (int i = 0; i < 8; ++i)
+        mesh->vertices.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    mesh->triangles = {0, 1, 2};
+    return mesh;
+}
+
 using ColliderMaker = std::function<Collider*(GameObject&)>;
 
 ColliderMaker Sphere(float radius) {
@@ -63,6 +72,15 @@ ColliderMaker Ground(float size) {
     return [=](GameObject& go) {
         go.AddComponent<MeshFilter>()->SetSharedMesh(Quad(size));
         return go.AddComponent<MeshCollider>();
+    };
+}
+
+ColliderMaker ConvexRock() {
+    return [](GameObject& go) {
+        auto* c = go.AddComponent<MeshCollider>();
+        c->SetSharedMesh(CubeCorners());
+        c->SetConvex(true);
+        return c;
     };
 }
 
@@ -137,6 +155,8 @@ TEST_F(CollisionTest, ShapesOverlapUnderTheirWorldTransforms) {
         {"sphere high over the ground", {{2, 0.6f, 2}}, Sphere(0.5f), {}, Ground(10.0f), false},
         {"box on a tilted ground", {{0, 0.7f, 0}}, Box(Vec3(1.0f)), {{}, {0, 0, 30}}, Ground(10.0f), true},
         {"sphere beside the ground's edge", {{5.6f, 0, 0}}, Sphere(0.5f), {}, Ground(10.0f), false},
+        {"sphere on a convex rock", {{0, 2.4f, 0}}, Sphere(0.5f), {{}, {}, {4, 4, 4}}, ConvexRock(), true},
+        {"sphere over a convex rock", {{0, 2.6f, 0}}, Sphere(0.5f), {{}, {}, {4, 4, 4}}, ConvexRock(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +232,8 @@ TEST_F(CollisionTest, ClosestPointIsThePointItselfInsideAndOnTheSurfaceOutside) 
          {3, 0, 0},
          {0.5f, 0, 0}},
         {"ground", {}, Ground(10.0f), {1, 3, -2}, {1, 0, -2}},
+        {"convex rock, inside", {{}, {}, {4, 4, 4}}, ConvexRock(), {1, 1.5f, -1}, {1, 1.5f, -1}},
+        {"convex rock, outside", {{}, {}, {4, 4, 4}}, ConvexRock(), {1, 5, -1}, {1, 2, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -124,6 +124,9 @@ TEST_F(TriggerTest, LeavingTheWorldEndsContactsWithExitToTheOtherSide) {
         SCOPED_TRACE(c.name);
         GameObject* player = MakeMover("player", Vec3(0.0f), Vec3(0.0f));
         GameObject* zone = MakeZone("zone", Vec3(0.0f));
+        // The case may destroy either; their memory goes at the end of the frame.
+        Handle<GameObject> playerHandle = player->GetHandle();
+        Handle<GameObject> zoneHandle = zone->GetHandle();
         StepOnce();
         ASSERT_TRUE(
             physics.IsTouching(*player->GetComponent<SphereCollider>(), *zone->GetComponent<BoxCollider>()));
@@ -132,8 +135,8 @@ TEST_F(TriggerTest, LeavingTheWorldEndsContactsWithExitToTheOtherSide) {
         StepOnce();
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(physics.ContactCount(), 0u);
-        scene.Destroy(player);
-        scene.Destroy(zone);
+        scene.Destroy(playerHandle.Get());
+        scene.Destroy(zoneHandle.Get());
         StepOnce();
         log.clear();
     }
@@ -223,6 +226,7 @@ TEST_F(TriggerTest, CallbacksMayDestroyObjectsMidDispatch) {
     EXPECT_FALSE(secondHandle);
     EXPECT_EQ(Count("player.Exit:first"), 1);
     EXPECT_EQ(Count("player.Exit:second"), 1);
+    EXPECT_EQ(Count("player.Stay:second"), 0) << "nor is anyone told of a destroyed collider";
     EXPECT_EQ(Count("second.Stay:player"), 0) << "a destroyed collider hears nothing further";
     EXPECT_EQ(Count("first.Stay:player"), 0);
     EXPECT_EQ(physics.ContactCount(), 0u);
