@@ -1,10 +1,9 @@
 #pragma once
-// Enumerations that content writes by name ("radial", "center"). An unknown name while loading
-// throws std::invalid_argument naming the field and the names it accepts.
+// Enumerations that content writes by name ("radial", "center"). An unknown name leaves the value
+// as it was and comes back as the problem text, for the component's Validate to report.
 
 #include "engine/content/FieldVisitor.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,23 +13,25 @@ namespace engine {
 template <class E>
 using EnumName = std::pair<std::string_view, E>;
 
+// Returns empty, or the problem with the name read ("field "Image.fillMethod": unknown value ...").
 template <class E, size_t N>
-void EnumField(FieldVisitor& v, std::string_view name, E& value, const EnumName<E> (&names)[N]) {
+std::string EnumField(FieldVisitor& v, std::string_view typeName, std::string_view name, E& value,
+                      const EnumName<E> (&names)[N]) {
     std::string text;
     for (const auto& [n, e] : names)
         if (e == value) text = std::string(n);
     v.Field(name, text);
-    if (!v.IsReading()) return;
+    if (!v.IsReading()) return {};
     for (const auto& [n, e] : names) {
         if (n == text) {
             value = e;
-            return;
+            return {};
         }
     }
     std::string expected;
     for (const auto& [n, e] : names) expected += (expected.empty() ? "" : ", ") + std::string(n);
-    throw std::invalid_argument("field '" + std::string(name) + "': unknown value '" + text + "' (expected " +
-                                expected + ")");
+    return "field \"" + std::string(typeName) + "." + std::string(name) + "\": unknown value \"" + text +
+           "\" (expected " + expected + ")";
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/ui/EnumField.h"
-#include "engine/ui/HexColour.h"
+#include "engine/content/ContentPaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,12 +103,17 @@ std::vector<Vec2> Image::FillPolygon(const Box2& box) const {
     return Corners(box);
 }
 
+void Image::Validate(const ContentReport& report) const {
+    report.Require(m_contentProblem.empty(), m_contentProblem);
+}
+
 void Image::VisitFields(FieldVisitor& v) {
     v.Asset("sprite", {&m_sprite, "sprite"});
     VisitGraphicFields(v);
     v.Field("fill", m_fill);
-    EnumField(v, "fillMethod", m_fillMethod, FILL_METHODS);
-    EnumField(v, "fillOrigin", m_fillOrigin, FILL_ORIGINS);
+    std::string problem = EnumField(v, TYPE_NAME, "fillMethod", m_fillMethod, FILL_METHODS);
+    if (problem.empty()) problem = EnumField(v, TYPE_NAME, "fillOrigin", m_fillOrigin, FILL_ORIGINS);
+    if (v.IsReading()) m_contentProblem = problem;
     v.Field("fillClockwise", m_fillClockwise);
     if (v.IsReading()) m_fill = std::clamp(m_fill, 0.0f, 1.0f);
 }

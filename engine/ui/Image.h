@@ -43,6 +43,7 @@ public:
     std::vector<Vec2> FillPolygon(const Box2& box) const;
 
     void VisitFields(FieldVisitor& v) override;
+    void Validate(const ContentReport& report) const override;
 
 private:
     std::string m_sprite;
@@ -50,6 +51,8 @@ private:
     FillMethod m_fillMethod = FillMethod::NONE;
     FillOrigin m_fillOrigin = FillOrigin::BOTTOM;
     bool m_fillClockwise = true;
+    // A bad name read from content, reported by Validate.
+    std::string m_contentProblem;
 };
 
 }  // namespace engine

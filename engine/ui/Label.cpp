@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/ui/EnumField.h"
 
@@ -48,12 +49,17 @@ const std::vector<TextRun>& Label::Runs() const {
     return m_runs;
 }
 
+void Label::Validate(const ContentReport& report) const {
+    report.Require(m_contentProblem.empty(), m_contentProblem);
+}
+
 void Label::VisitFields(FieldVisitor& v) {
     v.Field("text", m_text);
     VisitGraphicFields(v);
     v.Field("fontSize", m_fontSize);
-    EnumField(v, "align", m_align, ALIGNS);
-    EnumField(v, "valign", m_valign, VALIGNS);
+    std::string problem = EnumField(v, TYPE_NAME, "align", m_align, ALIGNS);
+    if (problem.empty()) problem = EnumField(v, TYPE_NAME, "valign", m_valign, VALIGNS);
+    if (v.IsReading()) m_contentProblem = problem;
     v.Field("richText", m_richText);
     if (v.IsReading()) m_runsValid = false;
 }

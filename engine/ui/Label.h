@@ -38,6 +38,7 @@ public:
     const std::vector<TextRun>& Runs() const;
 
     void VisitFields(FieldVisitor& v) override;
+    void Validate(const ContentReport& report) const override;
 
 private:
     std::string m_text;
@@ -45,6 +46,8 @@ private:
     TextAlign m_align = TextAlign::LEFT;
     TextVAlign m_valign = TextVAlign::TOP;
     bool m_richText = true;
+    // A bad name read from content, reported by Validate.
+    std::string m_contentProblem;
     // Parsed on first use after a change.
     mutable std::vector<TextRun> m_runs;
     mutable TextStyle m_runsStyle;

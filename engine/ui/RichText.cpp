@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/ui/HexColour.h"
+#include "engine/content/ContentPaths.h"
 
 #include <algorithm>
 #include <cctype>

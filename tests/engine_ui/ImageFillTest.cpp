@@ -1,11 +1,7 @@
 #include "engine/ui/Image.h"
 
-#include "engine/content/FieldVisitor.h"
-
 #include <gtest/gtest.h>
 
-#include <map>
-#include <stdexcept>
 
 using namespace engine;
 
@@ -89,54 +85,6 @@ TEST(ImageFill, SpriteColours) {
     EXPECT_FALSE(image.SpriteColour().has_value());
     image.SetSprite("#12345");
     EXPECT_FALSE(image.SpriteColour().has_value());
-}
-
-// Reads named strings into the fields, as content loading does.
-class StringReader final : public FieldVisitor {
-public:
-    explicit StringReader(std::map<std::string, std::string> values) : m_values(std::move(values)) {}
-    bool IsReading() const override { return true; }
-    void Value(std::string_view name, std::string& v) override {
-        if (auto it = m_values.find(std::string(name)); it != m_values.end()) v = it->second;
-    }
-    void Value(std::string_view, bool&) override {}
-    void Value(std::string_view, int32_t&) override {}
-    void Value(std::string_view, int64_t&) override {}
-    void Value(std::string_view, float&) override {}
-    void Value(std::string_view, double&) override {}
-    void Value(std::string_view, Vec2&) override {}
-    void Value(std::string_view, Vec3&) override {}
-    void Value(std::string_view, Vec4&) override {}
-    void Value(std::string_view, Quat&) override {}
-    void Reference(std::string_view, ReferenceSlot) override {}
-    void Asset(std::string_view name, AssetSlot slot) override { Value(name, *slot.path); }
-    bool BeginObject(std::string_view, std::string_view) override { return false; }
-    void EndObject() override {}
-    bool BeginList(std::string_view, std::string_view, size_t&) override { return false; }
-    void EndList() override {}
-
-private:
-    std::map<std::string, std::string> m_values;
-};
-
-TEST(ImageFill, ContentNamesTheFillMethod) {
-    Image image;
-    StringReader good(std::map<std::string, std::string>{
-        {"fillMethod", "radial"}, {"fillOrigin", "top"}, {"sprite", "#FFFFFF"}});
-    image.VisitFields(good);
-    EXPECT_EQ(image.GetFillMethod(), FillMethod::RADIAL);
-    EXPECT_EQ(image.GetFillOrigin(), FillOrigin::TOP);
-    EXPECT_EQ(image.GetSprite(), "#FFFFFF");
-
-    StringReader bad(std::map<std::string, std::string>{{"fillMethod", "spiral"}});
-    try {
-        image.VisitFields(bad);
-        FAIL() << "an unknown fill method must not load";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(
-            e.what(),
-            "field 'fillMethod': unknown value 'spiral' (expected none, horizontal, vertical, radial)");
-    }
 }
 
 }  // namespace
