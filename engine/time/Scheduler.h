@@ -5,8 +5,8 @@
 // frame's pass, and then once its clock has reached the wait's end.
 //
 // When the engine goes, every frame still pending is destroyed without being resumed, so nothing
-// leaks and nothing runs against a scene that no longer exists. Game code uses the free functions of
-// Routine.h and Task.h; the members below the line are the coroutines' plumbing.
+// leaks and nothing runs against a scene that no longer exists. Game code starts routines through
+// Routine.h and awaits the waits of Wait.h; the members below the line are the coroutines' plumbing.
 
 #include "engine/EngineSystem.h"
 #include "engine/time/CancellationSource.h"

@@ -7,12 +7,19 @@
 
 namespace engine {
 
+namespace {
+TweenManager* CurrentOrNone() {
+    return Engine::HasCurrent() ? Engine::Current().GetSystem<TweenManager>() : nullptr;
+}
+}  // namespace
+
 bool TweenHandle::IsActive() const {
-    return m_serial != 0 && Engine::HasCurrent() && TweenManager::Current().IsActive(*this);
+    const TweenManager* manager = CurrentOrNone();
+    return manager && manager->IsActive(*this);
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (m_serial != 0 && Engine::HasCurrent()) TweenManager::Current().Kill(*this, complete);
+    if (TweenManager* manager = CurrentOrNone()) manager->Kill(*this, complete);
 }
 
 TweenManager& TweenManager::Current() {
