@@ -52,6 +52,8 @@ TEST_F(UiRaycastTest, AHigherSortOrderCanvasIsOnTopWhateverItsAge) {
     ASSERT_NE(popupsCanvas, nullptr);
     popupsCanvas->SetSortOrder(-1);
     EXPECT_EQ(HitName(CENTRE), "Hud element");
+    canvas->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitName(CENTRE), "Popup") << "a switched-off canvas shows and catches nothing";
 }
 
 TEST_F(UiRaycastTest, WhatLetsARayThrough) {
