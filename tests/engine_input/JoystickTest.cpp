@@ -37,7 +37,8 @@ protected:
     Joystick* joystick = [this] {
         auto* j = stick->AddComponent<Joystick>();
         j->SetRadius(150.0f);
-        j->SetView(HandleOf(*background), HandleOf(&background->GetTransform().Find("Knob")->GetGameObject()));
+        j->SetView(HandleOf(*background),
+                   HandleOf(&background->GetTransform().Find("Knob")->GetGameObject()));
         return j;
     }();
 };

@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 
+#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 
@@ -107,9 +108,15 @@ TEST_F(PointerTest, ContentBindingsCallTheNamedMethodBeforeCodeHandlers) {
     buy->AddBinding({HandleOf(*manager), "OpenPanel"});
     buy->AddBinding({HandleOf(*manager), "NoSuchMethod"});
     buy->AddHandler([&] { EXPECT_EQ(shop->opened, 1) << "bindings run first"; });
+    Log::Clear();
+    Log::SetQuiet(true);
     EXPECT_TRUE(buy->Click());
+    Log::SetQuiet(false);
     EXPECT_EQ(shop->opened, 1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Buy"}));
+    EXPECT_EQ(Log::Lines(),
+              (std::vector<std::string>{"button 'Buy': 'Manager' has no method 'NoSuchMethod'"}))
+        << "a binding to a missing method is reported, not dropped";
 }
 
 TEST_F(PointerTest, AButtonThatDestroysItselfOnClickStopsCleanly) {
