@@ -84,8 +84,10 @@ TEST_F(AnimatorStateTest, TriggerIsConsumedByTheTransitionItFires) {
     animator->SetTrigger("isWake");
     engine.Step(1 / 60.f);
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
-    for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
-    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(1 / 60.f);
+        EXPECT_EQ(animator->CurrentStateName(), "Idle") << "frame " << i;
+    }
 }
 
 TEST_F(AnimatorStateTest, TriggerWaitsUntilATransitionTestsIt) {
