@@ -4,9 +4,14 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
+#include "game/core/InstallGame.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,12 +20,26 @@
 
 namespace {
 
+constexpr const char* START_SCENE = "StartScene";
+
 int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::AppData::SetDataFolder(options.dataDir);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     engine::Engine engine;
     engine::InstallEngineSystems(engine);
+    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+    engine::UseContentScenes(engine);
+    TRUV::InstallGame(engine);
+    if (!options.inputFile.empty()) {
+        const std::string error = engine::ScheduleInputScript(*engine.GetSystem<engine::InputSystem>(), options.inputFile);
+        if (!error.empty()) {
+            std::fprintf(stderr, "snowhold: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    // The scene is built at the end of the first frame, as any scene change is.
+    engine.LoadScene(options.scene.empty() ? std::string(START_SCENE) : options.scene);
     if (!options.headless) {
         engine::render::WindowOptions window;
         window.seconds = options.seconds;
