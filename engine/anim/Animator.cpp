@@ -30,10 +30,13 @@ const char* TypeWord(ParameterType type) {
 
 void Animator::VisitFields(FieldVisitor& v) {
     v.Asset("controller", {&m_controllerPath, "controller"});
-    if (v.IsReading() && !m_controllerPath.empty()) {
-        std::string path = std::move(m_controllerPath);
-        m_controllerPath.clear();
-        SetController(path);
+    if (!v.IsReading()) return;
+    if (m_controllerPath.empty()) {
+        SetController(std::shared_ptr<const AnimationController>());
+    } else {
+        // The field already holds the new path; Load decides whether the controller changes.
+        const std::string path = m_controllerPath;
+        SetController(ControllerLibrary::Load(path), path);
     }
 }
 
@@ -51,7 +54,10 @@ void Animator::SetController(const std::string& path) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimationController> controller, std::string path) {
-    if (controller && controller == m_controller) return;
+    if (controller == m_controller) {
+        m_controllerPath = std::move(path);
+        return;
+    }
     m_controller = std::move(controller);
     m_controllerPath = std::move(path);
     ++m_generation;

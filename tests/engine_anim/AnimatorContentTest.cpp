@@ -41,6 +41,12 @@ TEST_F(AnimatorContentTest, TemplateNamesItsControllerAndBlendShapes) {
     engine.Step(1 / 60.f);
     EXPECT_EQ(loaded->CurrentStateName(), "Chop") << "a loaded animator joins the frame loop";
 
+    // A copy of the live object names the same controller and starts it afresh.
+    auto* copy = Instantiate(*loaded);
+    EXPECT_EQ(copy->ControllerPath(), "controllers/woodworker.json");
+    EXPECT_EQ(copy->GetController(), loaded->GetController());
+    EXPECT_EQ(copy->CurrentStateName(), "Idle");
+
     auto* shapes = worker->GetComponent<BlendShapes>();
     ASSERT_NE(shapes, nullptr);
     EXPECT_EQ(shapes->GetBlendShapeIndex("Grow"), 0);
