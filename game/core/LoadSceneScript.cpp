@@ -4,9 +4,21 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
+#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 
+#include <cstdio>
+
 namespace TRUV {
+
+namespace {
+// Game time in the log lines, so a run's log shows when each step happened.
+std::string SecondsText() {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.3f s", engine::Time::GetTime());
+    return text;
+}
+}  // namespace
 
 void LoadSceneScript::VisitFields(engine::FieldVisitor& v) {
     v.Field("StartSceneName", StartSceneName);
@@ -34,14 +46,14 @@ void LoadSceneScript::Start() {
 
 engine::Routine LoadSceneScript::StartDelayFunction() {
     co_await engine::WaitSeconds(StartDelaySecond);
-    engine::Log::Info(std::string("loading scene ") + MAIN_SCENE);
+    engine::Log::Info(std::string("loading scene ") + MAIN_SCENE + " at " + SecondsText());
     engine::Engine::Current().LoadScene(MAIN_SCENE);
 }
 
 engine::Routine LoadSceneScript::StartDelayAnimationFunction() {
     co_await engine::WaitSeconds(ANIMATION_DELAY_SECONDS);
     if (engine::Animator* animator = StartAnimator.Get()) animator->SetTrigger("Start");
-    engine::Log::Info("Start trigger fired");
+    engine::Log::Info("Start trigger fired at " + SecondsText());
 }
 
 }  // namespace TRUV

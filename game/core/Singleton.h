@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,7 @@ void Singleton<T>::Awake() {
         return;
     }
     instance = engine::HandleOf(static_cast<T&>(*this));
+    engine::Log::Info(std::string(T::TYPE_NAME) + " registered");
     if (m_isPersistant) GetGameObject().GetScene().DontDestroyOnLoad(&GetGameObject());
 }
 

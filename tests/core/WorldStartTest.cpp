@@ -47,6 +47,12 @@ protected:
         const auto& lines = engine::Log::Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+    // The game time a log line beginning with `prefix` gave ("... at 0.53 s"), or -1.
+    static double LoggedTime(const std::string& prefix) {
+        for (const std::string& line : engine::Log::Lines())
+            if (line.rfind(prefix + " at ", 0) == 0) return std::stod(line.substr(prefix.size() + 4));
+        return -1.0;
+    }
     void Run(double seconds) {
         while (engine::Time::UnscaledTime() + 1e-9 < seconds) game->Step(1.0f / 60.0f);
     }
@@ -63,14 +69,20 @@ protected:
 
 TEST_F(WorldStartTest, StartSceneHandsOverToTheMainSceneAndTheWorldStarts) {
     game->LoadScene("StartScene");
-    Run(0.45);
-    EXPECT_FALSE(Logged("Start trigger fired"));
-    Run(0.55);
-    EXPECT_TRUE(Logged("Start trigger fired"));
-    Run(4.95);
-    EXPECT_EQ(game->ActiveSceneName(), "StartScene");
-    Run(5.1);
+    game->Step(1.0f / 60.0f);  // the scene is built at the end of this frame
+    const double firstFrame = engine::Time::GetTime() + 1.0 / 60.0;
+    Run(5.2);
+    const double fired = LoggedTime("Start trigger fired") - firstFrame;
+    const double loaded = LoggedTime("loading scene MainScene") - firstFrame;
+    // Waits resume at the first frame at or after their end.
+    EXPECT_GE(fired, 0.5 - 2e-3);
+    EXPECT_LT(fired, 0.5 + 1.0 / 60.0);
+    EXPECT_GE(loaded, 5.0 - 2e-3);
+    EXPECT_LT(loaded, 5.0 + 1.0 / 60.0);
     EXPECT_EQ(game->ActiveSceneName(), "MainScene");
+    for (const char* manager :
+         {"GameManager", "CameraManager", "SaveManager", "SoundManager", "VibrationManager"})
+        EXPECT_TRUE(Logged(std::string(manager) + " registered")) << manager;
     ASSERT_NE(GameManager::Registered(), nullptr);
     EXPECT_NE(CameraManager::Registered(), nullptr);
     EXPECT_NE(SaveManager::Registered(), nullptr);

@@ -1,0 +1,116 @@
+// The real program, headless, on an empty data folder: the start scene hands over to the main
+// scene, the managers register, the world starts with a fresh player, and the run ends cleanly.
+#include "engine/platform/AppData.h"
+#include "engine/platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+RunResult RunGame(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::string line;
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            result.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The game time that a line "<prefix> at <t> s" gave, or -1.
+double TimeOf(const RunResult& run, const std::string& prefix) {
+    for (const std::string& line : run.lines) {
+        const size_t at = line.find(prefix + " at ");
+        if (at != std::string::npos) return std::stod(line.substr(at + prefix.size() + 4));
+    }
+    return -1.0;
+}
+
+bool HasLine(const RunResult& run, const std::string& text) {
+    for (const std::string& line : run.lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string Joined(const RunResult& run) {
+    std::string all;
+    for (const std::string& line : run.lines) all += line + "\n";
+    return all;
+}
+
+class CoreRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snowhold-e2e-core-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(CoreRunTest, FreshStartReachesTheWorldAndExitsCleanly) {
+    const RunResult run = RunGame("--headless --seconds 7 --data-dir " + folder.string());
+    EXPECT_EQ(run.status, 0) << Joined(run);
+    const double fired = TimeOf(run, "Start trigger fired");
+    const double loaded = TimeOf(run, "loading scene MainScene");
+    // The start scene's first frame is the second frame of the run.
+    EXPECT_NEAR(fired, 0.5 + 2.0 / 60.0, 1.0 / 60.0 + 2e-3) << Joined(run);
+    EXPECT_NEAR(loaded, 5.0 + 2.0 / 60.0, 1.0 / 60.0 + 2e-3) << Joined(run);
+    for (const char* manager :
+         {"GameManager", "SaveManager", "CameraManager", "SoundManager", "VibrationManager"})
+        EXPECT_TRUE(HasLine(run, std::string(manager) + " registered")) << manager << "\n" << Joined(run);
+    EXPECT_TRUE(HasLine(run, "player record loaded")) << Joined(run);
+    EXPECT_TRUE(HasLine(run, "tutorial step 1 shown")) << Joined(run);
+
+    engine::AppData::SetDataFolder(folder);
+    engine::Preferences::Reload();
+    EXPECT_TRUE(engine::Preferences::HasKey("sound_state_data"));
+    EXPECT_EQ(engine::Preferences::GetInt("sound_state_data", -1), 0);
+    // Nothing changed the player record, so nothing wrote it.
+    EXPECT_FALSE(fs::exists(folder / "player_data.json"));
+}
+
+TEST_F(CoreRunTest, UnreadablePlayerFileIsKeptAndTheGameStartsFresh) {
+    {
+        std::FILE* f = std::fopen((folder / "player_data.json").c_str(), "w");
+        std::fputs("{\"Level\":", f);
+        std::fclose(f);
+    }
+    const RunResult run = RunGame("--headless --seconds 5.5 --data-dir " + folder.string());
+    EXPECT_EQ(run.status, 0) << Joined(run);
+    EXPECT_TRUE(HasLine(run, "tutorial step 1 shown")) << Joined(run);
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(folder))
+        kept = kept || entry.path().filename().string().ends_with(".corrupt");
+    EXPECT_TRUE(kept) << Joined(run);
+}
