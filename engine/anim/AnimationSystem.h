@@ -1,6 +1,7 @@
 #pragma once
 // Advances every enabled Animator on an active object once per frame, at stage 5, with the
-// frame's scaled time, in the order the animators were first enabled.
+// frame's scaled time, in the order the animators were first enabled. Animators join when first
+// enabled, so the system is installed before content loads.
 
 #include "engine/EngineSystem.h"
 #include "engine/scene/Handle.h"

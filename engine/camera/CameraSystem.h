@@ -1,6 +1,7 @@
 #pragma once
 // Chooses the live virtual camera each frame and moves the main camera to it. Runs in stage 5
-// after the other systems, so the targets it follows have already moved this frame.
+// after the other systems, so the targets it follows have already moved this frame. Cameras join
+// when first enabled, so the system is installed before content loads.
 
 #include "engine/EngineSystem.h"
 #include "engine/scene/Handle.h"
