@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-// Points closer than this (relative to the hull's size) are one point.
-constexpr float MERGE_EPSILON = 1e-6f;
-
 float Scale(std::span<const Vec3> points) {
     float s = 0.0f;
     for (const Vec3& p : points) s = std::max({s, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
@@ -66,13 +63,13 @@ float Above(const ConvexHull::Face& f, const Vec3& p) {
 ConvexHull ConvexHull::FromPoints(std::span<const Vec3> input) {
     ConvexHull hull;
     const float scale = Scale(input);
-    const float merge = MERGE_EPSILON * scale;
-    for (const Vec3& p : input) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-        const bool known = std::any_of(hull.m_points.begin(), hull.m_points.end(),
-                                       [&](const Vec3& q) { return glm::length(p - q) <= merge; });
-        if (!known) hull.m_points.push_back(p);
-    }
+    for (const Vec3& p : input)
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) hull.m_points.push_back(p);
+    // Repeats go by sorting; points merely close to others never pass the visibility test below.
+    std::sort(hull.m_points.begin(), hull.m_points.end(), [](const Vec3& a, const Vec3& b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
+    });
+    hull.m_points.erase(std::unique(hull.m_points.begin(), hull.m_points.end()), hull.m_points.end());
     std::vector<Vec3>& pts = hull.m_points;
     if (pts.size() < 4) return hull;
 
@@ -229,6 +226,18 @@ PlacedHull::PlacedHull(const ConvexHull& hull, const Mat4& localToWorld)
         m_bounds.min = glm::min(m_bounds.min, p);
         m_bounds.max = glm::max(m_bounds.max, p);
     }
+    m_worldPlanes.reserve(hull.Faces().size());
+    for (const ConvexHull::Face& f : hull.Faces()) {
+        const Vec3& a = m_worldPoints[static_cast<size_t>(f.corners[0])];
+        Vec3 n = glm::cross(m_worldPoints[static_cast<size_t>(f.corners[1])] - a,
+                            m_worldPoints[static_cast<size_t>(f.corners[2])] - a);
+        const float len = glm::length(n);
+        // A mirroring transform turns the winding over; the plane must still face out.
+        if (!(len > 0.0f)) continue;
+        n /= len;
+        if (glm::dot(n, Vec3(localToWorld * Vec4(f.normal, 0.0f))) < 0.0f) n = -n;
+        m_worldPlanes.emplace_back(n, -glm::dot(n, a));
+    }
 }
 
 bool PlacedHull::ContainsWorld(const Vec3& worldPoint) const {
@@ -264,7 +273,16 @@ bool PlacedHull::IsWithin(const Vec3& worldPoint, float maxDistanceSquared) cons
     // Distance to the bounding box is a lower bound of the distance to the hull.
     const Vec3 outside = glm::max(glm::max(m_bounds.min - worldPoint, worldPoint - m_bounds.max), Vec3(0.0f));
     if (glm::dot(outside, outside) >= maxDistanceSquared) return false;
-    if (ContainsWorld(worldPoint)) return true;
+    // The distance to a convex hull is at least its distance beyond any one face's plane.
+    bool inside = !m_worldPlanes.empty();
+    for (const Vec4& plane : m_worldPlanes) {
+        const float above = glm::dot(Vec3(plane), worldPoint) + plane.w;
+        if (above > 0.0f) {
+            inside = false;
+            if (above * above >= maxDistanceSquared) return false;
+        }
+    }
+    if (inside || ContainsWorld(worldPoint)) return true;
     const Vec3 d = ClosestOnSurface(worldPoint) - worldPoint;
     return glm::dot(d, d) < maxDistanceSquared;
 }

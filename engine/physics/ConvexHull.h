@@ -77,6 +77,8 @@ private:
     Mat4 m_worldToLocal;
     Vec3 m_origin;
     std::vector<Vec3> m_worldPoints;
+    // The faces' planes in world space (unit normals), for a quick "clearly outside".
+    std::vector<Vec4> m_worldPlanes;
     Bounds m_bounds;
 };
 

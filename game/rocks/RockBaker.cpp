@@ -12,14 +12,14 @@
 #include "game/rocks/MeshSplitter.h"
 #include "game/rocks/RockGenerator.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace TRUV::RockBaker {
@@ -41,7 +41,8 @@ MeshBuffer& TmpBuffer() {
 }
 
 // The colliders placed once per combine: a convex mesh collider's hull under its transform, any
-// other collider through its own closest-point query.
+// other collider through its own closest-point query. The placed hulls are binned on a grid
+// over x and z, so a point meets only the few rocks around it.
 class ColliderProbes {
 public:
     explicit ColliderProbes(std::span<Collider* const> colliders) {
@@ -57,18 +58,18 @@ public:
             }
             m_entries.push_back(std::move(entry));
         }
+        BuildGrid();
     }
 
     bool Check(const Collider* skip, const Vec3& point) const {
-        for (const Entry& e : m_entries) {
-            if (e.collider == skip) continue;
-            if (e.placed) {
-                if (e.placed->IsWithin(point, SAME_POINT_SQUARED)) return true;
-                continue;
-            }
-            const Vec3 d = e.collider->ClosestPoint(point) - point;
-            if (glm::dot(d, d) < SAME_POINT_SQUARED) return true;
-        }
+        for (size_t i : m_unplaced)
+            if (m_entries[i].collider != skip && Touches(m_entries[i], point)) return true;
+        if (m_cellsX == 0) return false;
+        const int64_t cx = static_cast<int64_t>(std::floor((point.x - m_origin.x) / m_cellSize));
+        const int64_t cz = static_cast<int64_t>(std::floor((point.z - m_origin.y) / m_cellSize));
+        if (!(cx >= 0 && cz >= 0 && cx < m_cellsX && cz < m_cellsZ)) return false;
+        for (size_t i : m_cells[static_cast<size_t>(cz * m_cellsX + cx)])
+            if (m_entries[i].collider != skip && Touches(m_entries[i], point)) return true;
         return false;
     }
 
@@ -77,6 +78,59 @@ private:
         Collider* collider;
         std::unique_ptr<engine::PlacedHull> placed;
     };
+
+    static bool Touches(const Entry& e, const Vec3& point) {
+        if (e.placed) return e.placed->IsWithin(point, SAME_POINT_SQUARED);
+        const Vec3 d = e.collider->ClosestPoint(point) - point;
+        return glm::dot(d, d) < SAME_POINT_SQUARED;
+    }
+
+    void BuildGrid() {
+        // Widened by the touching distance so a point just outside a cell's hulls still finds them.
+        constexpr float MARGIN = 0.0001f;
+        engine::Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        float sizes = 0.0f;
+        size_t placed = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (!m_entries[i].placed) {
+                m_unplaced.push_back(i);
+                continue;
+            }
+            const engine::Bounds& b = m_entries[i].placed->WorldBounds();
+            if (!std::isfinite(b.min.x) || !std::isfinite(b.max.x) || !std::isfinite(b.min.z) ||
+                !std::isfinite(b.max.z)) {
+                m_unplaced.push_back(i);
+                continue;
+            }
+            lo = glm::min(lo, engine::Vec2(b.min.x, b.min.z) - MARGIN);
+            hi = glm::max(hi, engine::Vec2(b.max.x, b.max.z) + MARGIN);
+            sizes += std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+            ++placed;
+        }
+        if (placed == 0) return;
+        // Cells about a rock wide, and never more than 64 a side.
+        const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
+        m_cellSize = std::max({sizes / static_cast<float>(placed), extent / 64.0f, 1e-6f});
+        m_origin = lo;
+        m_cellsX = static_cast<int64_t>((hi.x - lo.x) / m_cellSize) + 1;
+        m_cellsZ = static_cast<int64_t>((hi.y - lo.y) / m_cellSize) + 1;
+        m_cells.assign(static_cast<size_t>(m_cellsX * m_cellsZ), {});
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (!m_entries[i].placed ||
+                std::find(m_unplaced.begin(), m_unplaced.end(), i) != m_unplaced.end())
+                continue;
+            const engine::Bounds& b = m_entries[i].placed->WorldBounds();
+            const auto cell = [&](float v, float origin, int64_t count) {
+                return std::clamp(static_cast<int64_t>(std::floor((v - origin) / m_cellSize)), int64_t{0},
+                                  count - 1);
+            };
+            for (int64_t z = cell(b.min.z - MARGIN, m_origin.y, m_cellsZ);
+                 z <= cell(b.max.z + MARGIN, m_origin.y, m_cellsZ); ++z)
+                for (int64_t x = cell(b.min.x - MARGIN, m_origin.x, m_cellsX);
+                     x <= cell(b.max.x + MARGIN, m_origin.x, m_cellsX); ++x)
+                    m_cells[static_cast<size_t>(z * m_cellsX + x)].push_back(i);
+        }
+    }
 
     // The rocks share a handful of templates: one hull each.
     const engine::ConvexHull& HullOf(const engine::Mesh* mesh) {
@@ -87,6 +141,12 @@ private:
 
     std::vector<Entry> m_entries;
     std::map<const engine::Mesh*, engine::ConvexHull> m_hulls;
+    std::vector<size_t> m_unplaced;
+    std::vector<std::vector<size_t>> m_cells;
+    engine::Vec2 m_origin{0.0f};
+    float m_cellSize = 1.0f;
+    int64_t m_cellsX = 0;
+    int64_t m_cellsZ = 0;
 };
 
 void ClearInsidePolys(MeshBuffer& meshBuffer, const ColliderProbes& probes, const Collider* skip) {
@@ -106,33 +166,47 @@ void ClearInsidePolys(MeshBuffer& meshBuffer, const ColliderProbes& probes, cons
     meshBuffer.OverrideTriangles(kept);
 }
 
-// Buckets of the kept vertices by cells at least the weld distance wide, so a corner only looks
-// at its own and the 26 neighbouring cells.
+// Buckets of the kept vertices by cells a little over twice the weld distance wide: whatever lies
+// within the distance of a point is in the 2 x 2 x 2 cells on the point's side of its own cell.
+// Open addressing over flat arrays; each cell chains its vertices in rising index order.
 class WeldGrid {
 public:
-    WeldGrid(float threshold, std::span<const Vec3> vertices) {
+    // Empties the grid for a weld of `vertices`; the tables keep their memory between bakes.
+    void Reset(float threshold, std::span<const Vec3> vertices) {
         float extent = 0.0f;
         for (const Vec3& v : vertices)
-            if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
-                extent = std::max({extent, std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-        // A little wider than the threshold against rounding; never so fine that cells overflow.
-        m_cell = std::max(static_cast<double>(threshold) * 1.01, static_cast<double>(extent) / (1 << 20));
-        m_cells.reserve(vertices.size());
+            if (Finite(v)) extent = std::max({extent, std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+        // Wider than twice the threshold against rounding; never so fine that cell numbers overflow.
+        m_cell = std::max(static_cast<double>(threshold) * 2.02, static_cast<double>(extent) / (1 << 20));
+        size_t size = 16;
+        while (size < vertices.size() * 2) size *= 2;
+        m_slots.assign(size, Slot{});
+        m_exact.assign(size, ExactSlot{});
+        m_mask = size - 1;
+        m_next.clear();
     }
 
     // The first kept vertex strictly closer than sqrt(q), or -1.
     int32_t Find(const Vec3& p, float q, const std::vector<Vec3>& kept) const {
         if (!Finite(p)) return -1;
-        const Key c = CellOf(p);
+        // A position met before has the same answer: later vertices only have higher indices.
+        if (q > 0.0f)
+            if (const int32_t seen = Seen(p); seen >= 0) return seen;
+        int64_t lo[3];
+        for (int a = 0; a < 3; ++a) {
+            const double scaled = p[a] / m_cell;
+            const double cell = std::floor(scaled);
+            lo[a] = static_cast<int64_t>(cell) - (scaled - cell < 0.5 ? 1 : 0);
+        }
         int32_t best = -1;
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy)
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto it = m_cells.find(Key{c.x + dx, c.y + dy, c.z + dz});
-                    if (it == m_cells.end()) continue;
-                    // Indices in a cell rise, so its first match is its earliest.
-                    for (int32_t i : it->second) {
-                        if (best >= 0 && i >= best) break;
+        for (int64_t dx = 0; dx < 2; ++dx)
+            for (int64_t dy = 0; dy < 2; ++dy)
+                for (int64_t dz = 0; dz < 2; ++dz) {
+                    const Slot* slot = Lookup(Key{lo[0] + dx, lo[1] + dy, lo[2] + dz});
+                    if (!slot) continue;
+                    // Indices rise along a chain, so its first match is its earliest.
+                    for (int32_t i = slot->head; i >= 0 && (best < 0 || i < best);
+                         i = m_next[static_cast<size_t>(i)]) {
                         const Vec3 d = kept[static_cast<size_t>(i)] - p;
                         if (glm::dot(d, d) < q) {
                             best = i;
@@ -143,48 +217,155 @@ public:
         return best;
     }
 
-    void Add(const Vec3& p, int32_t index) {
-        if (Finite(p)) m_cells[CellOf(p)].push_back(index);
+    // Remembers the answer for a corner at exactly this position.
+    void Remember(const Vec3& p, int32_t index) {
+        if (!Finite(p)) return;
+        const Exact key = ExactOf(p);
+        size_t at = HashExact(key) & m_mask;
+        while (m_exact[at].index >= 0 && !(m_exact[at].key == key)) at = (at + 1) & m_mask;
+        m_exact[at] = {key, index};
+    }
+
+    // Kept vertices are added in index order 0, 1, 2, ...
+    void Add(const Vec3& p) {
+        const auto index = static_cast<int32_t>(m_next.size());
+        m_next.push_back(-1);
+        if (!Finite(p)) return;
+        const Key key{CellOf(p.x), CellOf(p.y), CellOf(p.z)};
+        size_t at = Hash(key) & m_mask;
+        while (m_slots[at].head >= 0 && !(m_slots[at].key == key)) at = (at + 1) & m_mask;
+        Slot& slot = m_slots[at];
+        if (slot.head < 0) {
+            slot.key = key;
+            slot.head = index;
+        } else {
+            m_next[static_cast<size_t>(slot.tail)] = index;
+        }
+        slot.tail = index;
     }
 
 private:
     struct Key {
-        int64_t x, y, z;
+        int64_t x = 0, y = 0, z = 0;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            uint64_t h = static_cast<uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-            h ^= static_cast<uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-            h ^= static_cast<uint64_t>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-            return static_cast<size_t>(h);
-        }
+    struct Slot {
+        Key key;
+        int32_t head = -1;
+        int32_t tail = -1;
     };
+    struct Exact {
+        uint32_t x = 0, y = 0, z = 0;
+        bool operator==(const Exact&) const = default;
+    };
+    struct ExactSlot {
+        Exact key;
+        int32_t index = -1;
+    };
+
+    static Exact ExactOf(const Vec3& p) {
+        return {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z)};
+    }
+    static size_t HashExact(const Exact& k) {
+        return Mix((static_cast<uint64_t>(k.x) << 32 | k.y) * 0x9E3779B97F4A7C15ull + k.z);
+    }
+    int32_t Seen(const Vec3& p) const {
+        const Exact key = ExactOf(p);
+        for (size_t at = HashExact(key) & m_mask;; at = (at + 1) & m_mask) {
+            const ExactSlot& slot = m_exact[at];
+            if (slot.index < 0) return -1;
+            if (slot.key == key) return slot.index;
+        }
+    }
+
     static bool Finite(const Vec3& p) {
         return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
-    Key CellOf(const Vec3& p) const {
-        return {static_cast<int64_t>(std::floor(p.x / m_cell)),
-                static_cast<int64_t>(std::floor(p.y / m_cell)),
-                static_cast<int64_t>(std::floor(p.z / m_cell))};
+    // A full 64-bit mix: cells of a lattice collide badly under plain multiply-and-xor.
+    static size_t Mix(uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<size_t>(h ^ (h >> 33));
+    }
+    static size_t Hash(const Key& k) {
+        return Mix(static_cast<uint64_t>(k.x) * 0x9E3779B97F4A7C15ull +
+                   static_cast<uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + static_cast<uint64_t>(k.z));
+    }
+    int64_t CellOf(float v) const { return static_cast<int64_t>(std::floor(v / m_cell)); }
+    const Slot* Lookup(const Key& key) const {
+        for (size_t at = Hash(key) & m_mask;; at = (at + 1) & m_mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.head < 0) return nullptr;
+            if (slot.key == key) return &slot;
+        }
     }
 
-    double m_cell;
-    std::unordered_map<Key, std::vector<int32_t>, KeyHash> m_cells;
+    double m_cell = 1.0;
+    std::vector<Slot> m_slots;
+    std::vector<ExactSlot> m_exact;
+    size_t m_mask = 0;
+    std::vector<int32_t> m_next;
 };
 
-struct TriangleKey {
-    int32_t a, b, c;
-    bool operator==(const TriangleKey&) const = default;
+// The kept triangles by their corners in order, open addressing over a reused table.
+class TriangleSet {
+public:
+    void Reset(size_t capacity) {
+        size_t size = 16;
+        while (size < capacity * 2) size *= 2;
+        m_slots.assign(size, Slot{});
+        m_mask = size - 1;
+    }
+    // False when the same corners in the same order were inserted before.
+    bool Insert(int32_t a, int32_t b, int32_t c) {
+        uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b)) *
+                         0x9E3779B97F4A7C15ull +
+                     static_cast<uint32_t>(c);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        for (size_t at = static_cast<size_t>(h) & m_mask;; at = (at + 1) & m_mask) {
+            Slot& slot = m_slots[at];
+            if (slot.a < 0) {
+                slot = {a, b, c};
+                return true;
+            }
+            if (slot.a == a && slot.b == b && slot.c == c) return false;
+        }
+    }
+
+private:
+    struct Slot {
+        int32_t a = -1, b = -1, c = -1;
+    };
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
 };
-struct TriangleKeyHash {
-    size_t operator()(const TriangleKey& k) const {
-        uint64_t h = static_cast<uint32_t>(k.a);
-        h = h * 0x100000001B3ull ^ static_cast<uint32_t>(k.b);
-        h = h * 0x100000001B3ull ^ static_cast<uint32_t>(k.c);
-        return static_cast<size_t>(h * 0x9E3779B97F4A7C15ull);
+
+// Output lists of the vertex passes, reused so repeated bakes do not allocate.
+struct VertexLists {
+    std::vector<Vec3> vertices;
+    std::vector<Vec4> colors;
+    std::vector<int32_t> triangles;
+    void Clear() {
+        vertices.clear();
+        colors.clear();
+        triangles.clear();
     }
 };
+
+struct WeldWork {
+    VertexLists lists;
+    WeldGrid grid;
+    TriangleSet keys;
+};
+
+WeldWork& Work() {
+    static WeldWork work;
+    return work;
+}
 
 bool SamePoint(const Vec3& a, const Vec3& b) {
     const Vec3 d = a - b;
@@ -368,15 +549,14 @@ void MergeCloseVertices(MeshBuffer& meshBuffer, float threshold) {
     const auto vertices = meshBuffer.Vertices();
     const auto colors = meshBuffer.Colors();
     const auto triangles = meshBuffer.Triangles();
-    std::vector<Vec3> newVertices;
-    std::vector<Vec4> newColors;
-    std::vector<int32_t> newTriangles;
-    newVertices.reserve(vertices.size());
-    newColors.reserve(vertices.size());
-    newTriangles.reserve(triangles.size());
-    std::unordered_set<TriangleKey, TriangleKeyHash> keys;
-    keys.reserve(triangles.size() / 3);
-    WeldGrid grid(threshold, vertices);
+    WeldWork& work = Work();
+    work.lists.Clear();
+    std::vector<Vec3>& newVertices = work.lists.vertices;
+    std::vector<Vec4>& newColors = work.lists.colors;
+    std::vector<int32_t>& newTriangles = work.lists.triangles;
+    work.keys.Reset(triangles.size() / 3);
+    WeldGrid& grid = work.grid;
+    grid.Reset(threshold, vertices);
 
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         int32_t corner[3];
@@ -388,8 +568,9 @@ void MergeCloseVertices(MeshBuffer& meshBuffer, float threshold) {
                 found = static_cast<int32_t>(newVertices.size());
                 newVertices.push_back(p);
                 newColors.push_back(source < colors.size() ? colors[source] : Vec4(1.0f));
-                grid.Add(p, found);
+                grid.Add(p);
             }
+            grid.Remember(p, found);
             corner[k] = found;
         }
         const Vec3& a = newVertices[static_cast<size_t>(corner[0])];
@@ -398,7 +579,7 @@ void MergeCloseVertices(MeshBuffer& meshBuffer, float threshold) {
         if (SamePoint(a, b) || SamePoint(b, c) || SamePoint(a, c)) continue;
         // The same corners in the same order: the key covers the three rotations as one text,
         // so only an exact repeat matches it.
-        if (!keys.insert(TriangleKey{corner[0], corner[1], corner[2]}).second) continue;
+        if (!work.keys.Insert(corner[0], corner[1], corner[2])) continue;
         newTriangles.insert(newTriangles.end(), {corner[0], corner[1], corner[2]});
     }
     meshBuffer.Override(newVertices, newTriangles, newColors);
@@ -408,12 +589,11 @@ void SeparateTriangles(MeshBuffer& meshBuffer) {
     const auto vertices = meshBuffer.Vertices();
     const auto colors = meshBuffer.Colors();
     const auto triangles = meshBuffer.Triangles();
-    std::vector<Vec3> newVertices;
-    std::vector<Vec4> newColors;
-    std::vector<int32_t> newTriangles;
-    newVertices.reserve(triangles.size());
-    newColors.reserve(triangles.size());
-    newTriangles.reserve(triangles.size());
+    VertexLists& lists = Work().lists;
+    lists.Clear();
+    std::vector<Vec3>& newVertices = lists.vertices;
+    std::vector<Vec4>& newColors = lists.colors;
+    std::vector<int32_t>& newTriangles = lists.triangles;
     for (int32_t index : triangles) {
         const auto i = static_cast<size_t>(index);
         newTriangles.push_back(static_cast<int32_t>(newVertices.size()));

@@ -3,6 +3,7 @@
 #include "RockWorld.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshIO.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/rocks/MeshBuffer.h"
@@ -107,6 +108,39 @@ BakeParameters Full() {
     return p;
 }
 
+TEST_F(Baking, BuriedFacesAreThoseWhoseCornersAllTouchAnotherRock) {
+    Build();
+    m_generator->SetRadius(2.0f);  // crowd the rocks so that many faces are buried
+    const std::vector<engine::Collider*> colliders =
+        m_generator->GetRoot()->GetGameObject().GetComponentsInChildren<engine::Collider>();
+    size_t dropped = 0;
+    for (size_t i = 0; i < m_generator->RockCount(); ++i) {
+        engine::GameObject* rock = m_generator->GetRock(i);
+        if (!rock->ActiveInHierarchy()) continue;
+        MeshBuffer buffer(RockBaker::ROCK_CAPACITY);
+        buffer.Append(*MeshOf(rock));
+        const engine::Mat4 toWorld = rock->GetTransform().LocalToWorldMatrix();
+        for (Vec3& v : buffer.Vertices()) v = Vec3(toWorld * Vec4(v, 1.0f));
+        const auto* own = rock->GetComponentInChildren<engine::Collider>();
+        // The plain rule, corner by corner through every other collider's closest point.
+        std::vector<int32_t> expected;
+        const auto ts = buffer.Triangles();
+        for (size_t t = 0; t < ts.size(); t += 3) {
+            bool buried = true;
+            for (size_t k = 0; k < 3 && buried; ++k)
+                buried = RockBaker::CollisionCheck(colliders, own,
+                                                   buffer.Vertices()[static_cast<size_t>(ts[t + k])]);
+            if (!buried)
+                expected.insert(expected.end(), ts.begin() + static_cast<std::ptrdiff_t>(t),
+                                ts.begin() + static_cast<std::ptrdiff_t>(t + 3));
+        }
+        dropped += ts.size() - expected.size();
+        RockBaker::ClearInsidePolys(buffer, colliders, own);
+        ASSERT_EQ(std::vector<int32_t>(buffer.Triangles().begin(), buffer.Triangles().end()), expected) << i;
+    }
+    EXPECT_GT(dropped, 0u);
+}
+
 TEST_F(Baking, AFullBakeRestoresEveryColliderScaleExactlyAndCropsAtTheGround) {
     Build();
     m_generator->SetRotation(13.0f);  // scales that 0.98 and back would not hit exactly
@@ -170,13 +204,15 @@ TEST_F(Baking, AddColliderReplacesTheColliderOfAnEarlierBake) {
 }
 
 TEST_F(Baking, AFailedBakePutsEverythingBackAndLeavesTheTargetMesh) {
-    // A cubic template of 1200 vertices cannot fit the per-rock buffer.
+    // A cubic template of 1200 vertices cannot fit the per-rock buffer (a tetrahedron's four
+    // corners repeated, which keeps the colliders' hulls cheap).
     const auto& root = UseOwnContent();
+    const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     engine::Mesh big;
-    for (int i = 0; i < 400; ++i) {
-        const float x = static_cast<float>(i) * 0.001f;
-        big.vertices.insert(big.vertices.end(), {{x, 0, 0}, {x, 1, 0}, {x, 0, 1}});
-        big.triangles.insert(big.triangles.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+    for (int i = 0; i < 300; ++i) {
+        const auto base = static_cast<int32_t>(big.vertices.size());
+        big.vertices.insert(big.vertices.end(), corners.begin(), corners.end());
+        big.triangles.insert(big.triangles.end(), {base, base + 1, base + 2, base, base + 3, base + 1});
     }
     engine::Mesh small;
     small.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
