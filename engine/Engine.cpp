@@ -47,11 +47,19 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 void Engine::Step(float realDelta) {
     if (m_quit) return;
     const float scaled = realDelta * Time::s_timeScale;
+    // The frame's clock is set once, first, so every stage reads the same time.
+    Time::s_unscaledDeltaTime = realDelta;
+    Time::s_time += scaled;
+    Time::s_unscaledTime += realDelta;
+    ++Time::s_frameCount;
 
     // 1. Input first, so every callback of the frame sees the same input.
     for (auto& s : m_systems) s->ReadInput();
 
-    // 2. Physics at a fixed 0.02 s of scaled time, as many steps as the time allows.
+    // 2. Physics at a fixed 0.02 s of scaled time, as many steps as the time allows. Behaviours
+    // made since the last frame get their first-frame callback first, so no physics step or
+    // trigger contact reaches a behaviour that has not started.
+    m_scene->StartPending();
     m_fixedAccumulator = std::min(m_fixedAccumulator + scaled, MAX_FIXED_CATCH_UP);
     while (m_fixedAccumulator >= Time::FIXED_DELTA_TIME) {
         m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
@@ -61,10 +69,6 @@ void Engine::Step(float realDelta) {
     }
 
     Time::s_deltaTime = scaled;
-    Time::s_unscaledDeltaTime = realDelta;
-    Time::s_time += scaled;
-    Time::s_unscaledTime += realDelta;
-    ++Time::s_frameCount;
 
     // 3. First-frame callbacks, then per-frame callbacks, in creation order.
     m_scene->StartPending();

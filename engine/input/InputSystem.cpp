@@ -44,10 +44,8 @@ void InputSystem::Schedule(std::vector<InputEvent> events) {
 }
 
 double InputSystem::FrameTime() const {
-    // The clock advances after input, by the frame's delta; the last delta stands in for it
-    // (exact in headless runs, whose frames are all 1/60 s).
-    const double last = Time::UnscaledDeltaTime() > 0.0f ? Time::UnscaledDeltaTime() : 1.0 / 60.0;
-    return Time::UnscaledTime() + last;
+    // The engine sets the frame's clock before input is read: this is the frame's end time.
+    return Time::UnscaledTime();
 }
 
 void InputSystem::ReadInput() {

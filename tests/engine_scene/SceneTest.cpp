@@ -51,8 +51,8 @@ TEST_F(SceneTest, CallbacksRunInFrameOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     log.clear();
     engine.Step(0.02f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}))
-        << "a behaviour made before the frame gets no physics step before its first frame";
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}))
+        << "a behaviour starts before its first physics step";
     log.clear();
     engine.Step(0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
