@@ -102,7 +102,8 @@ void ImmediateUi::ReadInput() {
     // Installed after the input system, so its pointer is this frame's.
     if (!m_direct && m_engine)
         if (const InputSystem* input = m_engine->GetSystem<InputSystem>()) {
-            m_pointer = input->PointerPosition();
+            const Vec2 canvas = input->PointerPosition();
+            m_pointer = Vec2(canvas.x, REFERENCE_HEIGHT - canvas.y);
             m_down = input->IsPointerHeld();
         }
     BeginFrame(Time::UnscaledDeltaTime());

@@ -2,8 +2,9 @@
 // A Dear ImGui context for immediate-mode tool screens, headless or windowed. As an engine
 // system it opens an ImGui frame in the input stage (behaviours then submit widgets from their
 // per-frame callbacks) and closes it in the draw stage, leaving the frame's draw data for the
-// window's renderer. Coordinates are those of the 1080x1920 reference resolution; the renderer
-// scales them to the window.
+// window's renderer. Coordinates are those of the 1080x1920 reference resolution with ImGui's
+// orientation (origin top left, y down); the renderer scales them to the window. The engine's
+// input speaks canvas points (origin bottom left, y up) and is turned over on the way in.
 //
 //   if (auto* ui = engine.GetSystem<ImmediateUi>(); ui && ui->IsFrameOpen()) ImGui::SliderFloat(...);
 

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/graphics/MeshFilter.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/rocks/RockComponents.h"
 #include "game/rocks/RockGenerator.h"
@@ -80,6 +81,23 @@ TEST_F(DemoScreen, SlidersDriveTheirParametersAtTheirRectangles) {
     Ui().SetPointer(Vec2(400, 400), true);
     StepFrames(2);
     EXPECT_FLOAT_EQ(g.GetRadius(), radius);
+}
+
+TEST_F(DemoScreen, TheEnginesPointerInputDrivesTheSliders) {
+    RockGenerator& g = Open();
+    auto* input = m_engine.GetSystem<engine::InputSystem>();
+    ASSERT_NE(input, nullptr);
+    // Canvas points count from the bottom: the radius slider's middle is 90 below the top.
+    const float canvasY =
+        engine::ImmediateUi::REFERENCE_HEIGHT -
+        (RuntimeDemoTest::SLIDER_Y + 2 * RuntimeDemoTest::SLIDER_STEP + RuntimeDemoTest::SLIDER_HEIGHT / 2);
+    input->Push({engine::InputEvent::Kind::POINTER_MOVE, Vec2(LEFT, canvasY), "", 0.0, ""});
+    StepFrames(1);
+    input->Push({engine::InputEvent::Kind::POINTER_DOWN, Vec2(LEFT, canvasY), "", 0.0, ""});
+    StepFrames(2);
+    input->Push({engine::InputEvent::Kind::POINTER_UP, Vec2(LEFT, canvasY), "", 0.0, ""});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(g.GetRadius(), 1.0f);
 }
 
 }  // namespace
