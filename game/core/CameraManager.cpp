@@ -24,6 +24,10 @@ void CameraManager::Initialize() {
     EventService::AddListener(EventCallback<ChangeCameraEvent>::Of<&CameraManager::OnCameraChanged>(this));
 }
 
+CameraManager::~CameraManager() {
+    EventService::RemoveListener(EventCallback<ChangeCameraEvent>::Of<&CameraManager::OnCameraChanged>(this));
+}
+
 void CameraManager::OnDestroy() {
     cameraChangeAfterCreateNewBuilds.Cancel();
     EventService::RemoveListener(EventCallback<ChangeCameraEvent>::Of<&CameraManager::OnCameraChanged>(this));

@@ -23,6 +23,9 @@ public:
     static constexpr int HIDDEN_PRIORITY = 0;
     static constexpr float TOUR_STEP_SECONDS = 2.0f;
 
+    // The bus is process-wide: a manager that goes with its engine, without its destroy
+    // callback, must not stay subscribed.
+    ~CameraManager() override;
     void VisitFields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
 

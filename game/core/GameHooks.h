@@ -11,7 +11,7 @@
 #include <utility>
 
 namespace engine {
-class CanvasGroup;
+class UiGroup;
 class GameObject;
 }  // namespace engine
 
@@ -38,7 +38,7 @@ struct GameHooks {
     // InterfaceManager.Initialize: the HUD and every panel.
     std::function<void()> initializeInterface;
     // InterfaceManager.ChangePanelState(group, visible): hides the loading screen.
-    std::function<void(engine::CanvasGroup* group, bool visible)> changePanelState;
+    std::function<void(engine::UiGroup* group, bool visible)> changePanelState;
     // Instantiates a villager from `tmpl` under the level's villager parent, hands it `record`
     // (UpdateHumanModel, which saves it) and initialises it.
     std::function<engine::Handle<HumanComponent>(const engine::TemplateRef& tmpl,

@@ -3,11 +3,14 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/DataService.h"
@@ -86,18 +89,36 @@ void GameManager::LoadingScreen() {
 
 engine::Task<> GameManager::LoadingRoutine(engine::CancelToken token) {
     co_await engine::WaitSeconds(1.0f, token);
-    // The fills run by themselves; only the pauses between them are awaited.
-    m_loadingFill = 0.35f;
-    (void)engine::Random::Range(0.25f, 0.5f);
+    FillLoadingBar(0.35f, engine::Random::Range(0.25f, 0.5f));
     co_await engine::WaitSeconds(engine::Random::Range(0.4f, 0.75f), token);
-    m_loadingFill = 0.7f;
-    (void)engine::Random::Range(0.25f, 0.5f);
+    FillLoadingBar(0.7f, engine::Random::Range(0.25f, 0.5f));
     co_await engine::WaitSeconds(engine::Random::Range(0.4f, 0.75f), token);
-    const float last = engine::Random::Range(0.25f, 0.5f);
-    co_await engine::WaitSeconds(last, token);
-    m_loadingFill = 1.0f;
-    if (Hooks().changePanelState) Hooks().changePanelState(nullptr, false);
-    if (engine::GameObject* screen = m_loadingScreen.Get()) screen->SetActive(false);
+    FillLoadingBar(1.0f, engine::Random::Range(0.25f, 0.5f), [screen = m_loadingScreen] {
+        if (Hooks().changePanelState) {
+            Hooks().changePanelState(screen.Get(), false);
+        } else if (engine::UiGroup* group = screen.Get()) {
+            group->SetAlpha(0.0f);
+            group->SetBlocksRays(false);
+        }
+    });
+}
+
+void GameManager::FillLoadingBar(float to, float duration, std::function<void()> onComplete) {
+    engine::Image* image = m_loadingImage.Get();
+    if (!image) {
+        // No bar in this scene: the routine still keeps its timing and its ending.
+        engine::ValueTween<float>(0.0f, 1.0f, duration, {})
+            .SetTarget(*this)
+            .OnComplete(std::move(onComplete))
+            .Play();
+        return;
+    }
+    engine::PropertyTween<float>([image] { return image->GetFillAmount(); },
+                                 [image](float fill) { image->SetFillAmount(fill); }, to, duration)
+        .SetEase(engine::Ease::LINEAR)
+        .SetTarget(*image)
+        .OnComplete(std::move(onComplete))
+        .Play();
 }
 
 void GameManager::ChangeGameState(EGameState state) {
@@ -152,6 +173,17 @@ bool GameManager::CheckCurrency(float targetAmount) const {
 
 void GameManager::ClearGameData() {
     DataService::Clear();
+}
+
+void GameManager::Update() {
+    auto* input = engine::Engine::Current().GetSystem<engine::InputSystem>();
+    if (!input || !player) return;
+    // Kept in the shipped game; they neither save nor refresh the HUD.
+    constexpr float GRANT = 100000.0f;
+    if (input->GetKeyDown("W")) player->WoodCount += GRANT;
+    if (input->GetKeyDown("I")) player->IronCount += GRANT;
+    if (input->GetKeyDown("M")) player->MineCount += GRANT;
+    if (input->GetKeyDown("D")) player->Diamond += GRANT;
 }
 
 void GameManager::OnDestroy() {

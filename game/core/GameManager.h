@@ -8,12 +8,15 @@
 #include "engine/scene/Handle.h"
 #include "engine/time/CancelSlot.h"
 #include "engine/time/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiGroup.h"
 #include "game/core/Enums.h"
 #include "game/core/GameAsset.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Player.h"
 #include "game/core/Singleton.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,8 @@ public:
     void Awake() override;
     // The start-up sequence: data folder, frame rate, world, gameplay-started notice.
     void Start() override;
+    // Development keys: W, I, M and D add 100000 wood, iron, coal or diamonds, unsaved.
+    void Update() override;
     void OnDestroy() override;
 
     void InitializeWorld();
@@ -60,19 +65,20 @@ public:
 
 private:
     engine::Task<> LoadingRoutine(engine::CancelToken token);
+    // Fills the loading bar to `to` over `duration` (linear), not awaited.
+    void FillLoadingBar(float to, float duration, std::function<void()> onComplete = {});
     const engine::TemplateRef& PickHumanTemplate() const;
 
     AssetOf<GameSettings> m_gameSettings;
     engine::Handle<engine::GameObject> m_playerComponent;
-    engine::Handle<engine::GameObject> m_loadingScreen;
-    engine::Handle<engine::GameObject> m_loadingImage;
+    engine::Handle<engine::UiGroup> m_loadingScreen;
+    engine::Handle<engine::Image> m_loadingImage;
     EGameState gameState = EGameState::NONE;
     std::shared_ptr<Player> player;
     engine::Handle<LevelComponent> levelComponent;
     engine::Handle<engine::GameObject> m_levelObject;
     std::vector<engine::Handle<HumanComponent>> humanComponents;
     engine::CancelSlot loadingCancellation{*this};
-    float m_loadingFill = 0.0f;
     std::string m_skyBox;
 };
 

@@ -39,6 +39,7 @@ void LoadSceneScript::OnDisable() {
 }
 
 void LoadSceneScript::Start() {
+    engine::Log::Info("start scene started at " + SecondsText());
     engine::Analytics::Initialize();
     engine::StartRoutine(*this, StartDelayFunction());
     engine::StartRoutine(*this, StartDelayAnimationFunction());

@@ -24,6 +24,14 @@ public:
     // The registered manager, or nullptr: never finds or creates one.
     static T* Registered() { return instance.Get(); }
 
+    // Forgets the registration, also when the scene goes without destroy callbacks.
+    ~Singleton() override {
+        if (registeredBase == this) {
+            instance.Reset();
+            registeredBase = nullptr;
+        }
+    }
+
     void Awake() override;
     void VisitFields(engine::FieldVisitor& v) override { v.Field("m_isPersistant", m_isPersistant); }
 
@@ -32,6 +40,7 @@ protected:
 
 private:
     static inline engine::Handle<T> instance;
+    static inline const Singleton* registeredBase = nullptr;
 };
 
 template <class T>
@@ -40,12 +49,16 @@ T* Singleton<T>::Instance() {
     engine::Scene& scene = engine::Engine::Current().GetScene();
     if (T* found = scene.FindObjectOfType<T>()) {
         instance = engine::HandleOf(*found);
+        registeredBase = found;
         return found;
     }
     engine::GameObject* object = scene.CreateObject(std::string(T::TYPE_NAME));
     T* created = object->AddComponent<T>();
     // Waking registered it, unless the object could not wake; make sure either way.
-    if (!instance.Get()) instance = engine::HandleOf(*created);
+    if (!instance.Get()) {
+        instance = engine::HandleOf(*created);
+        registeredBase = created;
+    }
     return created;
 }
 
@@ -56,6 +69,7 @@ void Singleton<T>::Awake() {
         return;
     }
     instance = engine::HandleOf(static_cast<T&>(*this));
+    registeredBase = this;
     engine::Log::Info(std::string(T::TYPE_NAME) + " registered");
     if (m_isPersistant) GetGameObject().GetScene().DontDestroyOnLoad(&GetGameObject());
 }

@@ -69,9 +69,8 @@ protected:
 
 TEST_F(WorldStartTest, StartSceneHandsOverToTheMainSceneAndTheWorldStarts) {
     game->LoadScene("StartScene");
-    game->Step(1.0f / 60.0f);  // the scene is built at the end of this frame
-    const double firstFrame = engine::Time::GetTime() + 1.0 / 60.0;
     Run(5.2);
+    const double firstFrame = LoggedTime("start scene started");
     const double fired = LoggedTime("Start trigger fired") - firstFrame;
     const double loaded = LoggedTime("loading scene MainScene") - firstFrame;
     // Waits resume at the first frame at or after their end.
