@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentPool.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ namespace engine {
 class ComponentRegistry {
 public:
     struct Entry {
-        std::function<std::unique_ptr<Component>()> create;
+        std::function<ComponentPtr()> create;
         uint32_t callbacks = 0;
     };
 
@@ -25,7 +26,7 @@ public:
     template <class T>
     void Register() {
         Entry entry;
-        entry.create = [] { return std::make_unique<T>(); };
+        entry.create = [] { return ComponentPool<T>::Make(); };
         if constexpr (std::is_base_of_v<Behaviour, T>) entry.callbacks = Behaviour::CallbacksOf<T>();
         m_entries[std::string(T::TYPE_NAME)] = std::move(entry);
     }

@@ -67,6 +67,8 @@ private:
     bool m_activeAndEnabled = false;
     bool m_awoken = false;
     bool m_started = false;
+    // Started and active-and-enabled: the one flag the per-frame dispatch reads.
+    bool m_runnable = false;
     uint32_t m_callbacks = 0;
 };
 

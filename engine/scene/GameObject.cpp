@@ -17,7 +17,7 @@ void Behaviour::SetEnabled(bool enabled) {
     GetGameObject().GetScene().RefreshBehaviour(*this);
 }
 
-Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint32_t callbacks) {
+Component* GameObject::AddComponentInstance(ComponentPtr component, uint32_t callbacks) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));

@@ -3,6 +3,7 @@
 // only through its Scene, which owns it.
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentPool.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -53,9 +54,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    const std::vector<ComponentPtr>& Components() const { return m_components; }
     // Takes ownership of a component made elsewhere (the content registry).
-    Component* AddComponentInstance(std::unique_ptr<Component> component, uint32_t callbacks);
+    Component* AddComponentInstance(ComponentPtr component, uint32_t callbacks);
 
 private:
     friend class Scene;
@@ -71,13 +72,13 @@ private:
     bool m_activeInHierarchy = true;
     bool m_keepOnLoad = false;
     Transform m_transform;
-    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<ComponentPtr> m_components;
 };
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = owned.get();
+    ComponentPtr owned = ComponentPool<T>::Make(std::forward<Args>(args)...);
+    T* raw = static_cast<T*>(owned.get());
     uint32_t callbacks = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) callbacks = Behaviour::CallbacksOf<T>();
     AddComponentInstance(std::move(owned), callbacks);

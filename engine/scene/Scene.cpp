@@ -51,6 +51,7 @@ void Scene::RefreshBehaviour(Behaviour& b) {
 void Scene::SetBehaviourActive(Behaviour& b, bool active) {
     if (b.m_activeAndEnabled == active) return;
     b.m_activeAndEnabled = active;
+    b.m_runnable = active && b.m_started;
     if (active) {
         b.OnEnable();
     } else {
@@ -117,7 +118,7 @@ void Scene::DestroyLoadedObjects() {
 void Scene::FixedUpdateAll() {
     for (size_t i = 0, n = m_fixedUpdate.size(); i < n; ++i) {
         Behaviour* b = m_fixedUpdate[i];
-        if (b->m_activeAndEnabled && b->m_started) b->FixedUpdate();
+        if (b->m_runnable) b->FixedUpdate();
     }
 }
 
@@ -130,6 +131,7 @@ void Scene::StartPending() {
         } else if (b->m_activeAndEnabled) {
             m_pendingStart[i] = nullptr;
             b->m_started = true;
+            b->m_runnable = true;
             if (b->m_callbacks & Behaviour::CALLBACK_START) b->Start();
         }
     }
@@ -139,14 +141,14 @@ void Scene::StartPending() {
 void Scene::UpdateAll() {
     for (size_t i = 0, n = m_update.size(); i < n; ++i) {
         Behaviour* b = m_update[i];
-        if (b->m_activeAndEnabled && b->m_started) b->Update();
+        if (b->m_runnable) b->Update();
     }
 }
 
 void Scene::LateUpdateAll() {
     for (size_t i = 0, n = m_lateUpdate.size(); i < n; ++i) {
         Behaviour* b = m_lateUpdate[i];
-        if (b->m_activeAndEnabled && b->m_started) b->LateUpdate();
+        if (b->m_runnable) b->LateUpdate();
     }
 }
 
