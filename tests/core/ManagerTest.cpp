@@ -12,7 +12,11 @@
 #include "game/core/Events.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilScript.h"
 #include "game/core/VibrationManager.h"
+#include "game/core/GameUtils.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/UiGroup.h"
 
 #include <vector>
 
@@ -210,4 +214,40 @@ TEST_F(ManagerTest, ShippedDefaultsLoadAndCoverEveryBuilding) {
     EXPECT_NO_THROW(registry->GetWaterTankModelByID(0));
     EXPECT_NO_THROW(registry->GetDiningHallModelByID(0));
     EXPECT_NO_THROW(registry->GetRefugeModelByID(1));
+}
+
+TEST_F(ManagerTest, ScreenshotsAreNamedBySizeAndTimeAndFailQuietly) {
+    const auto at = std::chrono::system_clock::from_time_t(1709647629) + std::chrono::milliseconds(123);
+    ::engine::Clock::SetFixedNow(at);
+    const std::string name = UtilScript::ScreenshotName(1080, 1920);
+    EXPECT_EQ(name.rfind("1080x1920_", 0), 0u) << name;
+    EXPECT_TRUE(name.ends_with(".123.png")) << name;
+    EXPECT_EQ(name.size(), std::string("1080x1920_2024-03-05_14-07-09.123.png").size()) << name;
+
+    std::vector<std::string> paths;
+    UtilScript::screenCapture = [&](const std::string& path) {
+        paths.push_back(path);
+        return paths.size() == 1;
+    };
+    UtilScript::ssFolder = "shots";
+    const std::string taken = UtilScript::TakeSS();
+    EXPECT_EQ(paths.at(0), "shots/" + taken);
+    EXPECT_EQ(UtilScript::TakeSS(), "") << "a failed capture gives empty text";
+    UtilScript::screenCapture = nullptr;
+    EXPECT_EQ(UtilScript::TakeSS(), "");
+    UtilScript::ssFolder.clear();
+    ::engine::Clock::SetFixedNow(std::nullopt);
+}
+
+TEST_F(ManagerTest, SwitchCanvasGroupWithoutTheFirstGroupFadesInTheSecondAlone) {
+    auto* b = Scene().CreateObject("B")->AddComponent<::engine::UiGroup>();
+    b->SetAlpha(0.0f);
+    b->SetBlocksRays(false);
+    GameUtils::SwitchCanvasGroup(nullptr, b, 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_GT(b->GetAlpha(), 0.0f);
+    EXPECT_FALSE(b->BlocksRays());
+    StepSeconds(0.35f);
+    EXPECT_EQ(b->GetAlpha(), 1.0f);
+    EXPECT_TRUE(b->BlocksRays());
 }
