@@ -83,9 +83,13 @@ TEST_F(CoreRunTest, FreshStartReachesTheWorldAndExitsCleanly) {
     EXPECT_EQ(run.status, 0) << Joined(run);
     const double fired = TimeOf(run, "Start trigger fired");
     const double loaded = TimeOf(run, "loading scene MainScene");
-    // The start scene's first frame is the second frame of the run.
-    EXPECT_NEAR(fired, 0.5 + 2.0 / 60.0, 1.0 / 60.0 + 2e-3) << Joined(run);
-    EXPECT_NEAR(loaded, 5.0 + 2.0 / 60.0, 1.0 / 60.0 + 2e-3) << Joined(run);
+    const double started = TimeOf(run, "start scene started");
+    ASSERT_GE(started, 0.0) << Joined(run);
+    // Waits end at the first frame at or after their time.
+    EXPECT_GE(fired - started, 0.5 - 2e-3) << Joined(run);
+    EXPECT_LT(fired - started, 0.5 + 1.0 / 60.0) << Joined(run);
+    EXPECT_GE(loaded - started, 5.0 - 2e-3) << Joined(run);
+    EXPECT_LT(loaded - started, 5.0 + 1.0 / 60.0) << Joined(run);
     for (const char* manager :
          {"GameManager", "SaveManager", "CameraManager", "SoundManager", "VibrationManager"})
         EXPECT_TRUE(HasLine(run, std::string(manager) + " registered")) << manager << "\n" << Joined(run);
