@@ -1,12 +1,30 @@
 #include "game/GameComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadSceneScript.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/world/HumanRandomWalkPointComponent.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/PlayerComponent.h"
+#include "game/world/ResourcePieces.h"
+#include "game/world/ShowResourcesItem.h"
+#include "game/world/SnowPieceComponent.h"
+#include "game/world/StackAreas.h"
+#include "game/world/UpgradePanelCanvasComponent.h"
+#include "game/world/WoodStackArea.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
@@ -18,6 +36,33 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<VibrationManager>();
     registry.Register<SaveManager>();
     registry.Register<LoadSceneScript>();
+
+    // Buildings (shells the world reads; the buildings fill them in)
+    registry.Register<CampFireComponent>();
+    registry.Register<RefugeComponent>();
+    registry.Register<DiningHallComponent>();
+    registry.Register<HospitalComponent>();
+    registry.Register<WaterTankComponent>();
+    registry.Register<WoodFactoryComponent>();
+    registry.Register<IronFactoryComponent>();
+    registry.Register<CoalMineComponent>();
+
+    // Player and world
+    registry.Register<LevelComponent>();
+    registry.Register<PlayerComponent>();
+    registry.Register<WorkSlot>();
+    registry.Register<SnowPieceComponent>();
+    registry.Register<WoodComponent>();
+    registry.Register<IronComponent>();
+    registry.Register<CoalComponent>();
+    registry.Register<WaterComponent>();
+    registry.Register<WoodStackArea>();
+    registry.Register<IronStackArea>();
+    registry.Register<CoalStackArea>();
+    registry.Register<WaterStackArea>();
+    registry.Register<UpgradePanelCanvasComponent>();
+    registry.Register<ShowResourcesItem>();
+    registry.Register<HumanRandomWalkPointComponent>();
 }
 
 }  // namespace TRUV

@@ -1,0 +1,48 @@
+#include "game/world/InstallWorld.h"
+
+#include "engine/Engine.h"
+#include "engine/content/ContentError.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/PlayerComponent.h"
+
+namespace TRUV {
+
+namespace {
+
+PlayerComponent* TheCharacter() {
+    const GameManager* manager = GameManager::Registered();
+    engine::GameObject* object = manager ? manager->GetPlayerComponent() : nullptr;
+    return object ? object->GetComponent<PlayerComponent>() : nullptr;
+}
+
+engine::Handle<LevelComponent> InitializeLevel(engine::GameObject& root) {
+    LevelComponent* level = root.GetComponent<LevelComponent>();
+    if (!level)
+        throw engine::ContentError("level template", root.GetName(),
+                                   "the level's root has no LevelComponent");
+    // The villagers walk on the ground the level brings; build before anything asks for a path.
+    if (engine::Engine::HasCurrent())
+        if (engine::NavSystem* nav = engine::Engine::Current().GetSystem<engine::NavSystem>())
+            nav->Build(root.GetScene());
+    level->Initialize();
+    return engine::HandleOf(*level);
+}
+
+}  // namespace
+
+void InstallWorld() {
+    GameHooks& hooks = Hooks();
+    hooks.initializeLevel = &InitializeLevel;
+    hooks.updateUpdateSpeed = [](bool value) {
+        if (PlayerComponent* character = TheCharacter()) character->UpdateUpdateSpeed(value);
+    };
+    hooks.updateIsCanWalk = [](bool value) {
+        if (PlayerComponent* character = TheCharacter()) character->UpdateIsCanWalk(value);
+    };
+}
+
+}  // namespace TRUV

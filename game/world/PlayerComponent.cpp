@@ -1,0 +1,298 @@
+#include "game/world/PlayerComponent.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/CameraManager.h"
+#include "game/core/CommonTypes.h"
+#include "game/core/DataService.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/PerLevel.h"
+#include "game/world/ShowResourcesItem.h"
+#include "game/world/StackAreas.h"
+#include "game/world/UpgradePanelCanvasComponent.h"
+#include "game/world/WoodStackArea.h"
+#include "game/world/WorkSlot.h"
+#include "game/world/WorldHooks.h"
+
+namespace TRUV {
+
+namespace {
+
+Player* ThePlayer() {
+    GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetPlayer() : nullptr;
+}
+
+// Entering a building's zone starts its panel fill.
+template <class B>
+bool OpenIfTagged(engine::GameObject& other, const char* tag) {
+    if (!other.CompareTag(tag)) return false;
+    if (B* building = other.GetComponent<B>()) building->OpenPanel();
+    return true;
+}
+
+// Leaving it stops the fill and gives the view back to the player's camera.
+template <class B>
+B* ResetIfTagged(engine::GameObject& other, const char* tag) {
+    if (!other.CompareTag(tag)) return nullptr;
+    B* building = other.GetComponent<B>();
+    if (!building) return nullptr;
+    building->ResetOpenPanel();
+    if (CameraManager* cameras = CameraManager::Registered())
+        cameras->ChangeCamera(cameras->GetVirtualCamera(), building->GetBuildCamera());
+    return building;
+}
+
+void ResetBuilding(engine::GameObject& other) {
+    if (ResetIfTagged<RefugeComponent>(other, CommonTypes::REFUGE_COMPONENT_TAG)) {
+        CallHook(World().changeRefugeFurnitureContainersState, false);
+        return;
+    }
+    if (ResetIfTagged<DiningHallComponent>(other, CommonTypes::DINING_HALL_COMPONENT_TAG)) return;
+    if (ResetIfTagged<HospitalComponent>(other, CommonTypes::HOSPITAL_COMPONENT_TAG)) return;
+    if (ResetIfTagged<CampFireComponent>(other, CommonTypes::CAMP_FIRE_COMPONENT_TAG)) return;
+    if (ResetIfTagged<IronFactoryComponent>(other, CommonTypes::IRON_FACTORY_COMPONENT_TAG)) return;
+    if (ResetIfTagged<WoodFactoryComponent>(other, CommonTypes::WOOD_FACTORY_COMPONENT_TAG)) return;
+    if (ResetIfTagged<WaterTankComponent>(other, CommonTypes::WATER_TANK_COMPONENT_TAG)) return;
+    ResetIfTagged<CoalMineComponent>(other, CommonTypes::COAL_MINE_COMPONENT_TAG);
+}
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void PlayerComponent::VisitFields(engine::FieldVisitor& v) {
+    v.Field("m_dynamicJoystick", m_dynamicJoystick);
+    v.Field("m_animator", m_animator);
+    v.Field("m_rigidbody", m_rigidbody);
+    v.Field("m_trailRenderer", m_trailRenderer);
+    v.Field("m_afterSnowCollider", m_afterSnowCollider);
+    v.Field("m_baltaObject", m_baltaObject);
+    v.Field("m_kazmaObject", m_kazmaObject);
+    v.Field("m_snowObject", m_snowObject);
+    v.Field("m_canvas", m_canvas);
+    v.Field("m_canvas2", m_canvas2);
+    v.Field("m_earnedResourceItem", m_earnedResourceItem);
+    v.Field("m_odunPNG", m_odunPNG);
+    v.Field("m_coalPNG", m_coalPNG);
+    v.Field("m_ironPNG", m_ironPNG);
+    v.Asset("m_waterPNG", {&m_waterPNG, "sprite"});
+    v.Field("m_earnResources", m_earnResources);
+    v.Field("m_earnResourcesType", m_earnResourcesType);
+    v.Field("m_earnResourcesCount", m_earnResourcesCount);
+}
+
+void PlayerComponent::Update() {
+    const CameraManager* cameras = CameraManager::Registered();
+    const engine::MainCamera* camera = cameras ? cameras->GetCamera() : nullptr;
+    if (!camera) return;
+    const engine::Vec3 eye = camera->GetTransform().GetPosition();
+    for (const auto& label : {m_canvas, m_canvas2})
+        if (engine::GameObject* l = label.Get()) l->GetTransform().LookAt(eye);
+}
+
+void PlayerComponent::FixedUpdate() {
+    Move();
+}
+
+const CampFireModel* PlayerComponent::CampFireRecord() const {
+    const GameManager* manager = GameManager::Registered();
+    const LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
+    const CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
+    return campFire && campFire->HasRecord() ? &campFire->GetCampFireModel() : nullptr;
+}
+
+float PlayerComponent::SpeedFormula() const {
+    const GameManager* manager = GameManager::Registered();
+    const GameSettings* settings = manager ? manager->GetGameSettings() : nullptr;
+    const CampFireModel* campFire = CampFireRecord();
+    const float bonus = campFire ? PerLevel(campFire->PlayerSpeedPerUpgrade, campFire->Level) : 0.0f;
+    return (settings ? settings->Speed : 0.0f) + bonus;
+}
+
+void PlayerComponent::Move() {
+    if (!isCanWalk) return;
+    engine::RigidBody* body = m_rigidbody.Get();
+    const engine::Joystick* joystick = m_dynamicJoystick.Get();
+    speed = m_speedHeld ? 0.0f : SpeedFormula();
+    const engine::Vec2 input = joystick ? joystick->Direction() : engine::Vec2(0.0f);
+    const engine::Vec3 velocity(input.x * speed, 0.0f, input.y * speed);
+    if (body) body->SetVelocity(velocity);
+    // A held character stands like one at rest: no turn towards a zero velocity.
+    if ((input.x == 0.0f && input.y == 0.0f) || m_speedHeld) {
+        SetBool(CommonTypes::PLAYER_RUN_ANIM, false);
+        isRunning = false;
+        return;
+    }
+    engine::Transform& t = GetTransform();
+    t.LookAt(t.GetPosition() + velocity);
+    SetBool(CommonTypes::PLAYER_RUN_ANIM, true);
+    isRunning = true;
+}
+
+void PlayerComponent::UpdateUpdateSpeed(bool value) {
+    m_speedHeld = !value;
+    speed = value ? SpeedFormula() : 0.0f;
+}
+
+void PlayerComponent::UpdateIsCanWalk(bool value) {
+    isCanWalk = value;
+    if (engine::Joystick* joystick = m_dynamicJoystick.Get()) joystick->SetEnabled(value);
+}
+
+void PlayerComponent::SetBool(const char* name, bool value) const {
+    if (engine::Animator* animator = m_animator.Get()) animator->SetBool(name, value);
+}
+
+void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
+    engine::GameObject& other = collider.GetGameObject();
+    if (other.CompareTag("UpgradeCanvas")) {
+        if (TRUV::UpgradePanelCanvasComponent* marker =
+                other.GetComponent<TRUV::UpgradePanelCanvasComponent>()) {
+            UpgradePanelCanvasComponent = engine::HandleOf(*marker);
+            marker->OpenModel();
+        }
+        return;
+    }
+    if (OpenIfTagged<RefugeComponent>(other, CommonTypes::REFUGE_COMPONENT_TAG) ||
+        OpenIfTagged<DiningHallComponent>(other, CommonTypes::DINING_HALL_COMPONENT_TAG) ||
+        OpenIfTagged<HospitalComponent>(other, CommonTypes::HOSPITAL_COMPONENT_TAG) ||
+        OpenIfTagged<CampFireComponent>(other, CommonTypes::CAMP_FIRE_COMPONENT_TAG) ||
+        OpenIfTagged<IronFactoryComponent>(other, CommonTypes::IRON_FACTORY_COMPONENT_TAG) ||
+        OpenIfTagged<WoodFactoryComponent>(other, CommonTypes::WOOD_FACTORY_COMPONENT_TAG) ||
+        OpenIfTagged<WaterTankComponent>(other, CommonTypes::WATER_TANK_COMPONENT_TAG) ||
+        OpenIfTagged<CoalMineComponent>(other, CommonTypes::COAL_MINE_COMPONENT_TAG))
+        return;
+    if (other.CompareTag(CommonTypes::WOOD_STACK_AREA_TAG)) {
+        WoodStackArea* area = other.GetComponent<WoodStackArea>();
+        if (!area) return;
+        if (area->IsTutorialWoods) {
+            area->CollectWoodFromWoodsStackArea();
+        } else if (area->IsDiningHallWoods) {
+            area->CollectDiningHallWoodFromWoodsStackArea();
+        } else if (WoodFactoryComponent* factory = area->WoodFactoryComponent.Get()) {
+            if (!factory->AllPiecesClosed())
+                engine::StartRoutine(*this, factory->CollectWoodFromWoodsStackArea());
+        }
+        return;
+    }
+    if (other.CompareTag(CommonTypes::IRON_STACK_AREA_TAG)) {
+        const IronStackArea* area = other.GetComponent<IronStackArea>();
+        IronFactoryComponent* mine = area ? area->IronFactoryComponent.Get() : nullptr;
+        if (mine && !mine->AllPiecesClosed())
+            engine::StartRoutine(*this, mine->CollectIronFromIronsStackArea());
+        return;
+    }
+    if (other.CompareTag(CommonTypes::COAL_STACK_AREA_TAG)) {
+        const CoalStackArea* area = other.GetComponent<CoalStackArea>();
+        CoalMineComponent* mine = area ? area->CoalMineComponent.Get() : nullptr;
+        if (mine && !mine->AllPiecesClosed())
+            engine::StartRoutine(*this, mine->CollectCoalFromCoalsStackArea());
+        return;
+    }
+    if (other.CompareTag(CommonTypes::WATER_STACK_AREA_TAG)) {
+        const WaterStackArea* area = other.GetComponent<WaterStackArea>();
+        WaterTankComponent* tank = area ? area->WaterTankComponent.Get() : nullptr;
+        if (tank && !tank->AllPiecesClosed())
+            engine::StartRoutine(*this, tank->CollectWaterFromWatersStackArea());
+        return;
+    }
+    if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
+        Player* player = ThePlayer();
+        if (player && !player->ShowSnowArea) {
+            CallHook(World().showSnowAreaCompleteText);
+            player->ShowSnowArea = true;
+            DataService::Save(player->GetDataKey(), *player);
+            CallHook(World().showWaterTankCam);
+        }
+        SetActive(m_snowObject, true);
+        return;
+    }
+    if (other.CompareTag(CommonTypes::AFTER_SNOW_OBJECT_TAG)) isAfterSnowCollider = true;
+}
+
+void PlayerComponent::OnTriggerStay(engine::Collider& collider) {
+    engine::GameObject& other = collider.GetGameObject();
+    if (WorkSlot* node = other.GetComponent<WorkSlot>()) {
+        if (other.CompareTag(CommonTypes::WOOD_TAG)) return HarvestContact(*node, HarvestKind::WOOD);
+        if (other.CompareTag(CommonTypes::IRON_TAG)) return HarvestContact(*node, HarvestKind::IRON);
+        if (other.CompareTag(CommonTypes::COAL_TAG)) return HarvestContact(*node, HarvestKind::COAL);
+    }
+    if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
+        if (engine::TrailRenderer* trail = m_trailRenderer.Get()) {
+            trail->GetGameObject().SetActive(true);
+            trail->SetEnabled(true);
+        }
+        EarnSnow();
+    }
+}
+
+void PlayerComponent::StopHarvest(const char* animatorBool, engine::GameObject* tool) {
+    SetBool(animatorBool, false);
+    if (tool) tool->SetActive(false);
+}
+
+void PlayerComponent::OnTriggerExit(engine::Collider& collider) {
+    engine::GameObject& other = collider.GetGameObject();
+    if (other.CompareTag("UpgradeCanvas")) {
+        if (TRUV::UpgradePanelCanvasComponent* marker =
+                other.GetComponent<TRUV::UpgradePanelCanvasComponent>()) {
+            UpgradePanelCanvasComponent.Reset();
+            marker->CloseModel();
+        }
+    } else if (other.CompareTag(CommonTypes::WOOD_TAG)) {
+        StopHarvest(CommonTypes::PLAYER_WOOD_CUTTING_ANIM, m_baltaObject.Get());
+    } else if (other.CompareTag(CommonTypes::COAL_TAG)) {
+        StopHarvest(CommonTypes::PLAYER_COAL_CUTTING_ANIM, m_kazmaObject.Get());
+    } else if (other.CompareTag(CommonTypes::IRON_TAG)) {
+        StopHarvest(CommonTypes::PLAYER_IRON_CUTTING_ANIM, m_kazmaObject.Get());
+    } else if (other.CompareTag(CommonTypes::AFTER_SNOW_OBJECT_TAG)) {
+        isAfterSnowCollider = false;
+        // The grant under way is not paid.
+        if (earnSnowCancellation) earnSnowCancellation.Cancel();
+    } else if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
+        SetActive(m_snowObject, false);
+    } else {
+        ResetBuilding(other);
+    }
+    // Leaving any trigger, a tree or a pile too, closes the building panels.
+    CallHook(World().closeAllCanvasGroup);
+}
+
+void PlayerComponent::OnDestroy() {
+    if (clearAfterSnowCollidersCancellation) clearAfterSnowCollidersCancellation.Cancel();
+    if (earnSnowCancellation) earnSnowCancellation.Cancel();
+}
+
+bool PlayerComponent::ReceiveMessage(std::string_view method) {
+    if (method == "EarnWood") {
+        EarnWood();
+    } else if (method == "EarnIron") {
+        EarnIron();
+    } else if (method == "EarnMine") {
+        EarnMine();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace TRUV

@@ -1,0 +1,25 @@
+#pragma once
+// The pieces of an output pile: one log, iron bar, coal lump or water can each. IsOpen means the
+// piece is in stock and shown; the producing building opens and closes them.
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/scene/Behaviour.h"
+
+namespace TRUV {
+
+#define TRUV_RESOURCE_PIECE(Name)                                                         \
+    class Name final : public engine::Behaviour {                                         \
+        ENGINE_COMPONENT(Name)                                                            \
+    public:                                                                               \
+        bool IsOpen = false;                                                              \
+        void VisitFields(engine::FieldVisitor& v) override { v.Field("IsOpen", IsOpen); } \
+    };
+
+TRUV_RESOURCE_PIECE(WoodComponent)
+TRUV_RESOURCE_PIECE(IronComponent)
+TRUV_RESOURCE_PIECE(CoalComponent)
+TRUV_RESOURCE_PIECE(WaterComponent)
+
+#undef TRUV_RESOURCE_PIECE
+
+}  // namespace TRUV
