@@ -7,10 +7,13 @@ namespace engine {
 Scene::Scene() = default;
 
 Scene::~Scene() {
-    // Tear down without callbacks: the world is going away, nothing may observe it.
-    for (auto& object : m_objects) object->MarkDead();
-    m_objects.clear();
+    // Unloading is destruction like any other: behaviours hear OnDisable and OnDestroy (where
+    // they unsubscribe from what outlives the scene) and every handle reads as none.
+    for (GameObject* root : RootObjects()) Destroy(root);
+    m_listeners.clear();
+    CompactLists();
     m_graveyard.clear();
+    m_objects.clear();
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -123,6 +126,11 @@ void Scene::FixedUpdateAll() {
 }
 
 void Scene::StartPending() {
+    // The started entries leave the list even when a Start throws.
+    struct EraseStarted {
+        std::vector<Behaviour*>& list;
+        ~EraseStarted() { std::erase(list, nullptr); }
+    } eraseStarted{m_pendingStart};
     // Behaviours made by a Start get theirs in the same pass.
     for (size_t i = 0; i < m_pendingStart.size(); ++i) {
         Behaviour* b = m_pendingStart[i];
@@ -135,7 +143,6 @@ void Scene::StartPending() {
             if (b->m_callbacks & Behaviour::CALLBACK_START) b->Start();
         }
     }
-    std::erase(m_pendingStart, nullptr);
 }
 
 void Scene::UpdateAll() {

@@ -145,3 +145,34 @@ TEST(TransformTest, LookAtPointsForwardAtTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+class Farewell : public engine::Behaviour {
+    ENGINE_COMPONENT(Farewell)
+public:
+    explicit Farewell(int* destroyed = nullptr) : m_destroyed(destroyed) {}
+    void OnDestroy() override { ++*m_destroyed; }
+
+private:
+    int* m_destroyed;
+};
+
+TEST(SceneTeardownTest, AnEngineGoingAwayDestroysItsObjectsProperly) {
+    int destroyed = 0;
+    engine::Handle<Farewell> component;
+    engine::Handle<engine::GameObject> child;
+    {
+        engine::Engine engine;
+        engine::GameObject* root = engine.GetScene().CreateObject("root");
+        engine::GameObject* leaf = engine.GetScene().CreateObject("leaf", &root->GetTransform());
+        component = engine::HandleOf(*root->AddComponent<Farewell>(&destroyed));
+        leaf->AddComponent<Farewell>(&destroyed);
+        child = leaf->GetHandle();
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(child);
+}
+
+}  // namespace
