@@ -15,6 +15,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/rocks/RockComponents.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -63,6 +64,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<UpgradePanelCanvasComponent>();
     registry.Register<ShowResourcesItem>();
     registry.Register<HumanRandomWalkPointComponent>();
+
+    // Rock clusters (the demo scene)
+    RegisterRockComponents(registry);
 }
 
 }  // namespace TRUV
