@@ -1,11 +1,13 @@
 #include "engine/render/GameWindow.h"
 
 #include "engine/Engine.h"
-#include "engine/render/SdlInput.h"
+#include "engine/render/ImGuiDrawer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/UiDrawer.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -65,7 +67,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
         m_frame = std::make_unique<FrameTarget>();
         m_textures = std::make_unique<TextureCache>();
         m_world = std::make_unique<WorldDrawer>(*m_textures);
+        m_ui = std::make_unique<UiDrawer>(*m_textures);
+        m_imgui = std::make_unique<ImGuiDrawer>();
     } catch (...) {
+        m_imgui.reset();
+        m_ui.reset();
         m_world.reset();
         m_textures.reset();
         m_frame.reset();
@@ -81,6 +87,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
 GameWindow::~GameWindow() {
     g_active = nullptr;
     // GL objects go while their context is still current.
+    m_imgui.reset();
+    m_ui.reset();
     m_world.reset();
     m_textures.reset();
     m_frame.reset();
@@ -105,19 +113,25 @@ void GameWindow::PollEvents(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.RequestQuit();
         if (event.type == SDL_WINDOWEVENT) RefreshSize();
-        TranslateEvent(event, engine, ScreenMapping{m_windowWidth, m_windowHeight});
+        // Pointer points are canvas points of the window as it is now.
+        if (UiSystem* ui = engine.GetSystem<UiSystem>())
+            ui->SetScreenSize(
+                Vec2(static_cast<float>(m_drawableWidth), static_cast<float>(m_drawableHeight)));
+        m_input.Translate(event, engine,
+                          ScreenMapping{m_windowWidth, m_windowHeight, m_drawableWidth, m_drawableHeight});
     }
 }
 
 void GameWindow::Render(Engine& engine) {
-    (void)engine;
     RefreshSize();
     m_frame->Begin(m_drawableWidth, m_drawableHeight);
     glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect = static_cast<float>(m_drawableWidth) / static_cast<float>(m_drawableHeight);
-    m_world->Draw(CurrentView(aspect));
+    const ViewCamera camera = CurrentView(engine, m_drawableWidth, m_drawableHeight);
+    m_world->Draw(camera);
     m_drawCalls = m_world->LastDrawCalls();
+    m_drawCalls += m_ui->Draw(engine, camera, m_drawableWidth, m_drawableHeight);
+    m_drawCalls += m_imgui->Draw(engine, m_drawableWidth, m_drawableHeight);
     m_frame->Present();
     SDL_GL_SwapWindow(m_window);
 }

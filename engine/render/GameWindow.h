@@ -4,6 +4,7 @@
 // Sizes: the window in screen points, the drawable in pixels (larger on high-DPI screens).
 
 #include "engine/render/FrameTarget.h"
+#include "engine/render/SdlInput.h"
 
 #include <memory>
 #include <stdexcept>
@@ -42,7 +43,7 @@ public:
 
     // Reads the window's events into the engine's input; closing the window asks the engine to quit.
     void PollEvents(Engine& engine);
-    // Draws the engine's scene and shows it.
+    // Draws the engine's scene, its interface and its tool screens, and shows them.
     void Render(Engine& engine);
 
     int DrawableWidth() const { return m_drawableWidth; }
@@ -64,6 +65,9 @@ private:
     std::unique_ptr<FrameTarget> m_frame;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<WorldDrawer> m_world;
+    std::unique_ptr<UiDrawer> m_ui;
+    std::unique_ptr<ImGuiDrawer> m_imgui;
+    SdlInput m_input;
 };
 
 }  // namespace engine::render

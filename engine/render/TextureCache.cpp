@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/content/ContentPaths.h"
 #include "engine/platform/Log.h"
 
 #include <stb/stb_image.h>
@@ -37,8 +38,7 @@ const TextureCache::Texture& TextureCache::Get(const std::string& path) {
     if (path.empty()) return m_white;
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
 
-    std::filesystem::path file(path);
-    if (file.is_relative()) file = std::filesystem::path(SNOWHOLD_CONTENT_DIR) / file;
+    std::filesystem::path file = ContentFile(path);
     if (!file.has_extension()) file += ".png";
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);

@@ -23,7 +23,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of a sprite path ("sprites/coin.png", relative to content/, or absolute);
+    // The texture of a sprite path ("sprites/coin.png", relative to the content root, or absolute);
     // the white texture for an empty path or one that cannot be loaded.
     const Texture& Get(const std::string& path);
     const Texture& White() const { return m_white; }

@@ -4,6 +4,10 @@
 
 #include "engine/scene/MathTypes.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::render {
 
 struct ViewCamera {
@@ -14,7 +18,10 @@ struct ViewCamera {
     Mat4 ViewProjection() const { return projection * view; }
 };
 
-// The view for a drawable of `aspect` (width / height).
-ViewCamera CurrentView(float aspect);
+// The fixed view for a drawable of `aspect` (width / height), used while there is no main camera.
+ViewCamera DefaultView(float aspect);
+
+// The engine's main camera, told the drawable's size first; the default view without one.
+ViewCamera CurrentView(const Engine& engine, int width, int height);
 
 }  // namespace engine::render

@@ -6,8 +6,9 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
 
+#include "Screenshot.h"
+
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,32 +30,6 @@ using engine::ShapeRenderer;
 using engine::Vec3;
 using engine::Vec4;
 
-struct Pixel {
-    int r, g, b;
-};
-
-class Screenshot {
-public:
-    explicit Screenshot(const std::string& path) {
-        m_pixels = stbi_load(path.c_str(), &m_width, &m_height, &m_channels, 3);
-    }
-    ~Screenshot() { stbi_image_free(m_pixels); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    bool Loaded() const { return m_pixels != nullptr; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    Pixel At(int x, int y) const {
-        const unsigned char* p = m_pixels + (static_cast<size_t>(y) * m_width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    unsigned char* m_pixels = nullptr;
-    int m_width = 0, m_height = 0, m_channels = 0;
-};
-
 engine::GameObject* AddShape(engine::Engine& engine, ShapeRenderer::Shape shape, const Vec3& position,
                              const Vec3& scale, const Vec4& color) {
     engine::GameObject* object = engine.GetScene().CreateObject(std::string(ShapeRenderer::ShapeName(shape)));
@@ -68,7 +43,7 @@ engine::GameObject* AddShape(engine::Engine& engine, ShapeRenderer::Shape shape,
 
 // Where a world point lands in a top-row-first picture of the default view.
 std::pair<int, int> ProjectToPixel(const Vec3& world, int width, int height) {
-    const auto camera = engine::render::CurrentView(static_cast<float>(width) / static_cast<float>(height));
+    const auto camera = engine::render::DefaultView(static_cast<float>(width) / static_cast<float>(height));
     const Vec4 clip = camera.ViewProjection() * Vec4(world, 1.0f);
     const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
     const float y = (1.0f - (clip.y / clip.w * 0.5f + 0.5f)) * static_cast<float>(height);

@@ -1,0 +1,32 @@
+#pragma once
+// Draws the engine's immediate-mode tool screens (ImmediateUi's last closed frame) with Dear
+// ImGui's OpenGL 3 backend, stretching its 1080x1920 reference coordinates over the drawable.
+// The context, its frames and its input stay with ImmediateUi; this only renders. The backend
+// is bound to one context: it is set up on the first frame that has one and torn down with the
+// drawer, which must go before the engine does.
+
+struct ImGuiContext;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::render {
+
+class ImGuiDrawer {
+public:
+    ImGuiDrawer() = default;
+    ~ImGuiDrawer();
+    ImGuiDrawer(const ImGuiDrawer&) = delete;
+    ImGuiDrawer& operator=(const ImGuiDrawer&) = delete;
+
+    // Draws the last frame's widgets over what is in the framebuffer; returns the draw calls.
+    int Draw(const Engine& engine, int width, int height);
+
+private:
+    void Shutdown();
+
+    ImGuiContext* m_context = nullptr;
+};
+
+}  // namespace engine::render

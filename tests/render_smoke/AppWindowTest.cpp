@@ -1,0 +1,95 @@
+// Runs the real program in a window (under Xvfb) and checks the screenshots it writes: the start
+// scene renders, and the rock demo shows its rocks and its sliders.
+
+#include "game/rocks/RuntimeDemoTest.h"
+
+#include "Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window's clear colour, where nothing is drawn.
+const Pixel SKY{158, 184, 214};
+
+class AppWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+        m_dir = fs::temp_directory_path() / ("app_window_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Runs snowhold with `arguments`; returns its exit status, its output in `output`.
+    int Run(const std::string& arguments, std::string& output) const {
+        // Mesa's driver keeps allocations the leak checker cannot place; only leak checking is off.
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(SNOWHOLD_BINARY) +
+                                    " --data-dir " + (m_dir / "data").string() + " " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        return WEXITSTATUS(pclose(pipe));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(AppWindowTest, TheStartSceneRendersAndIsCaptured) {
+    const std::string shotPath = (m_dir / "start.png").string();
+    std::string output;
+    ASSERT_EQ(Run("--seconds 1 --screenshot " + shotPath, output), 0) << output;
+    Screenshot shot(shotPath);
+    ASSERT_TRUE(shot.Loaded()) << output;
+    EXPECT_EQ(shot.Width(), 540);
+    EXPECT_EQ(shot.Height(), 960);
+}
+
+TEST_F(AppWindowTest, TheRockDemoShowsRocksAndSliders) {
+    const std::string shotPath = (m_dir / "rocks.png").string();
+    std::string output;
+    ASSERT_EQ(Run("--scene rocks --seconds 2 --screenshot " + shotPath, output), 0) << output;
+    Screenshot shot(shotPath);
+    ASSERT_TRUE(shot.Loaded()) << output;
+    ASSERT_EQ(shot.Width(), 540);
+    ASSERT_EQ(shot.Height(), 960);
+
+    // Rocks around the middle of the view.
+    const int w = shot.Width(), h = shot.Height();
+    const int area = (w / 5) * (h / 5);
+    const int sky = shot.Count(w * 2 / 5, h * 2 / 5, w * 3 / 5, h * 3 / 5, SKY, 6);
+    EXPECT_LT(sky, area / 2) << "the middle of the view is mostly background";
+
+    // The six slider frames, in the tools' 1080x1920 coordinates (top left, y down) halved.
+    using TRUV::RuntimeDemoTest;
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE("slider " + std::to_string(row));
+        const float top = RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_STEP * static_cast<float>(row);
+        const int x0 = static_cast<int>(RuntimeDemoTest::SLIDER_X * 0.5f) + 1;
+        const int x1 =
+            static_cast<int>((RuntimeDemoTest::SLIDER_X + RuntimeDemoTest::SLIDER_WIDTH) * 0.5f) - 1;
+        const int y0 = static_cast<int>(top * 0.5f) + 1;
+        const int y1 = static_cast<int>((top + RuntimeDemoTest::SLIDER_HEIGHT) * 0.5f) - 1;
+        const int pixels = (x1 - x0) * (y1 - y0);
+        ASSERT_GT(pixels, 0);
+        EXPECT_LT(shot.Count(x0, y0, x1, y1, SKY, 6), pixels / 4) << "the slider's frame covers its place";
+    }
+    // Between two rows the background shows again.
+    const int gapY =
+        static_cast<int>((RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_HEIGHT + 4.0f) * 0.5f);
+    const Pixel gap = shot.At(static_cast<int>((RuntimeDemoTest::SLIDER_X + 50.0f) * 0.5f), gapY);
+    EXPECT_TRUE(gap.Near(SKY, 6)) << gap.r << " " << gap.g << " " << gap.b;
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Draws an interface built in code in the real window and checks the screenshot where each
+// element must show: plain-colour and PNG images (the right way up), fills, stacking order,
+// button looks, group alpha, labels with a rich-text colour run, and a world-space canvas.
+
+#include "engine/Engine.h"
+#include "engine/EngineSetup.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+
+#include "Screenshot.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+// The window's clear colour, where nothing is drawn.
+const Pixel SKY{158, 184, 214};
+
+class UiRenderTest : public ::testing::Test {
+protected:
+    UiRenderTest() { engine::InstallEngineSystems(m_engine); }
+
+    GameObject* MakeCanvas(bool worldSpace = false) {
+        GameObject* go = m_engine.GetScene().CreateObject(worldSpace ? "WorldCanvas" : "Canvas");
+        go->AddComponent<engine::Canvas>()->SetWorldSpace(worldSpace);
+        go->AddComponent<engine::UiRect>();
+        return go;
+    }
+
+    // An element of `size` whose bottom-left corner is at `corner` of its parent's bottom left.
+    GameObject* MakeElement(const std::string& name, GameObject* parent, const Vec2& corner,
+                            const Vec2& size) {
+        GameObject* go = m_engine.GetScene().CreateObject(name, &parent->GetTransform());
+        auto* rect = go->AddComponent<engine::UiRect>();
+        rect->SetAnchors(Vec2(0.0f), Vec2(0.0f));
+        rect->SetPivot(Vec2(0.0f));
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(corner);
+        return go;
+    }
+
+    engine::Image* MakeImage(const std::string& name, GameObject* parent, const Vec2& corner,
+                             const Vec2& size, const std::string& sprite) {
+        auto* image = MakeElement(name, parent, corner, size)->AddComponent<engine::Image>();
+        image->SetSprite(sprite);
+        return image;
+    }
+
+    std::string TempPath(const std::string& name) const {
+        return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".png"))
+            .string();
+    }
+
+    // Runs a few frames in the window and reads the screenshot back.
+    std::unique_ptr<Screenshot> Shoot() {
+        const std::string path = TempPath("ui_render_");
+        engine::render::WindowOptions options;
+        options.maxFrames = 3;
+        options.vsync = false;
+        options.screenshotPath = path;
+        EXPECT_EQ(engine::render::RunWindow(m_engine, options), 0);
+        auto shot = std::make_unique<Screenshot>(path);
+        std::filesystem::remove(path);
+        return shot;
+    }
+
+    engine::Engine m_engine;
+};
+
+// A canvas point of the 540x960 window (half the reference canvas), top row first.
+std::pair<int, int> CanvasPixel(float x, float y) {
+    return {static_cast<int>(x * 0.5f), static_cast<int>(960.0f - y * 0.5f)};
+}
+
+TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+
+    // A 4x4 picture: blue on top, yellow below, to see it drawn the right way up.
+    const std::string picture = TempPath("ui_sprite_");
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool top = y < 2;
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(top ? 20 : 230),
+                                     static_cast<unsigned char>(top ? 20 : 230),
+                                     static_cast<unsigned char>(top ? 230 : 20), 255});
+        }
+    ASSERT_NE(stbi_write_png(picture.c_str(), 4, 4, 4, rgba.data(), 16), 0);
+
+    GameObject* canvas = MakeCanvas();
+    MakeImage("Red", canvas, {100, 100}, {300, 300}, "#E01010");
+    MakeImage("Cover", canvas, {300, 300}, {200, 200}, "#1010E0");
+    engine::Image* half = MakeImage("Half", canvas, {600, 100}, {400, 200}, "#10E010");
+    half->SetFillMethod(engine::FillMethod::HORIZONTAL);
+    half->SetFillOrigin(engine::FillOrigin::LEFT);
+    half->SetFillAmount(0.5f);
+    MakeImage("Picture", canvas, {100, 1000}, {200, 200}, picture);
+    engine::Image* pressed = MakeImage("Pressed", canvas, {600, 600}, {200, 200}, "#FFFFFF");
+    pressed->GetGameObject().AddComponent<engine::Button>()->SetPressed(true);
+    engine::Image* disabled = MakeImage("Disabled", canvas, {850, 600}, {200, 200}, "#FFFFFF");
+    disabled->GetGameObject().AddComponent<engine::Button>()->SetInteractable(false);
+    GameObject* panel = MakeElement("Panel", canvas, {100, 600}, {200, 200});
+    panel->AddComponent<engine::UiGroup>()->SetAlpha(0.5f);
+    MakeImage("Faded", panel, {0, 0}, {200, 200}, "#000000");
+
+    auto* label = MakeElement("Label", canvas, {100, 1400}, {900, 200})->AddComponent<engine::Label>();
+    label->SetText("HHHH<color=#10E0E0>HHHH</color>");
+    label->SetFontSize(120.0f);
+    label->SetColor({0.88f, 0.06f, 0.88f, 1.0f});
+    label->SetVAlign(engine::TextVAlign::MIDDLE);
+
+    // A world-space sign, 2 x 2 units standing at the origin.
+    GameObject* sign = MakeCanvas(true);
+    sign->GetTransform().SetLocalScale(Vec3(0.01f));
+    sign->GetComponent<engine::UiRect>()->SetSizeDelta({200, 200});
+    auto* signImage = m_engine.GetScene().CreateObject("Sign", &sign->GetTransform());
+    signImage->AddComponent<engine::UiRect>()->SetAnchors(Vec2(0.0f), Vec2(1.0f));
+    signImage->GetComponent<engine::UiRect>()->SetSizeDelta(Vec2(0.0f));
+    signImage->AddComponent<engine::Image>()->SetSprite("#E0E010");
+
+    const auto shot = Shoot();
+    std::filesystem::remove(picture);
+    ASSERT_TRUE(shot->Loaded());
+    ASSERT_EQ(shot->Width(), 540);
+    ASSERT_EQ(shot->Height(), 960);
+
+    const Pixel red{224, 16, 16}, blue{16, 16, 224}, green{16, 224, 16};
+    const Pixel pressedGrey{199, 199, 199};
+    const Pixel disabledBlend{(199 + SKY.r) / 2, (199 + SKY.g) / 2, (199 + SKY.b) / 2};
+    const Pixel halfBlack{SKY.r / 2, SKY.g / 2, SKY.b / 2};
+    struct Case {
+        const char* what;
+        Vec2 canvasPoint;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"a plain-colour image", {150, 150}, red},
+        {"the later sibling covers the earlier one", {350, 350}, blue},
+        {"the filled half of a fill", {700, 200}, green},
+        {"the cut half of a fill shows what is behind", {900, 200}, SKY},
+        {"the top of a PNG sprite", {200, 1150}, {20, 20, 230}},
+        {"the bottom of a PNG sprite", {200, 1050}, {230, 230, 20}},
+        {"a pressed button is darker", {700, 700}, pressedGrey},
+        {"a disabled button is faded", {950, 700}, disabledBlend},
+        {"a group's alpha fades what it holds", {200, 700}, halfBlack},
+        {"outside every element", {1000, 1000}, SKY},
+    };
+    for (const Case& c : cases) {
+        const auto [x, y] = CanvasPixel(c.canvasPoint.x, c.canvasPoint.y);
+        const Pixel p = shot->At(x, y);
+        EXPECT_TRUE(p.Near(c.expected, 12))
+            << c.what << " at " << x << "," << y << ": " << p.r << " " << p.g << " " << p.b;
+    }
+
+    // The label's letters: its own colour on the left, the rich-text run's on the right, and
+    // none of either outside its box.
+    const Pixel magenta{224, 16, 224}, cyan{16, 224, 224};
+    const auto [lx0, ly0] = CanvasPixel(100, 1600);
+    const auto [lx1, ly1] = CanvasPixel(1000, 1400);
+    const int mid = (lx0 + lx1) / 2;
+    const int magentaLeft = shot->Count(lx0, ly0, mid, ly1, magenta, 20);
+    const int cyanRight = shot->Count(mid, ly0, lx1, ly1, cyan, 20);
+    EXPECT_GT(magentaLeft, 300) << "the label's own colour";
+    EXPECT_GT(cyanRight, 300) << "the <color> run";
+    EXPECT_EQ(shot->Count(mid, ly0, lx1, ly1, magenta, 20), 0) << "the run's letters take its colour";
+    EXPECT_EQ(shot->Count(0, 0, 540, ly0, magenta, 20) + shot->Count(0, ly1, 540, 960, magenta, 20), 0)
+        << "no text outside the label's box";
+
+    // The sign where the default view sees the origin.
+    const auto view = engine::render::DefaultView(540.0f / 960.0f);
+    const Vec4 clip = view.ViewProjection() * Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const int sx = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 540.0f);
+    const int sy = static_cast<int>((1.0f - (clip.y / clip.w * 0.5f + 0.5f)) * 960.0f);
+    const Pixel signPixel = shot->At(sx, sy);
+    EXPECT_TRUE(signPixel.Near({224, 224, 16}, 12))
+        << "world-space canvas at " << sx << "," << sy << ": " << signPixel.r << " " << signPixel.g << " "
+        << signPixel.b;
+}
+
+}  // namespace
