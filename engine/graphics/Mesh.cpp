@@ -20,8 +20,7 @@ void Mesh::RecalculateNormals() {
         const auto b = static_cast<size_t>(triangles[t + 1]);
         const auto c = static_cast<size_t>(triangles[t + 2]);
         if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-        // Clockwise from outside: (b - a) x (c - a) points inward in a right-handed frame, so flip.
-        const Vec3 n = glm::cross(vertices[c] - vertices[a], vertices[b] - vertices[a]);
+        const Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += n;
         normals[b] += n;
         normals[c] += n;

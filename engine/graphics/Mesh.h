@@ -1,6 +1,8 @@
 #pragma once
 // A triangle mesh: positions, optional per-vertex normals, colours and two uv sets, and
-// triangle indices wound clockwise seen from outside (the engine's front face).
+// triangle indices wound clockwise seen from outside (the engine's front face). The engine's
+// frame is left-handed (x right, y up, z forward), so for a front face (b - a) x (c - a)
+// points outward.
 
 #include "engine/scene/MathTypes.h"
 

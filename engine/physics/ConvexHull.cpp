@@ -205,7 +205,7 @@ Mesh ConvexHull::ToMesh() const {
     Mesh mesh;
     mesh.vertices = m_points;
     for (const Face& f : m_faces)
-        mesh.triangles.insert(mesh.triangles.end(), {f.corners[0], f.corners[2], f.corners[1]});
+        mesh.triangles.insert(mesh.triangles.end(), {f.corners[0], f.corners[1], f.corners[2]});
     return mesh;
 }
 

@@ -22,7 +22,7 @@ namespace engine {
 class ConvexHull {
 public:
     struct Face {
-        std::array<int32_t, 3> corners;  // counter-clockwise seen from outside
+        std::array<int32_t, 3> corners;  // front-facing: (c1 - c0) x (c2 - c0) points outward
         Vec3 normal;                     // outward, unit length
         float offset;                    // dot(normal, p) + offset = 0 on the face's plane
     };

@@ -32,6 +32,11 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     m_colliders.push_back(&collider);
 }
 
+void PhysicsSystem::OnSceneTeardown() {
+    m_contacts.clear();
+    m_contactIndex.clear();
+}
+
 void PhysicsSystem::RemoveCollider(Collider& collider) {
     std::erase(m_colliders, &collider);
     collider.m_system = nullptr;

@@ -29,6 +29,8 @@ public:
     ~PhysicsSystem() override = default;
 
     void FixedStep(float dt) override;
+    // Contacts end silently when the whole scene goes: no exits reach objects being torn down.
+    void OnSceneTeardown() override;
 
     // Colliders and bodies join while enabled on an active object (they call these themselves).
     void AddCollider(Collider& collider);

@@ -9,6 +9,8 @@ Scene::Scene() = default;
 Scene::~Scene() {
     // Unloading is destruction like any other: behaviours hear OnDisable and OnDestroy (where
     // they unsubscribe from what outlives the scene) and every handle reads as none.
+    const std::vector<SceneListener*> listeners = m_listeners;
+    for (SceneListener* l : listeners) l->OnSceneTeardown();
     for (GameObject* root : RootObjects()) Destroy(root);
     m_listeners.clear();
     CompactLists();

@@ -22,6 +22,9 @@ public:
     // The object left the world: destroyed, or switched off in its hierarchy.
     virtual void OnObjectDeactivated(GameObject&) {}
     virtual void OnObjectDestroyed(GameObject&) {}
+    // The whole scene is about to go (its engine is shutting down): drop state quietly, since
+    // the objects' destroy callbacks follow and nothing should be reported between them.
+    virtual void OnSceneTeardown() {}
 };
 
 class Scene {

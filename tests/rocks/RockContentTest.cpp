@@ -40,11 +40,11 @@ TEST(RockContent, EachTemplateSetIsFourToSixClosedConvexOutwardColouredRocks) {
                 const Vec3 a = mesh->vertices[static_cast<size_t>(mesh->triangles[t])];
                 const Vec3 b = mesh->vertices[static_cast<size_t>(mesh->triangles[t + 1])];
                 const Vec3 c = mesh->vertices[static_cast<size_t>(mesh->triangles[t + 2])];
-                // Clockwise from outside: the outward normal is (c - a) x (b - a).
-                const Vec3 n = glm::cross(c - a, b - a);
+                // Clockwise from outside in the engine's left-handed frame: (b - a) x (c - a) is outward.
+                const Vec3 n = glm::cross(b - a, c - a);
                 // Convex: every vertex lies behind every face.
                 for (const Vec3& v : mesh->vertices) EXPECT_LE(glm::dot(n, v - a), 1e-4f) << what;
-                const float v = glm::dot(a, glm::cross(c, b)) / 6.0f;
+                const float v = glm::dot(a, glm::cross(b, c)) / 6.0f;
                 volume += v;
                 weighted += v * (a + b + c) / 4.0f;
             }

@@ -83,7 +83,7 @@ std::vector<Vec3> SharpPoints(Rng& rng) {
     return points;
 }
 
-// The solid's centre of mass (clockwise-from-outside triangles, so each tetrahedron is negative).
+// The solid's centre of mass (front-facing triangles give each tetrahedron a positive volume).
 Vec3 VolumeCentroid(const Mesh& mesh) {
     double volume = 0.0;
     glm::dvec3 sum(0.0);
@@ -91,7 +91,7 @@ Vec3 VolumeCentroid(const Mesh& mesh) {
         const glm::dvec3 a = mesh.vertices[static_cast<size_t>(mesh.triangles[t])];
         const glm::dvec3 b = mesh.vertices[static_cast<size_t>(mesh.triangles[t + 1])];
         const glm::dvec3 c = mesh.vertices[static_cast<size_t>(mesh.triangles[t + 2])];
-        const double v = glm::dot(a, glm::cross(c, b)) / 6.0;
+        const double v = glm::dot(a, glm::cross(b, c)) / 6.0;
         volume += v;
         sum += v * (a + b + c) / 4.0;
     }
