@@ -1,9 +1,15 @@
 // Frame time of a busy village-sized scene at the default 540x960 window: 500 shapes of every
-// kind, drawn with the software renderer under Xvfb. Reports the median over 600 frames beside
-// the 16.7 ms budget of 60 frames a second. Labels and images join once the UI is drawn.
+// kind under a full interface of 200 labels (some with rich-text runs) and 50 images (plain,
+// filled and radial), drawn with the software renderer under Xvfb. Reports the median over 600
+// frames beside the 16.7 ms budget of 60 frames a second.
 
 #include "engine/Engine.h"
 #include "engine/graphics/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Window.h"
 
@@ -20,6 +26,8 @@
 namespace {
 
 constexpr int SHAPES = 500;
+constexpr int LABELS = 200;
+constexpr int IMAGES = 50;
 constexpr int FRAMES = 600;
 constexpr double BUDGET_MS = 16.7;
 
@@ -42,9 +50,52 @@ void BuildScene(engine::Engine& engine) {
     }
 }
 
+engine::GameObject* AddElement(engine::Engine& engine, engine::GameObject* canvas, const std::string& name,
+                               const engine::Vec2& corner, const engine::Vec2& size) {
+    engine::GameObject* object = engine.GetScene().CreateObject(name, &canvas->GetTransform());
+    auto* rect = object->AddComponent<engine::UiRect>();
+    rect->SetAnchors(engine::Vec2(0.0f), engine::Vec2(0.0f));
+    rect->SetPivot(engine::Vec2(0.0f));
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(corner);
+    return object;
+}
+
+// A HUD-like screen: a grid of counters over a grid of icons and bars.
+void BuildInterface(engine::Engine& engine) {
+    engine::GameObject* canvas = engine.GetScene().CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::UiRect>();
+    for (int i = 0; i < IMAGES; ++i) {
+        const engine::Vec2 corner(static_cast<float>(i % 5) * 210.0f + 20.0f,
+                                  static_cast<float>(i / 5) * 190.0f);
+        auto* image = AddElement(engine, canvas, "Image" + std::to_string(i), corner, {180.0f, 120.0f})
+                          ->AddComponent<engine::Image>();
+        image->SetSprite(i % 2 ? "#3060C0" : "#C08030");
+        if (i % 5 == 1) {
+            image->SetFillMethod(engine::FillMethod::HORIZONTAL);
+            image->SetFillAmount(0.6f);
+        } else if (i % 5 == 3) {
+            image->SetFillMethod(engine::FillMethod::RADIAL);
+            image->SetFillAmount(0.7f);
+        }
+    }
+    for (int i = 0; i < LABELS; ++i) {
+        const engine::Vec2 corner(static_cast<float>(i % 8) * 130.0f + 10.0f,
+                                  static_cast<float>(i / 8) * 76.0f);
+        auto* label = AddElement(engine, canvas, "Label" + std::to_string(i), corner, {125.0f, 60.0f})
+                          ->AddComponent<engine::Label>();
+        label->SetFontSize(30.0f);
+        label->SetText(i % 3 ? "Wood " + std::to_string(i * 37)
+                             : "<color=#FFD040>+" + std::to_string(i) + "</color> <b>ok</b>");
+    }
+}
+
 void BM_RenderFrame(benchmark::State& state) {
     engine::Engine engine;
+    engine.AddSystem<engine::UiSystem>();
     BuildScene(engine);
+    BuildInterface(engine);
     engine::render::WindowOptions options;
     options.vsync = false;
     std::unique_ptr<engine::render::GameWindow> window;

@@ -29,7 +29,7 @@ int ImGuiDrawer::Draw(const Engine& engine, int width, int height) {
     ImDrawData* data = ui->GetDrawData();
     if (!data || data->CmdListsCount == 0 || data->DisplaySize.x <= 0.0f || data->DisplaySize.y <= 0.0f)
         return 0;
-    // The backend's own loader reads desktop GL only.
+    // The backend is built for desktop GL (it sets the polygon mode, which GLES lacks).
     if (!epoxy_is_desktop_gl()) return 0;
 
     ImGuiContext* previous = ImGui::GetCurrentContext();
