@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/imgui/ImmediateUi.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiSystem.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -45,9 +46,19 @@ int ImGuiDrawer::Draw(const Engine& engine, int width, int height) {
     }
     ui->MakeCurrent();
     ImGui_ImplOpenGL3_NewFrame();
-    // Reference coordinates to drawable pixels; the backend sizes its viewport from these.
-    data->FramebufferScale = ImVec2(static_cast<float>(width) / data->DisplaySize.x,
-                                    static_cast<float>(height) / data->DisplaySize.y);
+    // The backend sizes its viewport and projection from these. The tools' pointer is the
+    // interface's canvas point turned over against the reference height, so the canvas's bottom
+    // left is the tools' (0, 1920): show that same window onto the tools' space.
+    if (const UiSystem* interface = engine.GetSystem<UiSystem>()) {
+        const float scale = interface->ScaleFactor();
+        const Vec2 canvas = Vec2(static_cast<float>(width), static_cast<float>(height)) / scale;
+        data->DisplayPos = ImVec2(0.0f, ImmediateUi::REFERENCE_HEIGHT - canvas.y);
+        data->DisplaySize = ImVec2(canvas.x, canvas.y);
+        data->FramebufferScale = ImVec2(scale, scale);
+    } else {
+        data->FramebufferScale = ImVec2(static_cast<float>(width) / data->DisplaySize.x,
+                                        static_cast<float>(height) / data->DisplaySize.y);
+    }
     int calls = 0;
     for (int i = 0; i < data->CmdListsCount; ++i) calls += data->CmdLists[i]->CmdBuffer.Size;
     ImGui_ImplOpenGL3_RenderDrawData(data);

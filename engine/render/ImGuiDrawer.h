@@ -1,6 +1,7 @@
 #pragma once
 // Draws the engine's immediate-mode tool screens (ImmediateUi's last closed frame) with Dear
-// ImGui's OpenGL 3 backend, stretching its 1080x1920 reference coordinates over the drawable.
+// ImGui's OpenGL 3 backend, at the interface's scale and where its pointer lands (the reference
+// 1080x1920 space exactly fills a 9:16 window).
 // The context, its frames and its input stay with ImmediateUi; this only renders. The backend
 // is bound to one context: it is set up on the first frame that has one and torn down with the
 // drawer, which must go before the engine does.
