@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/ComponentRegistry.h"
+#include "game/GameComponents.h"
 #include "game/core/GameManager.h"
 
 using namespace TRUV;
@@ -15,6 +17,9 @@ protected:
         CoreFolderTest::SetUp();
         game = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*game);
+        // The shipped level template holds the village, made of engine and game components.
+        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+        RegisterGameComponents(engine::ComponentRegistry::Instance());
         auto settings = std::make_shared<GameSettings>();
         auto level = std::make_shared<Level>();
         level->LevelTemplate = engine::TemplateRef("levels/LevelTemplate0.json");

@@ -1,0 +1,154 @@
+// The shipped village loads and validates; broken copies of it stop with one message naming the
+// file and the object.
+#include "WorldFixture.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateRef.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/WorkSlot.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+using namespace TRUV;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* LEVEL = "levels/LevelTemplate0.json";
+
+class LevelContentTest : public WorldFixture {
+protected:
+    void TearDown() override {
+        engine::SetContentRoot(original);
+        engine::Template::ClearCache();
+        if (!copy.empty()) fs::remove_all(copy);
+    }
+    // A copy of the shipped content with one file changed by `edit`.
+    void UseBrokenCopy(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
+        copy = fs::temp_directory_path() /
+               ("snowhold-world-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(copy);
+        fs::copy(original, copy, fs::copy_options::recursive);
+        nlohmann::json json;
+        std::ifstream(copy / file) >> json;
+        edit(json);
+        std::ofstream(copy / file) << json.dump(1);
+        engine::SetContentRoot(copy);
+        engine::Template::ClearCache();
+    }
+    std::string LoadError() {
+        try {
+            engine::Instantiate(engine::TemplateRef(LEVEL));
+        } catch (const engine::ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    static nlohmann::json& Child(nlohmann::json& object, const std::string& name) {
+        for (auto& child : object["children"])
+            if (child.value("name", "") == name) return child;
+        throw std::runtime_error("no child " + name);
+    }
+    fs::path original = engine::ContentRoot();
+    fs::path copy;
+};
+
+}  // namespace
+
+TEST_F(LevelContentTest, ShippedVillageLoadsWithEveryKindOfBuildingAndEnoughNodes) {
+    engine::GameObject* root = engine::Instantiate(engine::TemplateRef(LEVEL));
+    const LevelComponent* level = root->GetComponent<LevelComponent>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(level->GetCampFireComponent(), nullptr);
+    for (size_t count : {level->m_allRefugeComponents.size(), level->m_allDiningHallComponents.size(),
+                         level->m_allHospitalComponents.size(), level->m_allWaterTankComponents.size(),
+                         level->m_allWoodFactoryComponents.size(), level->m_allIronFactoryComponents.size(),
+                         level->m_allCoalMineComponents.size()})
+        EXPECT_GE(count, 1u);
+    EXPECT_NE(level->GetWoodStackArea(), nullptr);
+    EXPECT_NE(level->GetDiningHallWoodStackArea(), nullptr);
+    EXPECT_NE(level->GetRandomWalkPoint(), nullptr);
+    int trees = 0, rocks = 0;
+    for (const WorkSlot* node : root->GetComponentsInChildren<WorkSlot>()) {
+        const bool tree = node->GetGameObject().CompareTag("Wood");
+        (tree ? trees : rocks)++;
+        EXPECT_GE(node->GetMeshPieces().size(), tree ? 4u : 1u);
+        if (tree) {
+            EXPECT_GE(node->GetSnowPieces().size(), 8u);
+        }
+    }
+    EXPECT_GE(trees, 20);
+    EXPECT_GE(rocks, 4);
+    const WoodFactoryComponent* lumberjack = level->m_allWoodFactoryComponents[0].Get();
+    ASSERT_NE(lumberjack, nullptr);
+    EXPECT_FALSE(lumberjack->GetPieces().empty());
+}
+
+TEST_F(LevelContentTest, BrokenCopiesNameTheirFileAndObject) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(nlohmann::json&)> edit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a tree with a piece too few", "templates/Tree.json",
+         [](nlohmann::json& tree) {
+             auto& pieces = tree["components"][0]["m_meshPieces"];
+             pieces.erase(pieces.end() - 1);
+         },
+         "content/templates/Tree.json: object \"Tree\": field \"WorkSlot.m_meshPieces\" lists 3 pieces, the "
+         "health "
+         "needs 4"},
+        {"a tree with too few snow clumps", "templates/Tree.json",
+         [](nlohmann::json& tree) {
+             auto& clumps = tree["components"][0]["m_snowPieces"];
+             clumps.erase(clumps.begin());
+         },
+         "content/templates/Tree.json: object \"Tree\": field \"WorkSlot.m_snowPieces\" lists 7 snow clumps, "
+         "the "
+         "health needs 8"},
+        {"a rock with no piece", "templates/IronRock.json",
+         [](nlohmann::json& rock) { rock["components"][0]["m_meshPieces"] = nlohmann::json::array(); },
+         "content/templates/IronRock.json: object \"IronRock\": field \"WorkSlot.m_meshPieces\" lists no "
+         "piece"},
+        {"a misspelt campfire reference", LEVEL,
+         [](nlohmann::json& level) { level["components"][0]["m_campFireComponent"] = "CampFir"; },
+         "content/levels/LevelTemplate0.json: object \"Level0\": field "
+         "\"LevelComponent.m_campFireComponent\": no "
+         "object at path \"CampFir\""},
+        {"a pile naming a lumberjack that is not there", LEVEL,
+         [](nlohmann::json& level) {
+             Child(level, "WoodPile")["components"][0]["WoodFactoryComponent"] = "Lumberjak";
+         },
+         "content/levels/LevelTemplate0.json: object \"Level0/WoodPile\": field "
+         "\"WoodStackArea.WoodFactoryComponent\": "
+         "no object at path \"Lumberjak\""},
+        {"a level without a lumberjack", LEVEL,
+         [](nlohmann::json& level) {
+             level["components"][0]["m_allWoodFactoryComponents"] = nlohmann::json::array();
+         },
+         "content/levels/LevelTemplate0.json: object \"Level0\": field "
+         "\"LevelComponent.m_allWoodFactoryComponents\" "
+         "lists no lumberjack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseBrokenCopy(c.file, c.edit);
+        const std::string error = LoadError();
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        TearDown();
+        copy.clear();
+    }
+}
