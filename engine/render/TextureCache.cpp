@@ -46,6 +46,8 @@ const TextureCache::Texture& TextureCache::Get(const std::string& path) {
     if (pixels) {
         // Lines scroll their texture, so sprites repeat rather than clamp.
         texture = {MakeTexture(width, height, pixels, true), width, height};
+        // The interface draws sprites well below their size on small windows.
+        glGenerateMipmap(GL_TEXTURE_2D);
         stbi_image_free(pixels);
     } else {
         Log::Error("sprite " + file.string() + " cannot be read: " + stbi_failure_reason());

@@ -1,7 +1,7 @@
 #pragma once
 // Sprite textures by content path, loaded from PNG once and kept for the window's life. A path
 // that cannot be read is reported once in the log and drawn as plain white, so a missing sprite
-// shows its colour instead of stopping the game.
+// shows its colour instead of stopping the game. Sprites carry mipmaps for the interface.
 
 #include <epoxy/gl.h>
 

@@ -52,9 +52,16 @@ UiBatcher::UiBatcher() : m_program(UI_VERTEX, UI_FRAGMENT) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
     glBindVertexArray(0);
+    // Sprites repeat for the scrolling lines; on the interface their edges must not wrap round.
+    glGenSamplers(1, &m_sampler);
+    glSamplerParameteri(m_sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m_sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(m_sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 UiBatcher::~UiBatcher() {
+    glDeleteSamplers(1, &m_sampler);
     glDeleteBuffers(1, &m_buffer);
     glDeleteVertexArrays(1, &m_vao);
 }
@@ -104,12 +111,14 @@ int UiBatcher::Flush(const Mat4& toClip) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(m_vao);
+    glBindSampler(0, m_sampler);
     int calls = 0;
     for (const Run& run : m_runs) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         ++calls;
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     m_vertices.clear();

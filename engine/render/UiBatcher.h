@@ -1,7 +1,8 @@
 #pragma once
 // Collects the interface's triangles for one pass (the world-space canvases, or the screen) and
 // draws them in as few calls as the textures allow: consecutive shapes that share a texture are
-// one draw. Order is kept, so what is added later is drawn on top.
+// one draw. Order is kept, so what is added later is drawn on top. Textures are sampled with
+// clamped edges and mipmaps (they must have them: the cache's sprites and the font atlas do).
 
 #include "engine/render/GlProgram.h"
 #include "engine/scene/MathTypes.h"
@@ -47,6 +48,7 @@ private:
     GlProgram m_program;
     GLuint m_vao = 0;
     GLuint m_buffer = 0;
+    GLuint m_sampler = 0;
     size_t m_capacity = 0;
     std::vector<Vertex> m_vertices;
     std::vector<Run> m_runs;

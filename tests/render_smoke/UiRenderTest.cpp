@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 #include "Screenshot.h"
 
@@ -27,6 +29,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
@@ -65,21 +68,34 @@ protected:
         return image;
     }
 
+    // A 4x4 PNG: its top two rows `top`, the bottom two `bottom`.
+    static bool WritePicture(const std::string& path, const Pixel& top, const Pixel& bottom) {
+        std::vector<unsigned char> rgba;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const Pixel& p = y < 2 ? top : bottom;
+                rgba.insert(rgba.end(), {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                         static_cast<unsigned char>(p.b), 255});
+            }
+        return stbi_write_png(path.c_str(), 4, 4, 4, rgba.data(), 16) != 0;
+    }
+
     std::string TempPath(const std::string& name) const {
-        return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".png"))
-            .string();
+        return (fs::temp_directory_path() / (name + std::to_string(::getpid()) + ".png")).string();
     }
 
     // Runs a few frames in the window and reads the screenshot back.
-    std::unique_ptr<Screenshot> Shoot() {
+    std::unique_ptr<Screenshot> Shoot(int width = 540, int height = 960) {
         const std::string path = TempPath("ui_render_");
         engine::render::WindowOptions options;
+        options.width = width;
+        options.height = height;
         options.maxFrames = 3;
         options.vsync = false;
         options.screenshotPath = path;
         EXPECT_EQ(engine::render::RunWindow(m_engine, options), 0);
         auto shot = std::make_unique<Screenshot>(path);
-        std::filesystem::remove(path);
+        fs::remove(path);
         return shot;
     }
 
@@ -94,19 +110,22 @@ std::pair<int, int> CanvasPixel(float x, float y) {
 TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
 
-    // A 4x4 picture: blue on top, yellow below, to see it drawn the right way up.
+    // A picture blue on top and yellow below, to see it drawn the right way up.
     const std::string picture = TempPath("ui_sprite_");
-    std::vector<unsigned char> rgba;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const bool top = y < 2;
-            rgba.insert(rgba.end(), {static_cast<unsigned char>(top ? 20 : 230),
-                                     static_cast<unsigned char>(top ? 20 : 230),
-                                     static_cast<unsigned char>(top ? 230 : 20), 255});
-        }
-    ASSERT_NE(stbi_write_png(picture.c_str(), 4, 4, 4, rgba.data(), 16), 0);
+    ASSERT_TRUE(WritePicture(picture, {20, 20, 230}, {230, 230, 20}));
+    // Inline sprites come from sprites/ under the content root.
+    const fs::path contentRoot = fs::temp_directory_path() / ("ui_content_" + std::to_string(::getpid()));
+    fs::create_directories(contentRoot / "sprites");
+    ASSERT_TRUE(WritePicture((contentRoot / "sprites" / "dot.png").string(), {16, 128, 16}, {16, 128, 16}));
+    const fs::path previousRoot = engine::ContentRoot();
+    engine::SetContentRoot(contentRoot);
 
+    // A canvas made first but sorted above the other.
+    GameObject* popups = MakeCanvas();
+    popups->GetComponent<engine::Canvas>()->SetSortOrder(5);
+    MakeImage("Popup", popups, {700, 1700}, {300, 150}, "#E08010");
     GameObject* canvas = MakeCanvas();
+    MakeImage("UnderPopup", canvas, {650, 1650}, {400, 250}, "#E01010");
     MakeImage("Red", canvas, {100, 100}, {300, 300}, "#E01010");
     MakeImage("Cover", canvas, {300, 300}, {200, 200}, "#1010E0");
     engine::Image* half = MakeImage("Half", canvas, {600, 100}, {400, 200}, "#10E010");
@@ -127,6 +146,9 @@ TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
     label->SetFontSize(120.0f);
     label->SetColor({0.88f, 0.06f, 0.88f, 1.0f});
     label->SetVAlign(engine::TextVAlign::MIDDLE);
+    auto* withSprite = MakeElement("Inline", canvas, {400, 1000}, {400, 300})->AddComponent<engine::Label>();
+    withSprite->SetText("<sprite name=\"dot\">");
+    withSprite->SetFontSize(200.0f);
 
     // A world-space sign, 2 x 2 units standing at the origin.
     GameObject* sign = MakeCanvas(true);
@@ -138,7 +160,9 @@ TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
     signImage->AddComponent<engine::Image>()->SetSprite("#E0E010");
 
     const auto shot = Shoot();
-    std::filesystem::remove(picture);
+    engine::SetContentRoot(previousRoot);
+    fs::remove(picture);
+    fs::remove_all(contentRoot);
     ASSERT_TRUE(shot->Loaded());
     ASSERT_EQ(shot->Width(), 540);
     ASSERT_EQ(shot->Height(), 960);
@@ -159,10 +183,13 @@ TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
         {"the cut half of a fill shows what is behind", {900, 200}, SKY},
         {"the top of a PNG sprite", {200, 1150}, {20, 20, 230}},
         {"the bottom of a PNG sprite", {200, 1050}, {230, 230, 20}},
+        {"a sprite's edge does not take colour from the far edge", {200, 1196}, {20, 20, 230}},
         {"a pressed button is darker", {700, 700}, pressedGrey},
         {"a disabled button is faded", {950, 700}, disabledBlend},
         {"a group's alpha fades what it holds", {200, 700}, halfBlack},
         {"outside every element", {1000, 1000}, SKY},
+        {"a canvas sorted higher is on top", {850, 1775}, {224, 128, 16}},
+        {"an inline sprite in a label", {500, 1167}, {16, 128, 16}},
     };
     for (const Case& c : cases) {
         const auto [x, y] = CanvasPixel(c.canvasPoint.x, c.canvasPoint.y);
@@ -170,6 +197,11 @@ TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
         EXPECT_TRUE(p.Near(c.expected, 12))
             << c.what << " at " << x << "," << y << ": " << p.r << " " << p.g << " " << p.b;
     }
+
+    // What shows on top is what a press reaches.
+    engine::UiSystem& ui = *m_engine.GetSystem<engine::UiSystem>();
+    EXPECT_EQ(ui.Raycast({350, 350}).object->GetName(), "Cover");
+    EXPECT_EQ(ui.Raycast({850, 1775}).object->GetName(), "Popup");
 
     // The label's letters: its own colour on the left, the rich-text run's on the right, and
     // none of either outside its box.
@@ -194,6 +226,52 @@ TEST_F(UiRenderTest, ImagesLabelsAndButtonsShowWhereTheInterfacePutsThem) {
     EXPECT_TRUE(signPixel.Near({224, 224, 16}, 12))
         << "world-space canvas at " << sx << "," << sy << ": " << signPixel.r << " " << signPixel.g << " "
         << signPixel.b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiRenderTest, AnotherWindowShapeScalesTheCanvasEvenlyAndKeepsItsCorners) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    GameObject* canvas = MakeCanvas();
+    const auto place = [&](const char* name, const Vec2& anchor, const Vec2& size, const char* colour) {
+        GameObject* go = MakeElement(name, canvas, Vec2(0.0f), size);
+        auto* rect = go->GetComponent<engine::UiRect>();
+        rect->SetAnchors(anchor, anchor);
+        rect->SetPivot(anchor);
+        rect->SetAnchoredPosition(Vec2(0.0f));
+        go->AddComponent<engine::Image>()->SetSprite(colour);
+    };
+    place("TopRight", {1, 1}, {100, 100}, "#E01010");
+    place("BottomLeft", {0, 0}, {100, 100}, "#1010E0");
+    place("Middle", {0.5f, 0.5f}, {200, 200}, "#10E010");
+
+    const auto shot = Shoot(600, 800);
+    ASSERT_TRUE(shot->Loaded());
+    ASSERT_EQ(shot->Width(), 600);
+    ASSERT_EQ(shot->Height(), 800);
+    const float scale = m_engine.GetSystem<engine::UiSystem>()->ScaleFactor();
+    const int half = static_cast<int>(100.0f * scale);
+    struct Case {
+        const char* what;
+        int x, y;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"the top right corner", 597, 2, {224, 16, 16}},
+        {"the bottom left corner", 2, 797, {16, 16, 224}},
+        {"the middle", 300, 400, {16, 224, 16}},
+        {"just inside the middle's right edge", 300 + half - 3, 400, {16, 224, 16}},
+        {"just outside it", 300 + half + 3, 400, SKY},
+        {"just inside its top edge", 300, 400 - half + 3, {16, 224, 16}},
+        {"just outside it", 300, 400 - half - 3, SKY},
+    };
+    for (const Case& c : cases) {
+        const Pixel p = shot->At(c.x, c.y);
+        EXPECT_TRUE(p.Near(c.expected, 12))
+            << c.what << " at " << c.x << "," << c.y << ": " << p.r << " " << p.g << " " << p.b;
+    }
 }
 
 }  // namespace
