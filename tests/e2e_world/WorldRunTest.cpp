@@ -1,0 +1,192 @@
+// The real program, headless, started in the main scene on a fresh data folder (or one holding a
+// sold water tank and a level-2 lumberjack) and steered by input scripts: the character walks
+// from its start at (0, 0, -8) at 5 units a second to the first-wood pile (north), Tree00 (west),
+// IronRock00 (east), CoalRock00 (south) or the snow area (south-west), and the tests read the
+// player record it saved and the nodes' log lines.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+RunResult RunGame(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::string line;
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            result.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Joined(const RunResult& run) {
+    std::string all;
+    for (const std::string& line : run.lines) all += line + "\n";
+    return all;
+}
+
+// The times of every line "<prefix> at <t> s", in order.
+std::vector<double> TimesOf(const RunResult& run, const std::string& prefix) {
+    std::vector<double> times;
+    for (const std::string& line : run.lines)
+        if (const size_t at = line.find(prefix + " at "); at != std::string::npos)
+            times.push_back(std::stod(line.substr(at + prefix.size() + 4)));
+    return times;
+}
+
+class WorldRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snowhold-e2e-world-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A save folder with the water tank sold at level 1 (2 water a grant) and the lumberjack at
+    // level 2 (3 wood a strike).
+    void UseSoldTankFolder() const {
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(SNOWHOLD_TEST_DIR) / "e2e_world/fixtures/sold_tank"))
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    RunResult Play(const std::string& script, double seconds) const {
+        const fs::path input = folder / "input.txt";
+        std::ofstream(input) << script;
+        return RunGame("--headless --scene MainScene --seconds " + std::to_string(seconds) + " --data-dir " +
+                       folder.string() + " --input " + input.string());
+    }
+    nlohmann::json PlayerRecord() const {
+        nlohmann::json record;
+        std::ifstream file(folder / "player_data.json");
+        if (file) file >> record;
+        return record;
+    }
+    double Count(const char* field) const {
+        const nlohmann::json record = PlayerRecord();
+        return record.contains(field) ? record[field].get<double>() : 0.0;
+    }
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(WorldRunTest, TheFirstWoodPilePaysSixHundredOnce) {
+    // In, out and in again.
+    const RunResult run = Play(
+        "0.5 joystick 0 1\n1.1 joystick 0 0\n"
+        "2.0 joystick 0 -1\n2.6 joystick 0 0\n"
+        "3.0 joystick 0 1\n3.6 joystick 0 0\n",
+        5.0);
+    ASSERT_EQ(run.status, 0) << Joined(run);
+    EXPECT_EQ(Count("WoodCount"), 600.0) << Joined(run);
+    EXPECT_TRUE(PlayerRecord().value("CollectWood", false));
+}
+
+TEST_F(WorldRunTest, StandingAtATreeChopsItAtTheLumberjacksRate) {
+    struct Case {
+        const char* name;
+        bool soldFolder;
+        double perStrike;
+    };
+    for (const Case& c :
+         {Case{"fresh lumberjack, level 0", false, 1.0}, Case{"lumberjack at level 2", true, 3.0}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.soldFolder) UseSoldTankFolder();
+        // Strikes come once a second from about 1.8 s; the fourth fells the tree, which regrows
+        // 3.5 s later; the run ends before the first strike after that.
+        const RunResult run = Play("0.5 joystick -1 0\n1.3 joystick 0 0\n", 8.6);
+        ASSERT_EQ(run.status, 0) << Joined(run);
+        const std::vector<double> felled = TimesOf(run, "tree Tree00 finished");
+        const std::vector<double> regrown = TimesOf(run, "tree Tree00 regrown");
+        ASSERT_EQ(felled.size(), 1u) << Joined(run);
+        ASSERT_EQ(regrown.size(), 1u) << Joined(run);
+        EXPECT_NEAR(regrown[0] - felled[0], 3.5, 0.02);
+        EXPECT_EQ(Count("WoodCount"), 4 * c.perStrike) << Joined(run);
+    }
+}
+
+TEST_F(WorldRunTest, RocksPayIronOrCoalAndRegrowAfterTheirThirdHit) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* rock;
+        const char* paid;
+        const char* unpaid;
+    };
+    const Case cases[] = {
+        {"iron rock, east", "0.5 joystick 1 0\n1.3 joystick 0 0\n", "IronRock00", "IronCount", "MineCount"},
+        {"stone rock, south", "0.5 joystick 0 -1\n1.3 joystick 0 0\n", "CoalRock00", "MineCount",
+         "IronCount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const RunResult run = Play(c.script, 6.0);
+        ASSERT_EQ(run.status, 0) << Joined(run);
+        const std::vector<double> finished = TimesOf(run, std::string("rock ") + c.rock + " finished");
+        const std::vector<double> regrown = TimesOf(run, std::string("rock ") + c.rock + " regrown");
+        ASSERT_EQ(finished.size(), 1u) << Joined(run);
+        ASSERT_EQ(regrown.size(), 1u) << Joined(run);
+        EXPECT_NEAR(regrown[0] - finished[0], 1.75, 0.02);
+        EXPECT_EQ(Count(c.paid), 3.0) << Joined(run);
+        EXPECT_EQ(Count(c.unpaid), 0.0);
+    }
+}
+
+TEST_F(WorldRunTest, TheSnowPaysTheSoldTanksWaterEachSecondUntilTheCharacterLeaves) {
+    struct Case {
+        const char* name;
+        bool soldFolder;
+        double leaveAt;  // the character enters the snow at about 2.62 s
+        double water;
+    };
+    const Case cases[] = {
+        // Leaving half-way through the third grant cancels it.
+        {"leaving during a grant", true, 4.84, 2 * 2.0},
+        // Leaving just after the third grant was paid.
+        {"leaving after a grant", true, 5.6, 3 * 2.0},
+        {"no sold water tank", false, 5.6, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.soldFolder) UseSoldTankFolder();
+        const std::string script = "0.5 joystick -1 0\n1.1 joystick 0 -1\n2.9 joystick 0 0\n" +
+                                   std::to_string(c.leaveAt) + " joystick 0 1\n" +
+                                   std::to_string(c.leaveAt + 0.66) + " joystick 0 0\n";
+        const RunResult run = Play(script, 9.0);
+        ASSERT_EQ(run.status, 0) << Joined(run);
+        EXPECT_EQ(Count("WaterCount"), c.water) << Joined(run);
+        EXPECT_TRUE(PlayerRecord().value("ShowSnowArea", false)) << Joined(run);
+    }
+}
