@@ -102,22 +102,31 @@ FontAtlas::FontAtlas() {
         }
 
     // White text with the coverage as alpha: the same shader then draws sprites and text.
-    std::vector<unsigned char> rgba(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+    m_rgba.assign(coverage.size() * 4, 255);
+    for (size_t i = 0; i < coverage.size(); ++i) m_rgba[i * 4 + 3] = coverage[i];
+    m_width = width;
+    m_height = fullHeight;
+}
+
+GLuint FontAtlas::Texture() const {
+    if (m_texture) return m_texture;
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, fullHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_rgba.data());
     // Labels are drawn well below the baked size on small windows: mipmaps keep them smooth.
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_rgba.clear();
+    m_rgba.shrink_to_fit();
+    return m_texture;
 }
 
 FontAtlas::~FontAtlas() {
-    glDeleteTextures(1, &m_texture);
+    if (m_texture) glDeleteTextures(1, &m_texture);
 }
 
 bool FontAtlas::Bake(int width, int height, const std::vector<unsigned char>& regular,

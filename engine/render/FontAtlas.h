@@ -3,6 +3,8 @@
 // faces (faux bold when the bold file is missing), Latin-1 and a few punctuation marks beyond it.
 // A white block in a corner of the same texture lets plain-colour images share the text's
 // batches. A missing font file is logged once; labels then draw nothing, the rest still shows.
+// Baking needs no graphics context (layout can be measured headless); the texture is made on
+// first use.
 
 #include "engine/scene/MathTypes.h"
 
@@ -42,7 +44,8 @@ public:
     bool HasBoldFace() const { return m_hasBold; }
     bool Loaded() const { return !m_regular.empty(); }
 
-    GLuint Texture() const { return m_texture; }
+    // The texture, made now if it was not yet (a GL context must be current).
+    GLuint Texture() const;
     // A point of the texture that is opaque white.
     const Vec2& WhiteUv() const { return m_whiteUv; }
 
@@ -59,7 +62,11 @@ private:
     float m_descent = 0.0f;
     float m_lineGap = 0.0f;
     bool m_hasBold = false;
-    GLuint m_texture = 0;
+    // The baked picture until it goes to the graphics card.
+    mutable std::vector<unsigned char> m_rgba;
+    int m_width = 0;
+    int m_height = 0;
+    mutable GLuint m_texture = 0;
     Vec2 m_whiteUv{0.0f};
 };
 
