@@ -281,7 +281,7 @@ def village():
 
     # The snow area, with the zone whose leaving cancels a grant under way.
     snow_mounds = [obj("Mound%d" % i, [rng.uniform(-3, 3), 0.1, rng.uniform(-3, 3)], [shape("sphere", "#FFFFFF")],
-                       scale=[rng.uniform(0.8, 1.6), 0.4, rng.uniform(0.8, 1.6)]) for i in range(6)]
+                       scale=[rng.uniform(1.2, 2.2), 0.2, rng.uniform(1.2, 2.2)]) for i in range(6)]
     children.append(obj("SnowArea", [-6, 0, -20], [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [8, 1, 8]},
     ], [
