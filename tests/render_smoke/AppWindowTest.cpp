@@ -65,11 +65,16 @@ TEST_F(AppWindowTest, TheRockDemoShowsRocksAndSliders) {
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
 
-    // Rocks around the middle of the view.
+    // Rocks (grey, darker than the lit snow and unlike the sky) around the middle of the view.
     const int w = shot.Width(), h = shot.Height();
-    const int area = (w / 5) * (h / 5);
-    const int sky = shot.Count(w * 2 / 5, h * 2 / 5, w * 3 / 5, h * 3 / 5, SKY, 6);
-    EXPECT_LT(sky, area / 2) << "the middle of the view is mostly background";
+    int rock = 0, area = 0;
+    for (int y = h * 2 / 5; y < h * 3 / 5; ++y)
+        for (int x = w * 2 / 5; x < w * 3 / 5; ++x, ++area) {
+            const Pixel p = shot.At(x, y);
+            const bool snow = p.r > 225 && p.g > 225 && p.b > 225;
+            rock += !snow && !p.Near(SKY, 10) ? 1 : 0;
+        }
+    EXPECT_GT(rock, area / 4) << "rock pixels in the middle of the view";
 
     // The six slider frames, in the tools' 1080x1920 coordinates (top left, y down) halved.
     using TRUV::RuntimeDemoTest;
