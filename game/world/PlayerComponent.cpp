@@ -231,10 +231,14 @@ void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
 
 void PlayerComponent::OnTriggerStay(engine::Collider& collider) {
     engine::GameObject& other = collider.GetGameObject();
-    if (WorkSlot* node = other.GetComponent<WorkSlot>()) {
-        if (other.CompareTag(CommonTypes::WOOD_TAG)) return HarvestContact(*node, HarvestKind::WOOD);
-        if (other.CompareTag(CommonTypes::IRON_TAG)) return HarvestContact(*node, HarvestKind::IRON);
-        if (other.CompareTag(CommonTypes::COAL_TAG)) return HarvestContact(*node, HarvestKind::COAL);
+    // Tags first: the component lookup runs only for the contacts that need it.
+    const bool wood = other.CompareTag(CommonTypes::WOOD_TAG);
+    const bool iron = !wood && other.CompareTag(CommonTypes::IRON_TAG);
+    const bool coal = !wood && !iron && other.CompareTag(CommonTypes::COAL_TAG);
+    if (wood || iron || coal) {
+        if (WorkSlot* node = other.GetComponent<WorkSlot>())
+            HarvestContact(*node, wood ? HarvestKind::WOOD : iron ? HarvestKind::IRON : HarvestKind::COAL);
+        return;
     }
     if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
         if (engine::TrailRenderer* trail = m_trailRenderer.Get()) {
