@@ -2,8 +2,8 @@
 // The lumberjack; its level sets the wood the character earns per strike. For now it restores its record and
 // level and opens its panel through the open-panel fill; buying, countdowns and the rest build on this.
 
-#include "game/buildings/BuildComponent.h"
 #include "engine/time/Routine.h"
+#include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
 #include "game/world/ResourcePieces.h"
 
