@@ -3,6 +3,8 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Preferences.h"
 
+#include "tests/support/GameRun.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,51 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::vector<std::string> lines;
-};
-
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::string line;
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-        line += buffer.data();
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            result.lines.push_back(line);
-            line.clear();
-        }
-    }
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-// The game time that a line "<prefix> at <t> s" gave, or -1.
-double TimeOf(const RunResult& run, const std::string& prefix) {
-    for (const std::string& line : run.lines) {
-        const size_t at = line.find(prefix + " at ");
-        if (at != std::string::npos) return std::stod(line.substr(at + prefix.size() + 4));
-    }
-    return -1.0;
-}
-
-bool HasLine(const RunResult& run, const std::string& text) {
-    for (const std::string& line : run.lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
-
-std::string Joined(const RunResult& run) {
-    std::string all;
-    for (const std::string& line : run.lines) all += line + "\n";
-    return all;
-}
+using testsupport::HasLine;
+using testsupport::Joined;
+using testsupport::RunGame;
+using testsupport::RunResult;
+using testsupport::TimeOf;
 
 class CoreRunTest : public ::testing::Test {
 protected:

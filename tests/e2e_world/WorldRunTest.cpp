@@ -5,12 +5,10 @@
 // player record it saved and the nodes' log lines.
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,45 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::vector<std::string> lines;
-};
-
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::string line;
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-        line += buffer.data();
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            result.lines.push_back(line);
-            line.clear();
-        }
-    }
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string Joined(const RunResult& run) {
-    std::string all;
-    for (const std::string& line : run.lines) all += line + "\n";
-    return all;
-}
-
-// The times of every line "<prefix> at <t> s", in order.
-std::vector<double> TimesOf(const RunResult& run, const std::string& prefix) {
-    std::vector<double> times;
-    for (const std::string& line : run.lines)
-        if (const size_t at = line.find(prefix + " at "); at != std::string::npos)
-            times.push_back(std::stod(line.substr(at + prefix.size() + 4)));
-    return times;
-}
+using testsupport::Joined;
+using testsupport::RunGame;
+using testsupport::RunResult;
+using testsupport::TimesOf;
 
 class WorldRunTest : public ::testing::Test {
 protected:

@@ -1,0 +1,67 @@
+#pragma once
+// Runs the real program as a player would and keeps what it printed, for end-to-end tests.
+// SNOWHOLD_BINARY is the program's path, set by the build.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct RunResult {
+    int status = -1;                 // the exit status, or -1 when it did not exit normally
+    std::vector<std::string> lines;  // standard output and error, merged, line by line
+};
+
+inline RunResult RunGame(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::string line;
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            result.lines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty()) result.lines.push_back(line);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+inline std::string Joined(const RunResult& run) {
+    std::string all;
+    for (const std::string& line : run.lines) all += line + "\n";
+    return all;
+}
+
+inline bool HasLine(const RunResult& run, const std::string& text) {
+    for (const std::string& line : run.lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The times of every line "<prefix> at <t> s", in order.
+inline std::vector<double> TimesOf(const RunResult& run, const std::string& prefix) {
+    std::vector<double> times;
+    for (const std::string& line : run.lines)
+        if (const size_t at = line.find(prefix + " at "); at != std::string::npos)
+            times.push_back(std::stod(line.substr(at + prefix.size() + 4)));
+    return times;
+}
+
+// The time of the first such line, or -1.
+inline double TimeOf(const RunResult& run, const std::string& prefix) {
+    const std::vector<double> times = TimesOf(run, prefix);
+    return times.empty() ? -1.0 : times.front();
+}
+
+}  // namespace testsupport
