@@ -3,11 +3,10 @@
 // from its start at (0, 0, -8) at 5 units a second to the first-wood pile (north), Tree00 (west),
 // IronRock00 (east), CoalRock00 (south) or the snow area (south-west), and the tests read the
 // player record it saved and the nodes' log lines.
-#include <nlohmann/json.hpp>
-
 #include "tests/support/GameRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
