@@ -32,7 +32,8 @@ int Run(const app::Options& options) {
     engine::UseContentScenes(engine);
     TRUV::InstallGame(engine);
     if (!options.inputFile.empty()) {
-        const std::string error = engine::ScheduleInputScript(*engine.GetSystem<engine::InputSystem>(), options.inputFile);
+        const std::string error =
+            engine::ScheduleInputScript(*engine.GetSystem<engine::InputSystem>(), options.inputFile);
         if (!error.empty()) {
             std::fprintf(stderr, "snowhold: %s\n", error.c_str());
             return 2;

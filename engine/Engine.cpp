@@ -42,7 +42,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Step(float realDelta) {
     if (m_quit) return;
@@ -96,7 +98,9 @@ void Engine::RunHeadless(double seconds) {
     Quit();
 }
 
-void Engine::SetPaused(bool paused) { m_scene->BroadcastPause(paused); }
+void Engine::SetPaused(bool paused) {
+    m_scene->BroadcastPause(paused);
+}
 
 void Engine::Quit() {
     if (m_quit) return;
@@ -104,7 +108,9 @@ void Engine::Quit() {
     m_quit = true;
 }
 
-void Engine::LoadScene(const std::string& name) { m_pendingScene = name; }
+void Engine::LoadScene(const std::string& name) {
+    m_pendingScene = name;
+}
 
 void Engine::LoadPendingScene() {
     if (m_pendingScene.empty()) return;

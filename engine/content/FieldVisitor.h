@@ -27,7 +27,9 @@ class FieldVisitor;
 
 // Something with fields of its own, visited as a nested object (records, list entries).
 template <class T>
-concept VisitableStruct = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+concept VisitableStruct = requires(T& t, FieldVisitor& v) {
+    t.VisitFields(v);
+};
 
 // A type-erased reference field: a handle to an object, or to a component found on it.
 struct ReferenceSlot {
@@ -92,12 +94,18 @@ public:
 // The type tag of a visitable struct: its static TYPE_TAG, else empty.
 template <class T>
 constexpr std::string_view TypeTagOf() {
-    if constexpr (requires { T::TYPE_TAG; }) return T::TYPE_TAG;
-    else if constexpr (std::is_same_v<T, int32_t> || std::is_enum_v<T>) return "System.Int32, mscorlib";
-    else if constexpr (std::is_same_v<T, float>) return "System.Single, mscorlib";
-    else if constexpr (std::is_same_v<T, bool>) return "System.Boolean, mscorlib";
-    else if constexpr (std::is_same_v<T, std::string>) return "System.String, mscorlib";
-    else return {};
+    if constexpr (requires { T::TYPE_TAG; })
+        return T::TYPE_TAG;
+    else if constexpr (std::is_same_v<T, int32_t> || std::is_enum_v<T>)
+        return "System.Int32, mscorlib";
+    else if constexpr (std::is_same_v<T, float>)
+        return "System.Single, mscorlib";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "System.Boolean, mscorlib";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "System.String, mscorlib";
+    else
+        return {};
 }
 
 template <class T>
@@ -131,8 +139,8 @@ void FieldVisitor::Field(std::string_view name, T& value) {
         using Target = typename IsHandle<T>::Target;
         std::string_view componentType;
         if constexpr (!std::is_same_v<Target, GameObject>) componentType = Target::TYPE_NAME;
-        Reference(name, ReferenceSlot{&detail::GetReferencedObject<Target>, &detail::SetReferencedObject<Target>,
-                                      &value, componentType});
+        Reference(name, ReferenceSlot{&detail::GetReferencedObject<Target>,
+                                      &detail::SetReferencedObject<Target>, &value, componentType});
     } else if constexpr (IsVector<T>::value) {
         using Element = typename IsVector<T>::Element;
         size_t count = value.size();

@@ -8,8 +8,10 @@ namespace engine::detail {
 template <class T>
 GameObject* GetReferencedObject(const void* handle) {
     const auto& h = *static_cast<const Handle<T>*>(handle);
-    if constexpr (std::is_same_v<T, GameObject>) return h.Get();
-    else return h ? &h->GetGameObject() : nullptr;
+    if constexpr (std::is_same_v<T, GameObject>)
+        return h.Get();
+    else
+        return h ? &h->GetGameObject() : nullptr;
 }
 
 template <class T>

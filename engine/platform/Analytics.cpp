@@ -19,9 +19,13 @@ State& GetState() {
 }
 }  // namespace
 
-void Initialize() { GetState().initialized = true; }
+void Initialize() {
+    GetState().initialized = true;
+}
 
-bool IsInitialized() { return GetState().initialized; }
+bool IsInitialized() {
+    return GetState().initialized;
+}
 
 void DesignEvent(std::string_view name) {
     GetState().events.emplace_back(name);
@@ -29,12 +33,18 @@ void DesignEvent(std::string_view name) {
     std::error_code ec;
     std::filesystem::create_directories(AppData::LogsFolder(), ec);
     std::ofstream out(AppData::LogsFolder() / "analytics.log", std::ios::app);
-    if (out) out << Clock::FormatLocal(Clock::Now()) << '\t' << name << '\n';
-    else Log::Error("analytics log cannot be written");
+    if (out)
+        out << Clock::FormatLocal(Clock::Now()) << '\t' << name << '\n';
+    else
+        Log::Error("analytics log cannot be written");
 }
 
-const std::vector<std::string>& Events() { return GetState().events; }
+const std::vector<std::string>& Events() {
+    return GetState().events;
+}
 
-void Reset() { GetState() = State{}; }
+void Reset() {
+    GetState() = State{};
+}
 
 }  // namespace engine::Analytics

@@ -10,7 +10,8 @@ namespace {
 
 fs::path DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "snowhold";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/snowhold";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/snowhold";
     return fs::current_path() / "snowhold-data";
 }
 
@@ -33,8 +34,12 @@ void SetDataFolder(const fs::path& folder) {
     if (ec) Folder() = folder;
 }
 
-fs::path PrefsFolder() { return DataFolder() / "prefs"; }
+fs::path PrefsFolder() {
+    return DataFolder() / "prefs";
+}
 
-fs::path LogsFolder() { return DataFolder() / "logs"; }
+fs::path LogsFolder() {
+    return DataFolder() / "logs";
+}
 
 }  // namespace engine::AppData

@@ -13,7 +13,10 @@ namespace engine {
 class AudioSource final : public Component {
     ENGINE_COMPONENT(AudioSource)
 public:
-    void Play() { m_playing = true; ++m_playCount; }
+    void Play() {
+        m_playing = true;
+        ++m_playCount;
+    }
     void Stop() { m_playing = false; }
     bool IsPlaying() const { return m_playing; }
     int PlayCount() const { return m_playCount; }

@@ -12,9 +12,13 @@ std::optional<TimePoint>& Fixed() {
 }
 }  // namespace
 
-TimePoint Now() { return Fixed() ? *Fixed() : std::chrono::system_clock::now(); }
+TimePoint Now() {
+    return Fixed() ? *Fixed() : std::chrono::system_clock::now();
+}
 
-void SetFixedNow(std::optional<TimePoint> now) { Fixed() = now; }
+void SetFixedNow(std::optional<TimePoint> now) {
+    Fixed() = now;
+}
 
 std::string FormatLocal(TimePoint time) {
     const std::time_t t = std::chrono::system_clock::to_time_t(time);
@@ -30,9 +34,11 @@ std::optional<TimePoint> ParseLocal(std::string_view text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     const std::string s(text);
-    if (std::sscanf(s.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second, &tail) != 6)
+    if (std::sscanf(s.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second,
+                    &tail) != 6)
         return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || year < 1900)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||
+        year < 1900)
         return std::nullopt;
     std::tm local{};
     local.tm_year = year - 1900;

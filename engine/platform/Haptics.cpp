@@ -9,10 +9,16 @@ std::vector<HapticImpact>& Store() {
 }
 }  // namespace
 
-void Play(HapticImpact impact) { Store().push_back(impact); }
+void Play(HapticImpact impact) {
+    Store().push_back(impact);
+}
 
-const std::vector<HapticImpact>& Played() { return Store(); }
+const std::vector<HapticImpact>& Played() {
+    return Store();
+}
 
-void Clear() { Store().clear(); }
+void Clear() {
+    Store().clear();
+}
 
 }  // namespace engine::Haptics

@@ -41,14 +41,16 @@ std::string FormatLargeNumber(double value) {
         digits = std::to_string(static_cast<unsigned long long>(value));
     } else {
         char buffer[400];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::floor(value), std::chars_format::fixed);
+        auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, std::floor(value), std::chars_format::fixed);
         digits = ec == std::errc() ? std::string(buffer, end) : "0";
     }
     const int count = static_cast<int>(digits.size());
     const int divisions = (count - 1) / 3;
     const int wholeDigits = count - divisions * 3;
     std::string text = digits.substr(0, static_cast<size_t>(wholeDigits));
-    const std::string fraction = digits.substr(static_cast<size_t>(wholeDigits), static_cast<size_t>(3 - wholeDigits));
+    const std::string fraction =
+        digits.substr(static_cast<size_t>(wholeDigits), static_cast<size_t>(3 - wholeDigits));
     if (fraction.find_first_not_of('0') != std::string::npos) text += "." + fraction;
     return text + Suffix(divisions);
 }

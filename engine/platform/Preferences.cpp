@@ -27,7 +27,9 @@ Store& GetStore() {
     return store;
 }
 
-fs::path FileOfCurrentFolder() { return AppData::PrefsFolder() / "preferences.json"; }
+fs::path FileOfCurrentFolder() {
+    return AppData::PrefsFolder() / "preferences.json";
+}
 
 Store& Loaded() {
     Store& s = GetStore();
@@ -38,9 +40,12 @@ Store& Loaded() {
     try {
         const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
         for (const auto& [key, entry] : json.items()) {
-            if (entry.contains("int")) s.values[key] = entry["int"].get<int>();
-            else if (entry.contains("float")) s.values[key] = entry["float"].get<float>();
-            else if (entry.contains("string")) s.values[key] = entry["string"].get<std::string>();
+            if (entry.contains("int"))
+                s.values[key] = entry["int"].get<int>();
+            else if (entry.contains("float"))
+                s.values[key] = entry["float"].get<float>();
+            else if (entry.contains("string"))
+                s.values[key] = entry["string"].get<std::string>();
         }
     } catch (const std::exception& e) {
         // Preferences are conveniences, not progress: start over rather than fail the start.
@@ -53,9 +58,12 @@ Store& Loaded() {
 void Persist(const Store& s) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : s.values) {
-        if (const int* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
-        else json[key] = {{"string", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            json[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            json[key] = {{"float", *f}};
+        else
+            json[key] = {{"string", std::get<std::string>(value)}};
     }
     FileSystem::WriteAllText(s.file, json.dump(1));
 }
@@ -82,19 +90,29 @@ bool HasKey(std::string_view key) {
     return s.values.find(key) != s.values.end();
 }
 
-int GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+int GetInt(std::string_view key, int fallback) {
+    return Get<int>(key, fallback);
+}
 
-float GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+float GetFloat(std::string_view key, float fallback) {
+    return Get<float>(key, fallback);
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Get<std::string>(key, std::string(fallback));
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
-void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void DeleteKey(std::string_view key) {
     Store& s = Loaded();
@@ -104,6 +122,8 @@ void DeleteKey(std::string_view key) {
     Persist(s);
 }
 
-void Reload() { GetStore().loaded = false; }
+void Reload() {
+    GetStore().loaded = false;
+}
 
 }  // namespace engine::Preferences

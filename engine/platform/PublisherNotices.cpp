@@ -16,15 +16,25 @@ State& GetState() {
 }
 }  // namespace
 
-bool IsInitialized() { return GetState().initialized; }
+bool IsInitialized() {
+    return GetState().initialized;
+}
 
-void OnInitialized(std::function<void()> listener) { GetState().listeners.push_back(std::move(listener)); }
+void OnInitialized(std::function<void()> listener) {
+    GetState().listeners.push_back(std::move(listener));
+}
 
-void GameplayStarted() { ++GetState().gameplayStarted; }
+void GameplayStarted() {
+    ++GetState().gameplayStarted;
+}
 
-int GameplayStartedCount() { return GetState().gameplayStarted; }
+int GameplayStartedCount() {
+    return GetState().gameplayStarted;
+}
 
-void SetInitialized(bool initialized) { GetState().initialized = initialized; }
+void SetInitialized(bool initialized) {
+    GetState().initialized = initialized;
+}
 
 void RaiseInitialized() {
     State& s = GetState();
@@ -34,6 +44,8 @@ void RaiseInitialized() {
     for (auto& l : listeners) l();
 }
 
-void Reset() { GetState() = State{}; }
+void Reset() {
+    GetState() = State{};
+}
 
 }  // namespace engine::PublisherNotices

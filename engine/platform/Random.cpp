@@ -11,7 +11,9 @@ std::mt19937_64& Engine() {
 }
 }  // namespace
 
-void Seed(uint64_t seed) { Engine().seed(seed); }
+void Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -25,6 +27,8 @@ float Range(float min, float max) {
     return min + (max - min) * (static_cast<float>(step) / static_cast<float>(1u << 24));
 }
 
-float Value() { return Range(0.0f, 1.0f); }
+float Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine::Random

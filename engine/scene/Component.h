@@ -33,11 +33,13 @@ private:
 };
 
 // Declares the registered type name of a component class.
-#define ENGINE_COMPONENT(Type)                                                 \
-public:                                                                       \
-    static constexpr std::string_view TYPE_NAME = #Type;                      \
-    std::string_view TypeName() const override { return TYPE_NAME; }          \
-                                                                              \
+#define ENGINE_COMPONENT(Type)                           \
+public:                                                  \
+    static constexpr std::string_view TYPE_NAME = #Type; \
+    std::string_view TypeName() const override {         \
+        return TYPE_NAME;                                \
+    }                                                    \
+                                                         \
 private:
 
 }  // namespace engine

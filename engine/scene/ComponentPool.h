@@ -27,8 +27,10 @@ namespace engine {
 struct ComponentDeleter {
     void (*release)(Component*) = nullptr;
     void operator()(Component* c) const {
-        if (release) release(c);
-        else delete c;
+        if (release)
+            release(c);
+        else
+            delete c;
     }
 };
 using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
@@ -79,7 +81,7 @@ private:
     }
 
     void Grow() {
-        auto* chunk = static_cast<std::byte*>(::operator new(SLOT * PER_CHUNK, std::align_val_t(alignof(T))));
+        auto* chunk = static_cast<std::byte*>(::operator new(SLOT* PER_CHUNK, std::align_val_t(alignof(T))));
         m_chunks.push_back(chunk);
         // Handed out from the front of the chunk, so consecutive makes sit side by side.
         for (size_t i = PER_CHUNK; i-- > 0;) {

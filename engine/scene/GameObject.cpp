@@ -9,7 +9,9 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_gameObject->GetTransform();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -31,7 +33,9 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged() {
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = m_transform.GetParent();

@@ -18,8 +18,8 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target, std::shared_ptr<const LifeFlag> life) : m_target(target), m_life(std::move(life)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : m_target(other.RawUnchecked()), m_life(other.Life()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : m_target(other.RawUnchecked()), m_life(other.Life()) {}
 
     // The target, or nullptr once it has been destroyed (or was never set).
     T* Get() const { return m_life && m_life->alive ? m_target : nullptr; }
@@ -30,7 +30,9 @@ public:
     void Reset() { *this = Handle(); }
 
     template <class U>
-    bool operator==(const Handle<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const Handle<U>& other) const {
+        return Get() == other.Get();
+    }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
     T* RawUnchecked() const { return m_target; }

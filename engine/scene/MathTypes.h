@@ -17,7 +17,9 @@ inline constexpr Vec3 VEC3_FORWARD{0.0f, 0.0f, 1.0f};
 inline constexpr Vec3 VEC3_UP{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 VEC3_RIGHT{1.0f, 0.0f, 0.0f};
 
-inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat QuatIdentity() {
+    return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Degrees, applied z first, then x, then y.
 Quat QuatFromEuler(const Vec3& degrees);

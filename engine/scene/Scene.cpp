@@ -65,7 +65,9 @@ void Scene::SetBehaviourActive(Behaviour& b, bool active) {
     }
 }
 
-void Scene::BeginDeferredWake() { ++m_deferDepth; }
+void Scene::BeginDeferredWake() {
+    ++m_deferDepth;
+}
 
 void Scene::EndDeferredWake() {
     if (m_deferDepth == 0 || --m_deferDepth > 0) return;
@@ -104,7 +106,8 @@ void Scene::DestroyRecursive(GameObject& object) {
     const std::vector<Transform*> children = object.GetTransform().Children();
     for (Transform* child : children) DestroyRecursive(child->GetGameObject());
 
-    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != m_objects.end()) {
         m_graveyard.push_back(std::move(*it));
         m_objects.erase(it);
@@ -167,7 +170,8 @@ void Scene::AdvanceDelayedDestroys(float scaledDelta) {
         d.remaining -= scaledDelta;
         if (d.remaining <= 0.0f && d.target) due.push_back(d.target.Get());
     }
-    std::erase_if(m_delayedDestroys, [](const DelayedDestroy& d) { return d.remaining <= 0.0f || !d.target; });
+    std::erase_if(m_delayedDestroys,
+                  [](const DelayedDestroy& d) { return d.remaining <= 0.0f || !d.target; });
     for (GameObject* object : due) Destroy(object);
 }
 
@@ -239,6 +243,8 @@ void Scene::AddListener(SceneListener* listener) {
         m_listeners.push_back(listener);
 }
 
-void Scene::RemoveListener(SceneListener* listener) { std::erase(m_listeners, listener); }
+void Scene::RemoveListener(SceneListener* listener) {
+    std::erase(m_listeners, listener);
+}
 
 }  // namespace engine

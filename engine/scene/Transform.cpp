@@ -26,7 +26,8 @@ Quat Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-    m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->GetRotation()) * world) : glm::normalize(world);
+    m_localRotation =
+        m_parent ? glm::normalize(glm::inverse(m_parent->GetRotation()) * world) : glm::normalize(world);
 }
 
 Vec3 Transform::GetLossyScale() const {
@@ -66,7 +67,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vec3 parentScale = parent ? parent->GetLossyScale() : Vec3(1.0f);
-        m_localScale = glm::all(glm::notEqual(parentScale, Vec3(0.0f))) ? worldScale / parentScale : worldScale;
+        m_localScale =
+            glm::all(glm::notEqual(parentScale, Vec3(0.0f))) ? worldScale / parentScale : worldScale;
     }
     m_gameObject->OnParentChanged();
 }

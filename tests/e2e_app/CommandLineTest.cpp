@@ -14,7 +14,12 @@ using testsupport::Joined;
 using testsupport::RunGame;
 
 TEST(CommandLineTest, BadArgumentsExitTwoWithOneLine) {
-    const char* cases[] = {"--bogus", "--seconds", "--seconds abc", "--seconds -1", "--seed 1.5", "--data-dir",
+    const char* cases[] = {"--bogus",
+                           "--seconds",
+                           "--seconds abc",
+                           "--seconds -1",
+                           "--seed 1.5",
+                           "--data-dir",
                            "--input /nonexistent/script.txt"};
     for (const char* args : cases) {
         const auto run = RunGame(std::string("--headless ") + args);
@@ -24,7 +29,8 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithOneLine) {
 }
 
 TEST(CommandLineTest, HeadlessRunOfOneSecondExitsZero) {
-    const auto dir = std::filesystem::temp_directory_path() / ("snowhold-cli-data-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("snowhold-cli-data-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const auto run = RunGame("--headless --seconds 1 --data-dir " + dir.string());
     EXPECT_EQ(run.status, 0) << Joined(run);

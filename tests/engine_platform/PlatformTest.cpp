@@ -20,8 +20,8 @@ class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("snowhold-platform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("snowhold-platform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         AppData::SetDataFolder(folder);
         Preferences::Reload();
@@ -32,11 +32,11 @@ protected:
 
 TEST(LargeNumberTest, CutsToThreeSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {600, "600"},         {12.5, "12.5"},       {999, "999"},
-        {1000, "1K"},      {1050, "1.05K"},      {1500, "1.50K"},      {1999, "1.99K"},
-        {2000, "2K"},      {10500, "10.5K"},     {10599, "10.5K"},     {105000, "105K"},
-        {999999, "999K"},  {2500000, "2.50M"},   {1e9, "1B"},          {1.23456e12, "1.23T"},
-        {1e15, "1aa"},     {0.001, "0"},         {100000, "100K"},     {1001, "1K"},
+        {0, "0"},         {600, "600"},       {12.5, "12.5"},   {999, "999"},
+        {1000, "1K"},     {1050, "1.05K"},    {1500, "1.50K"},  {1999, "1.99K"},
+        {2000, "2K"},     {10500, "10.5K"},   {10599, "10.5K"}, {105000, "105K"},
+        {999999, "999K"}, {2500000, "2.50M"}, {1e9, "1B"},      {1.23456e12, "1.23T"},
+        {1e15, "1aa"},    {0.001, "0"},       {100000, "100K"}, {1001, "1K"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(FormatLargeNumber(value), expected) << value;
 }

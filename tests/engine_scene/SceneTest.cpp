@@ -60,8 +60,9 @@ TEST_F(SceneTest, CallbacksRunInFrameOrder) {
 
 TEST_F(SceneTest, CallbackMaskSkipsIdleBehaviours) {
     EXPECT_EQ(Behaviour::CallbacksOf<Idle>(), 0u);
-    EXPECT_EQ(Behaviour::CallbacksOf<Recorder>(), Behaviour::CALLBACK_START | Behaviour::CALLBACK_FIXED_UPDATE |
-                                                      Behaviour::CALLBACK_UPDATE | Behaviour::CALLBACK_LATE_UPDATE);
+    EXPECT_EQ(Behaviour::CallbacksOf<Recorder>(),
+              Behaviour::CALLBACK_START | Behaviour::CALLBACK_FIXED_UPDATE | Behaviour::CALLBACK_UPDATE |
+                  Behaviour::CALLBACK_LATE_UPDATE);
 }
 
 TEST_F(SceneTest, DestroyedHandlesReadAsNoneAtOnce) {
