@@ -41,13 +41,19 @@ int Run(const app::Options& options) {
     }
     // The scene is built at the end of the first frame, as any scene change is.
     engine.LoadScene(options.scene.empty() ? std::string(START_SCENE) : options.scene);
-    if (!options.headless) {
-        engine::render::WindowOptions window;
-        window.seconds = options.seconds;
-        window.screenshotPath = options.screenshotFile;
-        return engine::render::RunWindow(engine, window);
+    try {
+        if (!options.headless) {
+            engine::render::WindowOptions window;
+            window.seconds = options.seconds;
+            window.screenshotPath = options.screenshotFile;
+            return engine::render::RunWindow(engine, window);
+        }
+        engine.RunHeadless(options.seconds.value_or(10.0));
+    } catch (...) {
+        // The run ends on the error, but what the behaviours save on quit is still saved.
+        engine.Quit();
+        throw;
     }
-    engine.RunHeadless(options.seconds.value_or(10.0));
     return 0;
 }
 

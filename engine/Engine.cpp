@@ -31,7 +31,8 @@ Engine::Engine() : m_scene(std::make_unique<Scene>()), m_previous(g_current) {
 }
 
 Engine::~Engine() {
-    // The scene goes first so that destructors may still reach the systems.
+    // The scene goes first so that destroy callbacks may still reach the systems and the scene.
+    m_scene->Teardown();
     m_scene.reset();
     m_systems.clear();
     g_current = m_previous;

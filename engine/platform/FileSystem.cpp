@@ -59,6 +59,13 @@ void WriteAllText(const fs::path& path, const std::string& text) {
         errno = saved;
         Fail("cannot replace", path);
     }
+    // The rename lives in the folder: flush it too, so a power cut cannot bring the old text back.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 std::string ReadAllText(const fs::path& path) {

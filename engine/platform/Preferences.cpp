@@ -4,6 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -77,10 +78,19 @@ T Get(std::string_view key, T fallback) {
     return fallback;
 }
 
+void PersistOrLog(const Store& s) {
+    // A preference that cannot be stored stays in memory for the run; it must not end the game.
+    try {
+        Persist(s);
+    } catch (const FileError& e) {
+        Log::Error(std::string("preferences not stored: ") + e.what());
+    }
+}
+
 void Set(std::string_view key, Value value) {
     Store& s = Loaded();
     s.values[std::string(key)] = std::move(value);
-    Persist(s);
+    PersistOrLog(s);
 }
 
 }  // namespace
@@ -107,6 +117,11 @@ void SetInt(std::string_view key, int value) {
 }
 
 void SetFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity; storing one would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Error("preference " + std::string(key) + " not stored: the value is not a finite number");
+        return;
+    }
     Set(key, value);
 }
 
@@ -119,7 +134,7 @@ void DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    Persist(s);
+    PersistOrLog(s);
 }
 
 void Reload() {

@@ -112,6 +112,13 @@ void GameWindow::PollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.RequestQuit();
+        // Going to the background is the app pausing: the game saves what it keeps on pause.
+        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+            engine.SetPaused(true);
+        if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED))
+            engine.SetPaused(false);
         if (event.type == SDL_WINDOWEVENT) RefreshSize();
         // Pointer points are canvas points of the window as it is now.
         if (UiSystem* ui = engine.GetSystem<UiSystem>())

@@ -1,12 +1,20 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace engine {
 
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    Teardown();
+}
+
+void Scene::Teardown() {
     // Unloading is destruction like any other: behaviours hear OnDisable and OnDestroy (where
     // they unsubscribe from what outlives the scene) and every handle reads as none.
     const std::vector<SceneListener*> listeners = m_listeners;
@@ -195,16 +203,29 @@ void Scene::FlushDestroyed() {
     dead.clear();
 }
 
+namespace {
+// Pause and quit are where behaviours save: one that fails must not cost the others theirs.
+template <class Call>
+void Broadcast(const std::vector<Behaviour*>& all, const char* what, Call call) {
+    for (Behaviour* b : all) {
+        if (!b->IsAlive() || !b->IsActiveAndEnabled()) continue;
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            Log::Error(std::string(what) + " callback of " + std::string(b->TypeName()) +
+                       " failed: " + e.what());
+        }
+    }
+}
+}  // namespace
+
 void Scene::BroadcastPause(bool paused) {
-    const std::vector<Behaviour*> all = m_allBehaviours;
-    for (Behaviour* b : all)
-        if (b->IsAlive() && b->m_activeAndEnabled) b->OnApplicationPause(paused);
+    Broadcast(std::vector<Behaviour*>(m_allBehaviours), "pause",
+              [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Scene::BroadcastQuit() {
-    const std::vector<Behaviour*> all = m_allBehaviours;
-    for (Behaviour* b : all)
-        if (b->IsAlive() && b->m_activeAndEnabled) b->OnApplicationQuit();
+    Broadcast(std::vector<Behaviour*>(m_allBehaviours), "quit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {

@@ -30,7 +30,10 @@ public:
 class Scene {
 public:
     Scene();
+    // Tears down whatever Teardown has not already.
     ~Scene();
+    // Destroys every object with its callbacks while the scene is still reachable from its engine.
+    void Teardown();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

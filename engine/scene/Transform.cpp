@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,6 +58,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+    // A destroyed object waits for the end of the frame to be freed: it takes no part in trees.
+    if (!m_gameObject->IsAlive()) return;
     const Vec3 worldPos = GetPosition();
     const Quat worldRot = GetRotation();
     const Vec3 worldScale = GetLossyScale();
@@ -71,6 +74,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             glm::all(glm::notEqual(parentScale, Vec3(0.0f))) ? worldScale / parentScale : worldScale;
     }
     m_gameObject->OnParentChanged();
+    // Under a parent destroyed earlier this frame, the child goes the way its siblings went.
+    if (parent && !parent->GetGameObject().IsAlive()) m_gameObject->GetScene().Destroy(m_gameObject);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -75,7 +75,9 @@ bool Scheduler::IsDue(const WaitSpec& wait) {
 // ---- routines ----
 
 RoutineId Scheduler::StartRoutine(Behaviour& host, Routine routine) {
-    if (!host.IsActiveAndEnabled()) {
+    // Awake runs before the behaviour counts as enabled; a routine may start there, as on any later frame.
+    const bool waking = host.IsAlive() && host.IsEnabled() && host.GetGameObject().ActiveInHierarchy();
+    if (!host.IsActiveAndEnabled() && !waking) {
         Log::Error("a timed routine cannot start on a behaviour that is switched off or destroyed");
         return {};
     }

@@ -139,7 +139,7 @@ private:
         Tag tag{Tag::SPRITE, {}, -1};
         if (!rest.empty() && rest.front() == '=') {
             const std::optional<float> n = ParseNumber(Unquote(rest.substr(1)));
-            if (!n || *n < 0.0f) return std::nullopt;
+            if (!n || !(*n >= 0.0f && *n < 1e6f)) return std::nullopt;
             tag.spriteIndex = static_cast<int>(*n);
             return tag;
         }
@@ -164,7 +164,7 @@ private:
                 tag.spriteName = std::string(value);
             } else if (key == "index") {
                 const std::optional<float> n = ParseNumber(value);
-                if (!n || *n < 0.0f) return std::nullopt;
+                if (!n || !(*n >= 0.0f && *n < 1e6f)) return std::nullopt;
                 tag.spriteIndex = static_cast<int>(*n);
             }
         }

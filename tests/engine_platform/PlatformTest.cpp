@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -90,6 +91,15 @@ TEST_F(DataFolderTest, UnreadablePreferencesStartAfresh) {
     Preferences::SetInt("level_data", 1);
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("level_data"), 1);
+}
+
+TEST_F(DataFolderTest, ANonFiniteFloatIsRefusedAndTheFileStaysReadable) {
+    Preferences::SetInt("level_data", 2);
+    Preferences::SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("volume", std::numeric_limits<float>::infinity());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_EQ(Preferences::GetInt("level_data"), 2);
 }
 
 TEST_F(DataFolderTest, AnalyticsEventsAreAppendedToTheLog) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,63 @@ TEST(SceneTeardownTest, AnEngineGoingAwayDestroysItsObjectsProperly) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_FALSE(component);
     EXPECT_FALSE(child);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneToucher : public engine::Behaviour {
+    ENGINE_COMPONENT(SceneToucher)
+public:
+    void OnDestroy() override {
+        found = engine::Engine::Current().GetScene().FindWithTag("Nothing") == nullptr;
+    }
+    void OnApplicationQuit() override { throw std::runtime_error("disk full"); }
+    static inline bool found = false;
+};
+
+class QuitCounter : public engine::Behaviour {
+    ENGINE_COMPONENT(QuitCounter)
+public:
+    void OnApplicationQuit() override { ++quits; }
+    static inline int quits = 0;
+};
+
+TEST(SceneTeardownTest, DestroyCallbacksAtShutdownStillReachTheScene) {
+    SceneToucher::found = false;
+    {
+        engine::Engine engine;
+        engine.GetScene().CreateObject("a")->AddComponent<SceneToucher>();
+    }
+    EXPECT_TRUE(SceneToucher::found);
+}
+
+TEST(SceneTeardownTest, AQuitCallbackThatThrowsCostsTheOthersNothing) {
+    engine::Engine engine;
+    QuitCounter::quits = 0;
+    engine.GetScene().CreateObject("first")->AddComponent<SceneToucher>();
+    engine.GetScene().CreateObject("second")->AddComponent<QuitCounter>();
+    engine.Quit();
+    EXPECT_EQ(QuitCounter::quits, 1);
+    EXPECT_TRUE(engine.HasQuit());
+}
+
+TEST(SceneTeardownTest, AChildAddedUnderAParentDestroyedThisFrameGoesWithIt) {
+    engine::Engine engine;
+    engine::Scene& scene = engine.GetScene();
+    engine::GameObject* parent = scene.CreateObject("tree");
+    scene.Destroy(parent);
+    engine::GameObject* late = scene.CreateObject("popup", &parent->GetTransform());
+    EXPECT_FALSE(late->IsAlive());
+    engine::GameObject* other = scene.CreateObject("other");
+    engine::GameObject* dead = scene.CreateObject("dead");
+    scene.Destroy(dead);
+    dead->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_EQ(other->GetTransform().ChildCount(), 0) << "a destroyed object joins no tree";
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(other->GetTransform().GetPosition(), engine::Vec3(0.0f));
 }
 
 }  // namespace

@@ -166,3 +166,23 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class WakingHost : public engine::Behaviour {
+    ENGINE_COMPONENT(WakingHost)
+public:
+    void Awake() override { engine::StartRoutine(*this, Steps(log, 0.1f)); }
+    std::vector<std::string> log;
+};
+
+TEST(RoutineStart, ARoutineMayStartInAwake) {
+    engine::Engine engine;
+    engine.AddSystem<engine::Scheduler>();
+    auto* host = engine.GetScene().CreateObject("h")->AddComponent<WakingHost>();
+    ASSERT_EQ(host->log, std::vector<std::string>{"start"});
+    for (int i = 0; i < 10; ++i) engine.Step(FRAME);
+    EXPECT_EQ(host->log.size(), 3u);
+}
+
+}  // namespace
