@@ -41,7 +41,13 @@ void DataService::KeepCorrupt(const std::filesystem::path& path, const std::stri
     std::filesystem::path target = path.string() + "." + stamp + ".corrupt";
     for (int n = 2; engine::FileSystem::Exists(target); ++n)
         target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";
-    engine::FileSystem::Rename(path, target);
+    try {
+        engine::FileSystem::Rename(path, target);
+    } catch (const engine::FileError& e) {
+        // Going on would let the next save overwrite the file this keeps: stop, and say why.
+        throw engine::FileError("save file " + path.filename().string() + " cannot be read (" + why +
+                                ") and cannot be kept aside: " + e.what());
+    }
     engine::Log::Error("save file " + path.filename().string() + " cannot be read (" + why + "); kept as " +
                        target.filename().string() + ", starting from a new record");
 }

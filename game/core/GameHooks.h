@@ -32,9 +32,11 @@ struct GameHooks {
     // The campfire panel's re-check after every wood gain (UICampFirePanel.CampFireCanBeUpgrade).
     std::function<void()> campFireCanBeUpgrade;
 
-    // World start. The level template has been instantiated at the scene root: find its
-    // LevelComponent and Initialize it (which initialises every building).
-    std::function<engine::Handle<LevelComponent>(engine::GameObject& levelRoot)> initializeLevel;
+    // World start. The level template has been instantiated at the scene root: findLevel gives
+    // its LevelComponent, which the game manager holds before initializeLevel starts it (and
+    // every building, which may already ask the manager for the registry).
+    std::function<engine::Handle<LevelComponent>(engine::GameObject& levelRoot)> findLevel;
+    std::function<void(LevelComponent& level)> initializeLevel;
     // InterfaceManager.Initialize: the HUD and every panel.
     std::function<void()> initializeInterface;
     // InterfaceManager.ChangePanelState(group, visible): hides the loading screen.

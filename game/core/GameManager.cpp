@@ -72,7 +72,8 @@ void GameManager::InitializeWorld() {
     if (!level) throw engine::ContentError("settings", "", "no level for the level counter");
     engine::GameObject* root = engine::Instantiate(level->LevelTemplate);
     m_levelObject = engine::HandleOf(root);
-    if (Hooks().initializeLevel) levelComponent = Hooks().initializeLevel(*root);
+    if (Hooks().findLevel) levelComponent = Hooks().findLevel(*root);
+    if (levelComponent && Hooks().initializeLevel) Hooks().initializeLevel(*levelComponent);
     engine::Log::Info("level " + std::to_string(level->Id) + " instantiated");
     ChangeGameState(EGameState::STARTED);
     CallHook(Hooks().initializeInterface);
@@ -136,9 +137,9 @@ const engine::TemplateRef& GameManager::PickHumanTemplate() const {
 }
 
 void GameManager::InstantiateAllHumans() {
+    if (!Hooks().spawnHuman) return;
     for (size_t i = 0; i < player->ActiveHumanModels.size(); ++i) {
         const engine::TemplateRef& tmpl = PickHumanTemplate();
-        if (!Hooks().spawnHuman) continue;
         humanComponents.push_back(Hooks().spawnHuman(tmpl, player->ActiveHumanModels[i]));
     }
 }
@@ -146,9 +147,8 @@ void GameManager::InstantiateAllHumans() {
 void GameManager::CreateNewHuman(int count) {
     const int old = player->HumanCount;
     player->HumanCount = old + count;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; Hooks().createHuman && i < count; ++i) {
         const engine::TemplateRef& tmpl = PickHumanTemplate();
-        if (!Hooks().createHuman) continue;
         auto [human, record] = Hooks().createHuman(tmpl, old + i);
         humanComponents.push_back(human);
         if (record) player->ActiveHumanModels.push_back(std::move(record));

@@ -19,23 +19,27 @@ PlayerComponent* TheCharacter() {
     return object ? object->GetComponent<PlayerComponent>() : nullptr;
 }
 
-engine::Handle<LevelComponent> InitializeLevel(engine::GameObject& root) {
+engine::Handle<LevelComponent> FindLevel(engine::GameObject& root) {
     LevelComponent* level = root.GetComponent<LevelComponent>();
     if (!level)
         throw engine::ContentError("level template", root.GetName(),
                                    "the level's root has no LevelComponent");
+    return engine::HandleOf(*level);
+}
+
+void InitializeLevel(LevelComponent& level) {
     // The villagers walk on the ground the level brings; build before anything asks for a path.
     if (engine::Engine::HasCurrent())
         if (engine::NavSystem* nav = engine::Engine::Current().GetSystem<engine::NavSystem>())
-            nav->Build(root.GetScene());
-    level->Initialize();
-    return engine::HandleOf(*level);
+            nav->Build(level.GetGameObject().GetScene());
+    level.Initialize();
 }
 
 }  // namespace
 
 void InstallWorld() {
     GameHooks& hooks = Hooks();
+    hooks.findLevel = &FindLevel;
     hooks.initializeLevel = &InitializeLevel;
     hooks.updateUpdateSpeed = [](bool value) {
         if (PlayerComponent* character = TheCharacter()) character->UpdateUpdateSpeed(value);

@@ -139,7 +139,8 @@ namespace {
 void StartWork(engine::Animator* animator, const char* animatorBool, const CampFireModel* campFire) {
     if (!animator) return;
     animator->SetBool(animatorBool, true);
-    const float pace = campFire ? PerLevel(campFire->ResourceSpeedPerUpgrade, campFire->Level) : 1.0f;
+    // A pace of zero would stop the clips, and with them every strike: a short table keeps 1.
+    const float pace = campFire ? PerLevel(campFire->ResourceSpeedPerUpgrade, campFire->Level, 1.0f) : 1.0f;
     animator->SetFloat(CommonTypes::PLAYER_WOOD_CUTTING_ATTACK_SPEED_ANIM, pace);
 }
 

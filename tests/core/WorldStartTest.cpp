@@ -109,15 +109,28 @@ TEST_F(WorldStartTest, APlayerWhoCollectedTheFirstWoodGetsNoTutorialStep) {
 }
 
 TEST_F(WorldStartTest, LevelsThatCannotStartTheWorldStopTheStartBeforeAnythingIsWritten) {
-    engine::SetContentRoot(std::string(SNOWHOLD_TEST_DIR) + "/core/fixtures");
-    game->LoadScene("MainScene");
-    try {
-        game->Step(1.0f / 60.0f);
-        ADD_FAILURE() << "the start went on";
-    } catch (const engine::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("two levels have the id 0"), std::string::npos) << e.what();
+    // Each fixture scene names a settings file whose levels cannot start the world.
+    const std::pair<const char*, const char*> cases[] = {
+        {"MainScene", "two levels have the id 0"},
+        {"NoLevels", "lists no level"},
+        {"NoMatch", "no level has the id of the level counter 0"},
+        {"NoTemplate", "level 0 has no LevelTemplate"},
+        {"MissingTemplate", "levels/Missing.json"},
+    };
+    for (const auto& [scene, message] : cases) {
+        SCOPED_TRACE(scene);
+        TearDown();
+        SetUp();
+        engine::SetContentRoot(std::string(SNOWHOLD_TEST_DIR) + "/core/fixtures");
+        game->LoadScene(scene);
+        try {
+            game->Step(1.0f / 60.0f);
+            ADD_FAILURE() << "the start went on";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+        engine::SetContentRoot(SNOWHOLD_CONTENT_DIR);
+        EXPECT_TRUE(engine::FileSystem::ListFiles(folder).empty());
+        EXPECT_FALSE(engine::Preferences::HasKey(CommonTypes::SOUND_STATE_KEY));
     }
-    engine::SetContentRoot(SNOWHOLD_CONTENT_DIR);
-    EXPECT_TRUE(engine::FileSystem::ListFiles(folder).empty());
-    EXPECT_FALSE(engine::Preferences::HasKey(CommonTypes::SOUND_STATE_KEY));
 }
