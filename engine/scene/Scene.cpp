@@ -22,8 +22,8 @@ void Scene::Teardown() {
     for (GameObject* root : RootObjects()) Destroy(root);
     m_listeners.clear();
     CompactLists();
-    m_graveyard.clear();
     m_objects.clear();
+    m_deadCount = 0;
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -114,12 +114,8 @@ void Scene::DestroyRecursive(GameObject& object) {
     const std::vector<Transform*> children = object.GetTransform().Children();
     for (Transform* child : children) DestroyRecursive(child->GetGameObject());
 
-    auto it =
-        std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != m_objects.end()) {
-        m_graveyard.push_back(std::move(*it));
-        m_objects.erase(it);
-    }
+    // The object leaves the list at the frame's flush, in one pass for all of the frame's dead.
+    ++m_deadCount;
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
@@ -197,9 +193,13 @@ void Scene::FlushDestroyed() {
     if (!m_listsDirty) return;
     CompactLists();
     m_listsDirty = false;
+    auto firstDead = std::stable_partition(m_objects.begin(), m_objects.end(),
+                                           [](const auto& object) { return object->IsAlive(); });
     // Freeing may run destructors that destroy nothing further: callbacks already ran.
-    std::vector<std::unique_ptr<GameObject>> dead;
-    dead.swap(m_graveyard);
+    std::vector<std::unique_ptr<GameObject>> dead(std::make_move_iterator(firstDead),
+                                                  std::make_move_iterator(m_objects.end()));
+    m_objects.erase(firstDead, m_objects.end());
+    m_deadCount = 0;
     dead.clear();
 }
 
@@ -230,14 +230,15 @@ void Scene::BroadcastQuit() {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& object : m_objects)
-        if (object->ActiveInHierarchy() && object->CompareTag(tag)) return object.get();
+        if (object->IsAlive() && object->ActiveInHierarchy() && object->CompareTag(tag)) return object.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& object : m_objects)
-        if (object->ActiveInHierarchy() && object->CompareTag(tag)) out.push_back(object.get());
+        if (object->IsAlive() && object->ActiveInHierarchy() && object->CompareTag(tag))
+            out.push_back(object.get());
     return out;
 }
 
@@ -245,7 +246,8 @@ GameObject* Scene::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (const auto& object : m_objects) {
-        if (object->GetTransform().GetParent() || object->GetName() != rootName) continue;
+        if (!object->IsAlive() || object->GetTransform().GetParent() || object->GetName() != rootName)
+            continue;
         if (slash == std::string_view::npos) return object.get();
         if (Transform* t = object->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
     }
@@ -255,7 +257,7 @@ GameObject* Scene::Find(std::string_view path) const {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : m_objects)
-        if (!object->GetTransform().GetParent()) roots.push_back(object.get());
+        if (object->IsAlive() && !object->GetTransform().GetParent()) roots.push_back(object.get());
     return roots;
 }
 

@@ -70,7 +70,8 @@ public:
     // A root object by name, or a path from a root ("Village/Campfire").
     GameObject* Find(std::string_view path) const;
     std::vector<GameObject*> RootObjects() const;
-    size_t ObjectCount() const { return m_objects.size(); }
+    // Live objects (those destroyed this frame no longer count).
+    size_t ObjectCount() const { return m_objects.size() - m_deadCount; }
 
     void AddListener(SceneListener* listener);
     void RemoveListener(SceneListener* listener);
@@ -90,7 +91,7 @@ private:
     };
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<std::unique_ptr<GameObject>> m_graveyard;
+    size_t m_deadCount = 0;
     std::vector<Behaviour*> m_fixedUpdate;
     std::vector<Behaviour*> m_update;
     std::vector<Behaviour*> m_lateUpdate;
