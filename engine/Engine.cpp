@@ -66,6 +66,7 @@ void Engine::Step(float realDelta) {
     m_fixedAccumulator = std::min(m_fixedAccumulator + scaled, MAX_FIXED_CATCH_UP);
     while (m_fixedAccumulator >= Time::FIXED_DELTA_TIME) {
         m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
+        m_scene->StartPending();  // what the previous step's contacts made
         Time::s_deltaTime = Time::FIXED_DELTA_TIME;
         m_scene->FixedUpdateAll();
         for (auto& s : m_systems) s->FixedStep(Time::FIXED_DELTA_TIME);

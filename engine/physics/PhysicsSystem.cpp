@@ -175,11 +175,9 @@ void PhysicsSystem::FindTriggerPairs() {
 }
 
 void PhysicsSystem::TellBoth(Report report, Contact contact) {
-    // A callback earlier in the step may have taken either collider out of the world; its
-    // contacts were ended (with their exits) at that moment.
-    auto stale = [&] {
-        return report != Report::EXIT && (!contact.first->m_system || !contact.second->m_system);
-    };
+    // A callback earlier in the step may have ended the contact (taking a collider out of the
+    // world, even if it came back since); its exit went out at that moment.
+    auto stale = [&] { return report != Report::EXIT && !IsTouching(*contact.first, *contact.second); };
     if (stale()) return;
     if (InWorld(*contact.first)) Tell(report, *contact.first, *contact.second);
     if (stale()) return;

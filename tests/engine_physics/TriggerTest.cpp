@@ -234,3 +234,29 @@ TEST_F(TriggerTest, CallbacksMayDestroyObjectsMidDispatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerTest, AContactEndedAndBegunAgainInOneStepSendsNoStaleStay) {
+    GameObject* player = MakeMover("player", Vec3(0.0f), Vec3(0.0f));
+    GameObject* zone = scene.CreateObject("zone");
+    zone->AddComponent<BoxCollider>()->SetSize(Vec3(2.0f));
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    // On the player's enter, the zone's collider blinks off and on: that contact is over.
+    zone->AddComponent<ContactLog>(log, [&](const char* kind, Collider&) {
+        if (std::string(kind) != "Enter") return;
+        auto* box = zone->GetComponent<BoxCollider>();
+        box->SetEnabled(false);
+        box->SetEnabled(true);
+    });
+    StepOnce();
+    EXPECT_EQ(Count("player.Stay:zone"), 0) << "the stay of an ended contact";
+    EXPECT_EQ(Count("zone.Stay:player"), 0);
+    EXPECT_EQ(Count("player.Exit:zone"), 1);
+    log.clear();
+    StepOnce();
+    EXPECT_EQ(Count("player.Enter:zone"), 1) << "touching again is a new contact";
+    (void)player;
+}
+
+}  // namespace
