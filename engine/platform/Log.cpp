@@ -11,19 +11,22 @@ std::vector<std::string>& Store() {
 }
 bool g_quiet = false;
 
-void Write(const char* level, std::string_view message) {
+// Information goes to standard output and errors to standard error, so the one error line of a
+// failed start stands alone on stderr.
+void Write(FILE* stream, const char* level, std::string_view message) {
     Store().emplace_back(message);
-    if (!g_quiet)
-        std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(message.size()), message.data());
+    if (g_quiet) return;
+    std::fprintf(stream, "[%s] %.*s\n", level, static_cast<int>(message.size()), message.data());
+    std::fflush(stream);
 }
 }  // namespace
 
 void Info(std::string_view message) {
-    Write("info", message);
+    Write(stdout, "info", message);
 }
 
 void Error(std::string_view message) {
-    Write("error", message);
+    Write(stderr, "error", message);
 }
 
 const std::vector<std::string>& Lines() {

@@ -1,5 +1,6 @@
 #pragma once
-// The debug log: one line per message on stderr, kept in memory too so tests can read it.
+// The debug log: one line per message (information on stdout, errors on stderr), kept in memory
+// too so tests can read it.
 
 #include <string>
 #include <string_view>

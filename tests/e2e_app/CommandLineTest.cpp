@@ -22,10 +22,21 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithOneLine) {
                            "--data-dir",
                            "--input /nonexistent/script.txt"};
     for (const char* args : cases) {
-        const auto run = RunGame(std::string("--headless ") + args);
+        const auto run = RunGame(std::string("--headless ") + args, testsupport::Output::ERRORS_ONLY);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_EQ(run.lines.size(), 1u) << "one line for " << args << ":\n" << Joined(run);
     }
+}
+
+TEST(CommandLineTest, BadContentExitsTwoWithOneErrorLine) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("snowhold-cli-bad-" + std::to_string(::getpid()));
+    const auto run = RunGame("--headless --seconds 1 --scene NoSuchScene --data-dir " + dir.string(),
+                             testsupport::Output::ERRORS_ONLY);
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.lines.size(), 1u) << Joined(run);
+    EXPECT_NE(run.lines[0].find("NoSuchScene"), std::string::npos) << run.lines[0];
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLineTest, HeadlessRunOfOneSecondExitsZero) {

@@ -13,12 +13,16 @@ namespace testsupport {
 
 struct RunResult {
     int status = -1;                 // the exit status, or -1 when it did not exit normally
-    std::vector<std::string> lines;  // standard output and error, merged, line by line
+    std::vector<std::string> lines;  // what it printed, line by line
 };
 
-inline RunResult RunGame(const std::string& arguments) {
+enum class Output { MERGED, ERRORS_ONLY };
+
+// `output` chooses the lines kept: standard output and error merged, or standard error alone.
+inline RunResult RunGame(const std::string& arguments, Output output = Output::MERGED) {
     RunResult result;
-    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments + " 2>&1";
+    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments +
+                                (output == Output::MERGED ? " 2>&1" : " 2>&1 >/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
