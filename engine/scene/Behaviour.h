@@ -47,6 +47,8 @@ public:
         CALLBACK_LATE_UPDATE = 1u << 3,
     };
     uint32_t CallbackMask() const { return m_callbacks; }
+    // Started and active and enabled: what the per-frame dispatch asks.
+    bool IsRunnable() const { return m_runnable; }
 
     template <class T>
     static constexpr uint32_t CallbacksOf() {

@@ -127,11 +127,20 @@ void Scene::DestroyLoadedObjects() {
         if (!root->m_keepOnLoad) Destroy(root);
 }
 
-void Scene::FixedUpdateAll() {
-    for (size_t i = 0, n = m_fixedUpdate.size(); i < n; ++i) {
-        Behaviour* b = m_fixedUpdate[i];
-        if (b->m_runnable) b->FixedUpdate();
+namespace {
+// The per-frame walk. Behaviours made during it wait for the next frame: the count is taken
+// first, and the list is indexed because callbacks may append to it.
+template <class Call>
+void DispatchAll(const std::vector<Behaviour*>& list, Call call) {
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b->IsRunnable()) call(*b);
     }
+}
+}  // namespace
+
+void Scene::FixedUpdateAll() {
+    DispatchAll(m_fixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::StartPending() {
@@ -155,17 +164,11 @@ void Scene::StartPending() {
 }
 
 void Scene::UpdateAll() {
-    for (size_t i = 0, n = m_update.size(); i < n; ++i) {
-        Behaviour* b = m_update[i];
-        if (b->m_runnable) b->Update();
-    }
+    DispatchAll(m_update, [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::LateUpdateAll() {
-    for (size_t i = 0, n = m_lateUpdate.size(); i < n; ++i) {
-        Behaviour* b = m_lateUpdate[i];
-        if (b->m_runnable) b->LateUpdate();
-    }
+    DispatchAll(m_lateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::AdvanceDelayedDestroys(float scaledDelta) {
