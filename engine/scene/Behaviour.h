@@ -71,6 +71,7 @@ private:
     bool m_started = false;
     // Started and active-and-enabled: the one flag the per-frame dispatch reads.
     bool m_runnable = false;
+    uint64_t m_creation = 0;  // order of creation in its scene: the dispatch order
     uint32_t m_callbacks = 0;
 };
 

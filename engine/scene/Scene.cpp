@@ -37,11 +37,9 @@ void Scene::RegisterComponent(Component& component, uint32_t callbacks) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
     behaviour->m_callbacks = callbacks;
+    behaviour->m_creation = m_nextCreation++;
     m_allBehaviours.push_back(behaviour);
     m_pendingStart.push_back(behaviour);
-    if (callbacks & Behaviour::CALLBACK_FIXED_UPDATE) m_fixedUpdate.push_back(behaviour);
-    if (callbacks & Behaviour::CALLBACK_UPDATE) m_update.push_back(behaviour);
-    if (callbacks & Behaviour::CALLBACK_LATE_UPDATE) m_lateUpdate.push_back(behaviour);
     RefreshBehaviour(*behaviour);
 }
 
@@ -64,7 +62,7 @@ void Scene::RefreshBehaviour(Behaviour& b) {
 void Scene::SetBehaviourActive(Behaviour& b, bool active) {
     if (b.m_activeAndEnabled == active) return;
     b.m_activeAndEnabled = active;
-    b.m_runnable = active && b.m_started;
+    SetRunnable(b, active && b.m_started);
     if (active) {
         b.OnEnable();
     } else {
@@ -127,17 +125,64 @@ void Scene::DestroyLoadedObjects() {
         if (!root->m_keepOnLoad) Destroy(root);
 }
 
-namespace {
-// The per-frame walk. Behaviours made during it wait for the next frame: the count is taken
-// first, and the list is indexed because callbacks may append to it.
-template <class Call>
-void DispatchAll(const std::vector<Behaviour*>& list, Call call) {
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b->IsRunnable()) call(*b);
+void Scene::SetRunnable(Behaviour& behaviour, bool runnable) {
+    if (behaviour.m_runnable == runnable) return;
+    behaviour.m_runnable = runnable;
+    for (DispatchList* list : {&m_fixedUpdate, &m_update, &m_lateUpdate}) {
+        if (!(behaviour.m_callbacks & list->callback)) continue;
+        if (runnable)
+            Join(*list, behaviour);
+        else
+            Leave(*list, behaviour);
     }
 }
-}  // namespace
+
+void Scene::Join(DispatchList& list, Behaviour& behaviour) {
+    if (list.walking) {
+        list.joining.push_back(&behaviour);
+        return;
+    }
+    // Usually the newest behaviour: search from the back.
+    auto at = list.entries.end();
+    while (at != list.entries.begin() && (*(at - 1))->m_creation > behaviour.m_creation) --at;
+    list.entries.insert(at, &behaviour);
+}
+
+void Scene::Leave(DispatchList& list, Behaviour& behaviour) {
+    std::erase(list.joining, &behaviour);
+    auto it = std::find(list.entries.begin(), list.entries.end(), &behaviour);
+    if (it == list.entries.end()) return;
+    if (list.walking) {
+        *it = nullptr;
+        list.holes = true;
+    } else {
+        list.entries.erase(it);
+    }
+}
+
+void Scene::Settle(DispatchList& list) {
+    if (list.holes) std::erase(list.entries, nullptr);
+    list.holes = false;
+    std::vector<Behaviour*> joining;
+    joining.swap(list.joining);
+    for (Behaviour* b : joining) Join(list, *b);
+}
+
+// The per-frame walk. Behaviours that join during it wait for the next walk; those that leave
+// leave a hole, so the walk's indices stay put.
+template <class Call>
+void Scene::DispatchAll(DispatchList& list, Call call) {
+    struct Walk {
+        DispatchList& list;
+        explicit Walk(DispatchList& l) : list(l) { list.walking = true; }
+        ~Walk() {
+            list.walking = false;
+            Settle(list);
+        }
+    } walk(list);
+    for (size_t i = 0, n = list.entries.size(); i < n; ++i)
+        if (Behaviour* b = list.entries[i]) call(*b);
+}
 
 void Scene::FixedUpdateAll() {
     DispatchAll(m_fixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
@@ -157,7 +202,7 @@ void Scene::StartPending() {
         } else if (b->m_activeAndEnabled) {
             m_pendingStart[i] = nullptr;
             b->m_started = true;
-            b->m_runnable = true;
+            SetRunnable(*b, true);
             if (b->m_callbacks & Behaviour::CALLBACK_START) b->Start();
         }
     }
@@ -184,9 +229,6 @@ void Scene::AdvanceDelayedDestroys(float scaledDelta) {
 
 void Scene::CompactLists() {
     auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
-    std::erase_if(m_fixedUpdate, dead);
-    std::erase_if(m_update, dead);
-    std::erase_if(m_lateUpdate, dead);
     std::erase_if(m_allBehaviours, dead);
     std::erase_if(m_pendingStart, dead);
     std::erase_if(m_deferredWake, dead);

@@ -92,9 +92,28 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     size_t m_deadCount = 0;
-    std::vector<Behaviour*> m_fixedUpdate;
-    std::vector<Behaviour*> m_update;
-    std::vector<Behaviour*> m_lateUpdate;
+    // A dispatch list holds exactly the runnable behaviours with that callback, in creation
+    // order, so the per-frame walk tests nothing but the pointer it has already loaded. While a
+    // walk runs, leaving marks a hole and joining waits for the walk's end.
+    struct DispatchList {
+        explicit DispatchList(uint32_t callbackBit) : callback(callbackBit) {}
+        uint32_t callback;
+        std::vector<Behaviour*> entries;
+        std::vector<Behaviour*> joining;
+        bool walking = false;
+        bool holes = false;
+    };
+    template <class Call>
+    void DispatchAll(DispatchList& list, Call call);
+    void SetRunnable(Behaviour& behaviour, bool runnable);
+    static void Join(DispatchList& list, Behaviour& behaviour);
+    static void Leave(DispatchList& list, Behaviour& behaviour);
+    static void Settle(DispatchList& list);
+
+    DispatchList m_fixedUpdate{Behaviour::CALLBACK_FIXED_UPDATE};
+    DispatchList m_update{Behaviour::CALLBACK_UPDATE};
+    DispatchList m_lateUpdate{Behaviour::CALLBACK_LATE_UPDATE};
+    uint64_t m_nextCreation = 0;
     std::vector<Behaviour*> m_pendingStart;
     std::vector<Behaviour*> m_allBehaviours;
     std::vector<Behaviour*> m_deferredWake;

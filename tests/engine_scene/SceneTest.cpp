@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -232,6 +233,58 @@ TEST(SceneTeardownTest, AChildAddedUnderAParentDestroyedThisFrameGoesWithIt) {
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(scene.ObjectCount(), 1u);
     EXPECT_EQ(other->GetTransform().GetPosition(), engine::Vec3(0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+class OrderProbe : public engine::Behaviour {
+    ENGINE_COMPONENT(OrderProbe)
+public:
+    OrderProbe(std::vector<std::string>* log = nullptr, std::string id = {})
+        : m_log(log), m_id(std::move(id)) {}
+    void Update() override {
+        m_log->push_back(m_id);
+        if (onUpdate) onUpdate();
+    }
+    std::function<void()> onUpdate;
+
+private:
+    std::vector<std::string>* m_log;
+    std::string m_id;
+};
+
+TEST(DispatchOrderTest, CreationOrderHoldsThroughSwitchingAndChangesMidWalk) {
+    engine::Engine engine;
+    std::vector<std::string> log;
+    auto make = [&](const char* id) {
+        return engine.GetScene().CreateObject(id)->AddComponent<OrderProbe>(&log, id);
+    };
+    OrderProbe* a = make("a");
+    OrderProbe* b = make("b");
+    OrderProbe* c = make("c");
+    engine.Step(0.01f);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    log.clear();
+    engine.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"})) << "re-enabled b keeps its place";
+
+    // a switches c off and b back on (after switching b off) during the walk.
+    a->onUpdate = [&] {
+        c->SetEnabled(false);
+        b->GetGameObject().SetActive(false);
+        b->GetGameObject().SetActive(true);
+    };
+    log.clear();
+    engine.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}))
+        << "switched off mid-walk: not called; back on: next walk";
+    a->onUpdate = nullptr;
+    log.clear();
+    engine.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace
