@@ -57,7 +57,8 @@ void EngineStep(benchmark::State& state) {
 }
 BENCHMARK(EngineStep);
 
-// A plain loop of virtual calls over the very same behaviours: what dispatch alone costs.
+// A plain loop of virtual calls over the very same behaviours: what dispatch alone costs. The
+// scene's walk is held to within 1.5 times this.
 void PlainLoopOverTheBehaviours(benchmark::State& state) {
     Engine engine;
     MakeTickers(engine);
