@@ -44,10 +44,6 @@ void main() {
 }
 )";
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
-}
-
 Vec3 SideOf(const Vec3& along, const Vec3& facing) {
     const Vec3 side = glm::cross(along, facing);
     const float length = glm::length(side);
@@ -58,17 +54,7 @@ Vec3 SideOf(const Vec3& along, const Vec3& facing) {
 
 EffectDrawer::EffectDrawer(TextureCache& textures)
     : m_textures(textures), m_program(EFFECT_VERTEX, EFFECT_FRAGMENT) {
-    glGenVertexArrays(1, &m_vao);
-    glBindVertexArray(m_vao);
-    glGenBuffers(1, &m_buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+    CreateTexturedVertexArray(m_vao, m_buffer);
 }
 
 EffectDrawer::~EffectDrawer() {

@@ -1,5 +1,7 @@
 #include "engine/render/GpuMesh.h"
 
+#include "engine/render/VertexLayout.h"
+
 #include <cstdint>
 
 namespace engine::render {
@@ -11,9 +13,6 @@ struct Vertex {
     Vec4 color;
 };
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
-}
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh) {
@@ -35,11 +34,11 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
 
     glGenBuffers(1, &m_indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
@@ -51,12 +50,12 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              Offset(offsetof(MeshInstance, model) + column * sizeof(Vec4)));
+                              BufferOffset(offsetof(MeshInstance, model) + column * sizeof(Vec4)));
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          Offset(offsetof(MeshInstance, color)));
+                          BufferOffset(offsetof(MeshInstance, color)));
     glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
 }

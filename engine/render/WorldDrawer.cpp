@@ -4,6 +4,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/render/VertexLayout.h"
 #include "engine/scene/GameObject.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -84,10 +85,6 @@ const Vec3 DEFAULT_AMBIENT{0.45f, 0.5f, 0.6f};
 constexpr float SHADOW_FADE_HEIGHT = 6.0f;
 constexpr float SHADOW_LIFT = 0.02f;
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
-}
-
 Bounds WorldBounds(const Mat4& model, const Bounds& local) {
     Bounds out{Vec3(1e30f), Vec3(-1e30f)};
     for (int i = 0; i < 8; ++i) {
@@ -120,10 +117,11 @@ WorldDrawer::WorldDrawer(TextureCache& textures)
     glGenBuffers(1, &m_blobBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_blobBuffer);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Blob), Offset(offsetof(Blob, centreAndAlpha)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Blob),
+                          BufferOffset(offsetof(Blob, centreAndAlpha)));
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Blob), Offset(offsetof(Blob, radii)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Blob), BufferOffset(offsetof(Blob, radii)));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
     // The VAO keeps the corner buffer alive after the name is released.
