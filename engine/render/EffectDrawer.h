@@ -3,9 +3,9 @@
 // trails as fading ribbons facing the camera, particles as round specks facing it. All of a
 // frame's effects go into one vertex buffer, drawn in runs that share a texture.
 
-#include "engine/render/VertexLayout.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/render/VertexLayout.h"
 
 #include <epoxy/gl.h>
 

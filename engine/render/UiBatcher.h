@@ -4,8 +4,8 @@
 // one draw. Order is kept, so what is added later is drawn on top. Textures are sampled with
 // clamped edges and mipmaps (they must have them: the cache's sprites and the font atlas do).
 
-#include "engine/render/VertexLayout.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/VertexLayout.h"
 #include "engine/scene/MathTypes.h"
 
 #include <epoxy/gl.h>
