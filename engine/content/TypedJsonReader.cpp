@@ -1,0 +1,225 @@
+#include "engine/content/TypedJsonReader.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+const TypedJsonValue& EmptyArray() {
+    static const TypedJsonValue empty = TypedJsonValue::array();
+    return empty;
+}
+
+}  // namespace
+
+bool ParseTypedJson(std::string_view text, TypedJsonValue& out) {
+    if (text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return false;
+    try {
+        out = TypedJsonValue::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw TypedJsonError(std::string("not valid JSON: ") + e.what());
+    }
+    if (out.is_null()) return false;
+    if (!out.is_object()) throw TypedJsonError("the file does not hold an object");
+    return true;
+}
+
+TypedJsonReader::TypedJsonReader(const TypedJsonValue& root, std::string_view rootTag) {
+    if (!root.is_object()) throw TypedJsonError("the file does not hold an object");
+    CheckTag(root, rootTag, "");
+    m_frames.push_back(Frame{&root});
+}
+
+void TypedJsonReader::CheckTag(const TypedJsonValue& node, std::string_view expected,
+                               std::string_view name) const {
+    if (expected.empty() || !node.is_object()) return;
+    auto it = node.find("$type");
+    if (it == node.end()) return;
+    if (!it->is_string() || it->get_ref<const std::string&>() != expected)
+        throw TypedJsonError("\"$type\" " + it->dump() +
+                             (name.empty() ? "" : " of \"" + std::string(name) + "\"") + " does not fit " +
+                             std::string(expected));
+}
+
+const TypedJsonValue* TypedJsonReader::Lookup(std::string_view name) {
+    Frame& frame = m_frames.back();
+    if (frame.list) {
+        if (frame.next >= frame.node->size()) return nullptr;
+        return &(*frame.node)[frame.next++];
+    }
+    auto it = frame.node->find(name);
+    return it == frame.node->end() ? nullptr : &*it;
+}
+
+void TypedJsonReader::Wrong(std::string_view name, const char* expected) const {
+    throw TypedJsonError("member \"" + std::string(name.empty() ? "(list element)" : name) + "\" is not " +
+                         expected);
+}
+
+void TypedJsonReader::Value(std::string_view name, bool& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_boolean()) Wrong(name, "true or false");
+    v = j->get<bool>();
+}
+
+void TypedJsonReader::Value(std::string_view name, int32_t& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    const int64_t wide = j->get<int64_t>();
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+        Wrong(name, "a 32-bit whole number");
+    v = static_cast<int32_t>(wide);
+}
+
+void TypedJsonReader::Value(std::string_view name, int64_t& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    v = j->get<int64_t>();
+}
+
+namespace {
+// Numbers, and the texts the writer uses for values JSON cannot spell.
+bool ReadReal(const TypedJsonValue& j, double& out) {
+    if (j.is_number_float()) {
+        out = j.get<float>();
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = static_cast<double>(j.get<int64_t>());
+        return true;
+    }
+    if (j.is_number_unsigned()) {
+        out = static_cast<double>(j.get<uint64_t>());
+        return true;
+    }
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "NaN")
+            out = std::numeric_limits<double>::quiet_NaN();
+        else if (s == "Infinity")
+            out = std::numeric_limits<double>::infinity();
+        else if (s == "-Infinity")
+            out = -std::numeric_limits<double>::infinity();
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void TypedJsonReader::Value(std::string_view name, float& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    double d = 0.0;
+    if (!ReadReal(*j, d)) Wrong(name, "a number");
+    // Whole numbers are converted once; floats were parsed as floats, so this is exact.
+    v = static_cast<float>(d);
+}
+
+void TypedJsonReader::Value(std::string_view name, double& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!ReadReal(*j, v)) Wrong(name, "a number");
+}
+
+void TypedJsonReader::Value(std::string_view name, std::string& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (j->is_null()) {
+        v.clear();
+        return;
+    }
+    if (!j->is_string()) Wrong(name, "a text");
+    v = j->get<std::string>();
+}
+
+void TypedJsonReader::Floats(std::string_view name, float* values, int count) {
+    static constexpr const char* AXES[] = {"x", "y", "z", "w"};
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_object()) Wrong(name, "an object of axes");
+    for (int i = 0; i < count; ++i) {
+        auto it = j->find(AXES[i]);
+        if (it == j->end()) continue;
+        double d = 0.0;
+        if (!ReadReal(*it, d)) Wrong(name, "an object of numbers");
+        values[i] = static_cast<float>(d);
+    }
+}
+
+void TypedJsonReader::Value(std::string_view name, Vec2& v) {
+    float f[] = {v.x, v.y};
+    Floats(name, f, 2);
+    v = Vec2(f[0], f[1]);
+}
+void TypedJsonReader::Value(std::string_view name, Vec3& v) {
+    float f[] = {v.x, v.y, v.z};
+    Floats(name, f, 3);
+    v = Vec3(f[0], f[1], f[2]);
+}
+void TypedJsonReader::Value(std::string_view name, Vec4& v) {
+    float f[] = {v.x, v.y, v.z, v.w};
+    Floats(name, f, 4);
+    v = Vec4(f[0], f[1], f[2], f[3]);
+}
+void TypedJsonReader::Value(std::string_view name, Quat& v) {
+    float f[] = {v.x, v.y, v.z, v.w};
+    Floats(name, f, 4);
+    v.x = f[0];
+    v.y = f[1];
+    v.z = f[2];
+    v.w = f[3];
+}
+
+void TypedJsonReader::Reference(std::string_view name, ReferenceSlot) {
+    Lookup(name);
+}
+
+void TypedJsonReader::Asset(std::string_view name, AssetSlot slot) {
+    Value(name, *slot.path);
+}
+
+bool TypedJsonReader::BeginObject(std::string_view name, std::string_view typeTag) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j || j->is_null()) return false;
+    if (!j->is_object()) Wrong(name, "an object");
+    CheckTag(*j, typeTag, name);
+    m_frames.push_back(Frame{j});
+    return true;
+}
+
+void TypedJsonReader::EndObject() {
+    m_frames.pop_back();
+}
+
+bool TypedJsonReader::BeginList(std::string_view name, std::string_view elementTag, size_t& count) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return false;
+    const TypedJsonValue* values = nullptr;
+    if (j->is_null()) {
+        values = &EmptyArray();
+    } else if (j->is_array()) {
+        values = j;
+    } else if (j->is_object()) {
+        if (!elementTag.empty()) CheckTag(*j, ListTypeTag(elementTag), name);
+        auto it = j->find("$values");
+        if (it == j->end() || !it->is_array()) Wrong(name, "a list with \"$values\"");
+        values = &*it;
+    } else {
+        Wrong(name, "a list");
+    }
+    count = values->size();
+    m_frames.push_back(Frame{values, true, 0});
+    return true;
+}
+
+void TypedJsonReader::EndList() {
+    m_frames.pop_back();
+}
+
+}  // namespace engine
