@@ -61,6 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshotFile)) return result;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return result;
+        } else if (arg == "--dev-keys") {
+            o.devKeys = true;
         } else {
             result.error = "snowhold: unknown argument '" + arg + "' (see the README for the options)";
             return result;

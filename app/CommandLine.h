@@ -16,6 +16,7 @@ struct Options {
     std::string inputFile;
     std::string screenshotFile;
     std::string scene;  // empty: the start scene
+    bool devKeys = false;
 };
 
 struct ParseResult {

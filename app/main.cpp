@@ -11,6 +11,7 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
+#include "game/core/DevKeys.h"
 #include "game/core/InstallGame.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ constexpr const char* START_SCENE = "StartScene";
 int Run(const app::Options& options) {
     if (!options.dataDir.empty()) engine::AppData::SetDataFolder(options.dataDir);
     if (options.seed) engine::Random::Seed(*options.seed);
+    TRUV::SetDevKeysEnabled(options.devKeys);
 
     engine::Engine engine;
     engine::InstallEngineSystems(engine);

@@ -4,8 +4,10 @@
 
 #include "engine/content/FieldVisitor.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TRUV {
 
@@ -30,6 +32,32 @@ protected:
 
 }  // namespace TRUV
 
+namespace TRUV {
+
+// One member of a record's field list. A list of shared records (the villagers, shared with the
+// live villagers) is filled with fresh objects on reading.
+template <class T>
+void VisitRecordField(engine::FieldVisitor& v, std::string_view name, T& value) {
+    v.Field(name, value);
+}
+
+template <class T>
+void VisitRecordField(engine::FieldVisitor& v, std::string_view name, std::vector<std::shared_ptr<T>>& list) {
+    size_t count = list.size();
+    if (!v.BeginList(name, T::TYPE_TAG, count)) return;
+    if (v.IsReading()) {
+        list.clear();
+        for (size_t i = 0; i < count; ++i) list.push_back(std::make_shared<T>());
+    }
+    for (auto& element : list) {
+        if (!element) element = std::make_shared<T>();
+        v.Field({}, *element);
+    }
+    v.EndList();
+}
+
+}  // namespace TRUV
+
 // Declares a record class's file tag.
 #define TRUV_RECORD(Tag)                              \
 public:                                               \
@@ -39,3 +67,15 @@ public:                                               \
     }                                                 \
                                                       \
 private:
+
+// Declares a record's members and its field visitor from one list, so that the members are
+// declared once and the save order is their declaration order. The list is a macro taking FIELD
+// and naming each member as FIELD(type, name, initial value); see BuildingModels.h.
+#define TRUV_RECORD_MEMBER(Type, Name, Initial) Type Name = Initial;
+#define TRUV_RECORD_VISIT(Type, Name, Initial) ::TRUV::VisitRecordField(v, #Name, Name);
+#define TRUV_RECORD_FIELDS(LIST)                         \
+    LIST(TRUV_RECORD_MEMBER)                             \
+    void VisitFields(engine::FieldVisitor& v) override { \
+        LIST(TRUV_RECORD_VISIT)                          \
+        VisitDataKey(v);                                 \
+    }

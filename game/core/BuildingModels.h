@@ -11,225 +11,241 @@
 
 namespace TRUV {
 
+#define TRUV_CAMP_FIRE_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                       \
+    FIELD(int, Level, 0)                                                    \
+    FIELD(int, MaxLevel, 0)                                                 \
+    FIELD(int, FireTimePerWoodIndex, 0)                                     \
+    FIELD(int, DistanceIndex, 0)                                            \
+    FIELD(bool, IsUpgradeStateActive, false)                                \
+    FIELD(bool, IsChanged, false)                                           \
+    FIELD(bool, IsGameSettingsDefault, false)                               \
+    FIELD(std::vector<float>, FireTimePerWood, {})                          \
+    FIELD(std::vector<RequiredResourcesForCampFire>, RequiredResources, {}) \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                     \
+    FIELD(std::vector<float>, PlayerSpeedPerUpgrade, {})                    \
+    FIELD(std::vector<float>, ResourceSpeedPerUpgrade, {})                  \
+    FIELD(float, OfflineTime, 0.0f)                                         \
+    FIELD(std::string, OfflineString, {})                                   \
+    FIELD(bool, OfflineBool, false)
+
 class CampFireModel : public BaseModel {
     TRUV_RECORD("CampFireModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    int FireTimePerWoodIndex = 0;
-    int DistanceIndex = 0;
-    bool IsUpgradeStateActive = false;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<float> FireTimePerWood;
-    std::vector<RequiredResourcesForCampFire> RequiredResources;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<float> PlayerSpeedPerUpgrade;
-    std::vector<float> ResourceSpeedPerUpgrade;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_CAMP_FIRE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_COAL_MINE_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                       \
+    FIELD(int, Level, 0)                                                    \
+    FIELD(int, MaxLevel, 0)                                                 \
+    FIELD(bool, IsSold, false)                                              \
+    FIELD(bool, IsUpgradeStateActive, false)                                \
+    FIELD(int, MeshComponentIndex, 0)                                       \
+    FIELD(int, CurrentWorkerCount, 0)                                       \
+    FIELD(bool, IsChanged, false)                                           \
+    FIELD(bool, IsGameSettingsDefault, false)                               \
+    FIELD(int, CurrentCoalCount, 0)                                         \
+    FIELD(std::vector<float>, ChoppingMineSpeed, {})                        \
+    FIELD(std::vector<int>, EarnMineMultiplier, {})                         \
+    FIELD(std::vector<RequiredResourcesForCoalMine>, RequiredResources, {}) \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                     \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})           \
+    FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})              \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                        \
+    FIELD(float, OfflineTime, 0.0f)                                         \
+    FIELD(std::string, OfflineString, {})                                   \
+    FIELD(bool, OfflineBool, false)
 
 class CoalMineModel : public BaseModel {
     TRUV_RECORD("CoalMineModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    int CurrentCoalCount = 0;
-    std::vector<float> ChoppingMineSpeed;
-    std::vector<int> EarnMineMultiplier;
-    std::vector<RequiredResourcesForCoalMine> RequiredResources;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    std::vector<float> EarnWoodMultiplierForPlayer;
-    std::vector<int> WorkerCountPerLevel;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_COAL_MINE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_DINING_HALL_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                         \
+    FIELD(int, Level, 0)                                                      \
+    FIELD(int, MaxLevel, 0)                                                   \
+    FIELD(bool, IsSold, false)                                                \
+    FIELD(bool, IsUpgradeStateActive, false)                                  \
+    FIELD(int, MeshComponentIndex, 0)                                         \
+    FIELD(int, CurrentWorkerCount, 0)                                         \
+    FIELD(bool, IsChanged, false)                                             \
+    FIELD(bool, IsGameSettingsDefault, false)                                 \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                       \
+    FIELD(std::vector<float>, CookTime, {})                                   \
+    FIELD(std::vector<float>, TakeCookTime, {})                               \
+    FIELD(std::vector<float>, EatTime, {})                                    \
+    FIELD(std::vector<int>, EarnDiamondFromHumansPerLevel, {})                \
+    FIELD(std::vector<RequiredResourcesForDiningHall>, RequiredResources, {}) \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                          \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})             \
+    FIELD(float, OfflineTime, 0.0f)                                           \
+    FIELD(std::string, OfflineString, {})                                     \
+    FIELD(bool, OfflineBool, false)
 
 class DiningHallModel : public BaseModel {
     TRUV_RECORD("DiningHallModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<float> CookTime;
-    std::vector<float> TakeCookTime;
-    std::vector<float> EatTime;
-    std::vector<int> EarnDiamondFromHumansPerLevel;
-    std::vector<RequiredResourcesForDiningHall> RequiredResources;
-    std::vector<int> WorkerCountPerLevel;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_DINING_HALL_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 // Here the upgrading flag comes before the sold flag.
+#define TRUV_HOSPITAL_MODEL_FIELDS(FIELD)                                   \
+    FIELD(int, ID, 0)                                                       \
+    FIELD(int, Level, 0)                                                    \
+    FIELD(int, MaxLevel, 0)                                                 \
+    FIELD(int, HealSpeedIndex, 0)                                           \
+    FIELD(int, CapacityIndex, 0)                                            \
+    FIELD(float, PeopleStayTime, 0.0f)                                      \
+    FIELD(bool, IsUpgradeStateActive, false)                                \
+    FIELD(bool, IsSold, false)                                              \
+    FIELD(int, MeshComponentIndex, 0)                                       \
+    FIELD(int, CurrentWorkerCount, 0)                                       \
+    FIELD(bool, IsChanged, false)                                           \
+    FIELD(bool, IsGameSettingsDefault, false)                               \
+    FIELD(std::vector<float>, HealSpeed, {})                                \
+    FIELD(std::vector<RequiredResourcesForHospital>, RequiredResources, {}) \
+    FIELD(std::vector<int>, EarnDiamondFromHumansPerLevel, {})              \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                     \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                        \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})           \
+    FIELD(float, OfflineTime, 0.0f)                                         \
+    FIELD(std::string, OfflineString, {})                                   \
+    FIELD(bool, OfflineBool, false)
+
 class HospitalModel : public BaseModel {
     TRUV_RECORD("HospitalModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    int HealSpeedIndex = 0;
-    int CapacityIndex = 0;
-    float PeopleStayTime = 0.0f;
-    bool IsUpgradeStateActive = false;
-    bool IsSold = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<float> HealSpeed;
-    std::vector<RequiredResourcesForHospital> RequiredResources;
-    std::vector<int> EarnDiamondFromHumansPerLevel;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<int> WorkerCountPerLevel;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_HOSPITAL_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_IRON_FACTORY_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                          \
+    FIELD(int, Level, 0)                                                       \
+    FIELD(int, MaxLevel, 0)                                                    \
+    FIELD(bool, IsSold, false)                                                 \
+    FIELD(bool, IsUpgradeStateActive, false)                                   \
+    FIELD(int, MeshComponentIndex, 0)                                          \
+    FIELD(int, CurrentWorkerCount, 0)                                          \
+    FIELD(bool, IsChanged, false)                                              \
+    FIELD(bool, IsGameSettingsDefault, false)                                  \
+    FIELD(int, CurrentIronCount, 0)                                            \
+    FIELD(std::vector<float>, IronDiggSpeed, {})                               \
+    FIELD(std::vector<int>, EarnIronCount, {})                                 \
+    FIELD(std::vector<RequiredResourcesForIronFactory>, RequiredResources, {}) \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                        \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})              \
+    FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})                 \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                           \
+    FIELD(float, OfflineTime, 0.0f)                                            \
+    FIELD(std::string, OfflineString, {})                                      \
+    FIELD(bool, OfflineBool, false)
 
 class IronFactoryModel : public BaseModel {
     TRUV_RECORD("IronFactoryModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    int CurrentIronCount = 0;
-    std::vector<float> IronDiggSpeed;
-    std::vector<int> EarnIronCount;
-    std::vector<RequiredResourcesForIronFactory> RequiredResources;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    std::vector<float> EarnWoodMultiplierForPlayer;
-    std::vector<int> WorkerCountPerLevel;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_IRON_FACTORY_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_WATER_TANK_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                        \
+    FIELD(int, Level, 0)                                                     \
+    FIELD(int, MaxLevel, 0)                                                  \
+    FIELD(bool, IsSold, false)                                               \
+    FIELD(bool, IsUpgradeStateActive, false)                                 \
+    FIELD(int, MeshComponentIndex, 0)                                        \
+    FIELD(int, CurrentWorkerCount, 0)                                        \
+    FIELD(bool, IsChanged, false)                                            \
+    FIELD(bool, IsGameSettingsDefault, false)                                \
+    FIELD(int, CurrentWaterCount, 0)                                         \
+    FIELD(std::vector<float>, MeltSnowSpeed, {})                             \
+    FIELD(std::vector<int>, EarnWaterCountPerLevel, {})                      \
+    FIELD(std::vector<int>, EarnDiamondFromHumansPerLevel, {})               \
+    FIELD(std::vector<RequiredResourcesForWaterTank>, RequiredResources, {}) \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                      \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                         \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})            \
+    FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})               \
+    FIELD(float, OfflineTime, 0.0f)                                          \
+    FIELD(std::string, OfflineString, {})                                    \
+    FIELD(bool, OfflineBool, false)
 
 class WaterTankModel : public BaseModel {
     TRUV_RECORD("WaterTankModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    int CurrentWaterCount = 0;
-    std::vector<float> MeltSnowSpeed;
-    std::vector<int> EarnWaterCountPerLevel;
-    std::vector<int> EarnDiamondFromHumansPerLevel;
-    std::vector<RequiredResourcesForWaterTank> RequiredResources;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<int> WorkerCountPerLevel;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    std::vector<float> EarnWoodMultiplierForPlayer;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_WATER_TANK_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 // Here the pile count comes before the changed flag.
+#define TRUV_WOOD_FACTORY_MODEL_FIELDS(FIELD)                                  \
+    FIELD(int, ID, 0)                                                          \
+    FIELD(int, Level, 0)                                                       \
+    FIELD(int, MaxLevel, 0)                                                    \
+    FIELD(bool, IsSold, false)                                                 \
+    FIELD(bool, IsUpgradeStateActive, false)                                   \
+    FIELD(int, MeshComponentIndex, 0)                                          \
+    FIELD(int, CurrentWorkerCount, 0)                                          \
+    FIELD(int, CurrentWoodCount, 0)                                            \
+    FIELD(bool, IsChanged, false)                                              \
+    FIELD(bool, IsGameSettingsDefault, false)                                  \
+    FIELD(std::vector<float>, ChoppingWoodSpeed, {})                           \
+    FIELD(std::vector<float>, EarnWoodMultiplier, {})                          \
+    FIELD(std::vector<RequiredResourcesForWoodFactory>, RequiredResources, {}) \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                        \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})              \
+    FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})                 \
+    FIELD(std::vector<int>, WorkerCountPerLevel, {})                           \
+    FIELD(float, OfflineTime, 0.0f)                                            \
+    FIELD(std::string, OfflineString, {})                                      \
+    FIELD(bool, OfflineBool, false)
+
 class WoodFactoryModel : public BaseModel {
     TRUV_RECORD("WoodFactoryModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    int CurrentWorkerCount = 0;
-    int CurrentWoodCount = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<float> ChoppingWoodSpeed;
-    std::vector<float> EarnWoodMultiplier;
-    std::vector<RequiredResourcesForWoodFactory> RequiredResources;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    std::vector<float> EarnWoodMultiplierForPlayer;
-    std::vector<int> WorkerCountPerLevel;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_WOOD_FACTORY_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 // The hut. Its own key has no id, but huts save under the key plus their id.
+#define TRUV_REFUGE_MODEL_FIELDS(FIELD)                                   \
+    FIELD(std::string, FurnitureName, {})                                 \
+    FIELD(int, ID, 0)                                                     \
+    FIELD(int, Level, 0)                                                  \
+    FIELD(int, MaxLevel, 0)                                               \
+    FIELD(bool, IsSold, false)                                            \
+    FIELD(bool, IsUpgradeStateActive, false)                              \
+    FIELD(int, MeshComponentIndex, 0)                                     \
+    FIELD(bool, IsChanged, false)                                         \
+    FIELD(bool, IsGameSettingsDefault, false)                             \
+    FIELD(std::vector<int>, HumanCapacity, {})                            \
+    FIELD(std::vector<float>, UpgradeCompleteTimes, {})                   \
+    FIELD(std::vector<RequiredResourcesForRefuge>, RequiredResources, {}) \
+    FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})         \
+    FIELD(float, OfflineTime, 0.0f)                                       \
+    FIELD(std::string, OfflineString, {})                                 \
+    FIELD(bool, OfflineBool, false)
+
 class RefugeModel : public BaseModel {
     TRUV_RECORD("TRUV.RefugeModel, GameAssembly")
 public:
-    std::string FurnitureName;
-    int ID = 0;
-    int Level = 0;
-    int MaxLevel = 0;
-    bool IsSold = false;
-    bool IsUpgradeStateActive = false;
-    int MeshComponentIndex = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<int> HumanCapacity;
-    std::vector<float> UpgradeCompleteTimes;
-    std::vector<RequiredResourcesForRefuge> RequiredResources;
-    std::vector<int> TotalUpgradeIndexForAllFurniture;
-    float OfflineTime = 0.0f;
-    std::string OfflineString;
-    bool OfflineBool = false;
+    TRUV_RECORD_FIELDS(TRUV_REFUGE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace TRUV

@@ -2,13 +2,19 @@
 // The process-wide typed event bus. Listeners subscribe per event class and are called at once,
 // in subscription order, on the raiser's stack; the class of the event object itself picks the
 // listeners, so a derived event does not reach its base class's listeners. There is no queue and
-// no error guard: a throwing listener ends the dispatch and the raiser sees the error.
+// no error guard: a throwing listener ends the dispatch and the raiser sees the error. A listener
+// that is a scene object or component is never called once it is destroyed, even if it did not
+// unsubscribe: the bus keeps its life flag, not only its address.
 //
 //   EventService::AddListener(EventCallback<ChangeCameraEvent>::Of<&CameraManager::OnCameraChanged>(this));
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "game/core/BaseEvent.h"
 
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -25,11 +31,14 @@ public:
         EventCallback callback;
         callback.m_object = object;
         callback.m_thunk = &Thunk<Method, O>;
+        if constexpr (std::is_base_of_v<engine::Object, O>) callback.m_life = object->LifeOf();
         return callback;
     }
 
     void operator()(T& e) const { m_thunk(m_object, e); }
-    bool operator==(const EventCallback& other) const = default;
+    bool operator==(const EventCallback& other) const {
+        return m_object == other.m_object && m_thunk == other.m_thunk;
+    }
 
 private:
     using Erased = void (*)(void*, BaseEvent&);
@@ -43,6 +52,7 @@ private:
 
     void* m_object = nullptr;
     Erased m_thunk = nullptr;
+    std::shared_ptr<const engine::LifeFlag> m_life;  // none for listeners outside the scene
 };
 
 class EventService {
@@ -65,20 +75,25 @@ private:
     struct Entry {
         void* object;
         void (*thunk)(void*, BaseEvent&);
-        bool operator==(const Entry&) const = default;
+        std::shared_ptr<const engine::LifeFlag> life;
+        bool IsDead() const { return life && !life->alive; }
+        bool operator==(const Entry& other) const { return object == other.object && thunk == other.thunk; }
     };
+    // Drops the listeners whose objects are gone (their memory may hold another object now).
+    static void DropDead(std::vector<Entry>& list);
     static std::unordered_map<std::type_index, std::vector<Entry>>& Dictionary();
 };
 
 template <class T>
 void EventService::AddListener(EventCallback<T> listener) {
     auto& map = Dictionary();
-    const Entry entry{listener.m_object, listener.m_thunk};
+    const Entry entry{listener.m_object, listener.m_thunk, listener.m_life};
     auto it = map.find(std::type_index(typeid(T)));
     if (it == map.end()) {
         map.emplace(std::type_index(typeid(T)), std::vector<Entry>{entry});
         return;
     }
+    DropDead(it->second);
     for (const Entry& e : it->second)
         if (e == entry) return;
     it->second.push_back(entry);
@@ -89,8 +104,9 @@ void EventService::RemoveListener(EventCallback<T> listener) {
     auto& map = Dictionary();
     auto it = map.find(std::type_index(typeid(T)));
     if (it == map.end()) return;
-    const Entry entry{listener.m_object, listener.m_thunk};
+    const Entry entry{listener.m_object, listener.m_thunk, nullptr};
     auto& list = it->second;
+    DropDead(list);
     for (auto e = list.begin(); e != list.end(); ++e)
         if (*e == entry) {
             list.erase(e);
@@ -102,7 +118,9 @@ template <class T>
 std::size_t EventService::ListenerCount() {
     auto& map = Dictionary();
     auto it = map.find(std::type_index(typeid(T)));
-    return it == map.end() ? 0 : it->second.size();
+    if (it == map.end()) return 0;
+    DropDead(it->second);
+    return it->second.size();
 }
 
 }  // namespace TRUV

@@ -10,32 +10,37 @@
 
 namespace TRUV {
 
+// IsChaged is the pieces' spelling of IsChanged.
+#define TRUV_FURNITURE_COMPONENT_MODEL_FIELDS(FIELD) \
+    FIELD(int, ID, 0)                                \
+    FIELD(int, Level, 0)                             \
+    FIELD(bool, IsOpen, false)                       \
+    FIELD(bool, IsChaged, false)                     \
+    FIELD(bool, IsGameSettingsDefault, false)
+
 class FurnitureComponentModel : public BaseModel {
     TRUV_RECORD("FurnitureComponentModel, GameAssembly")
 public:
-    int ID = 0;
-    int Level = 0;
-    bool IsOpen = false;
-    bool IsChaged = false;  // the pieces' spelling of IsChanged
-    bool IsGameSettingsDefault = false;
+    TRUV_RECORD_FIELDS(TRUV_FURNITURE_COMPONENT_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_FURNITURE_MODEL_FIELDS(FIELD)         \
+    FIELD(std::string, FurnitureNameForRefuge, {}) \
+    FIELD(int, ID, 0)                              \
+    FIELD(int, UpcomingLevel, 0)                   \
+    FIELD(int, UpgradeIndex, 0)                    \
+    FIELD(bool, IsChanged, false)                  \
+    FIELD(bool, IsGameSettingsDefault, false)      \
+    FIELD(std::vector<RequiredResources>, PerLevelRequiredResources, {})
 
 class FurnitureModel : public BaseModel {
     TRUV_RECORD("FurnitureModel, GameAssembly")
 public:
-    std::string FurnitureNameForRefuge;
-    int ID = 0;
-    int UpcomingLevel = 0;
-    int UpgradeIndex = 0;
-    bool IsChanged = false;
-    bool IsGameSettingsDefault = false;
-    std::vector<RequiredResources> PerLevelRequiredResources;
+    TRUV_RECORD_FIELDS(TRUV_FURNITURE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace TRUV

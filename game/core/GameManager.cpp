@@ -14,6 +14,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/DataService.h"
+#include "game/core/DevKeys.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
@@ -176,14 +177,13 @@ void GameManager::ClearGameData() {
 }
 
 void GameManager::Update() {
-    auto* input = engine::Engine::Current().GetSystem<engine::InputSystem>();
-    if (!input || !player) return;
-    // Kept in the shipped game; they neither save nor refresh the HUD.
+    if (!player || !DevKeysEnabled()) return;
+    // They neither save nor refresh the HUD.
     constexpr float GRANT = 100000.0f;
-    if (input->GetKeyDown("W")) player->WoodCount += GRANT;
-    if (input->GetKeyDown("I")) player->IronCount += GRANT;
-    if (input->GetKeyDown("M")) player->MineCount += GRANT;
-    if (input->GetKeyDown("D")) player->Diamond += GRANT;
+    if (DevKeyDown("W")) player->WoodCount += GRANT;
+    if (DevKeyDown("I")) player->IronCount += GRANT;
+    if (DevKeyDown("M")) player->MineCount += GRANT;
+    if (DevKeyDown("D")) player->Diamond += GRANT;
 }
 
 void GameManager::OnDestroy() {

@@ -11,45 +11,48 @@
 
 namespace TRUV {
 
+// MineCount is the coal, shown to the player as stone. ActiveHumanModels are shared with the
+// live villagers: a villager's change is in this record at once.
+#define TRUV_PLAYER_FIELDS(FIELD)                                          \
+    FIELD(int, Level, 1)                                                   \
+    FIELD(float, Currency, 0.0f)                                           \
+    FIELD(float, Diamond, 0.0f)                                            \
+    FIELD(float, WoodCount, 0.0f)                                          \
+    FIELD(float, IronCount, 0.0f)                                          \
+    FIELD(float, WaterCount, 0.0f)                                         \
+    FIELD(float, MineCount, 0.0f)                                          \
+    FIELD(int, HumanCount, 0)                                              \
+    FIELD(int, TotalWorkerCount, 0)                                        \
+    FIELD(int, TotalHastaCount, 0)                                         \
+    FIELD(bool, IsHospitalOpen, false)                                     \
+    FIELD(bool, IsDiningHallOpen, false)                                   \
+    FIELD(std::vector<std::shared_ptr<HumanModel>>, ActiveHumanModels, {}) \
+    FIELD(bool, CollectWood, false)                                        \
+    FIELD(bool, BuildCampFire, false)                                      \
+    FIELD(bool, BuildLumberjack, false)                                    \
+    FIELD(bool, Collect100Wood, false)                                     \
+    FIELD(bool, BuildHut, false)                                           \
+    FIELD(bool, ClickWorkerPanelButton, false)                             \
+    FIELD(bool, ClickWorkerItemDecreaseAndIncreaseButton, false)           \
+    FIELD(bool, BuildDiningHall, false)                                    \
+    FIELD(bool, DiningHallTutorial, false)                                 \
+    FIELD(bool, ShowSnowArea, false)                                       \
+    FIELD(bool, WaterTankTutorial, false)                                  \
+    FIELD(bool, HospitalTutorial, false)                                   \
+    FIELD(bool, DiningHallCollectWoods, false)                             \
+    FIELD(bool, ShowDiningHallForFurniture, false)                         \
+    FIELD(bool, PressUpgradeFurniture, false)                              \
+    FIELD(bool, DiningHallFurnitureTutorial, false)                        \
+    FIELD(bool, OpenResourcesPanel, false)                                 \
+    FIELD(bool, CloseResourcesPanel, false)                                \
+    FIELD(bool, ChoppingCoal, false)
+
 class Player : public BaseModel {
     TRUV_RECORD("TRUV.Player, GameAssembly")
 public:
-    int Level = 1;
-    float Currency = 0.0f;
-    float Diamond = 0.0f;
-    float WoodCount = 0.0f;
-    float IronCount = 0.0f;
-    float WaterCount = 0.0f;
-    float MineCount = 0.0f;  // coal, shown as stone
-    int HumanCount = 0;
-    int TotalWorkerCount = 0;
-    int TotalHastaCount = 0;
-    bool IsHospitalOpen = false;
-    bool IsDiningHallOpen = false;
-    // Shared with the live villagers: a villager's change is in this record at once.
-    std::vector<std::shared_ptr<HumanModel>> ActiveHumanModels;
-    bool CollectWood = false;
-    bool BuildCampFire = false;
-    bool BuildLumberjack = false;
-    bool Collect100Wood = false;
-    bool BuildHut = false;
-    bool ClickWorkerPanelButton = false;
-    bool ClickWorkerItemDecreaseAndIncreaseButton = false;
-    bool BuildDiningHall = false;
-    bool DiningHallTutorial = false;
-    bool ShowSnowArea = false;
-    bool WaterTankTutorial = false;
-    bool HospitalTutorial = false;
-    bool DiningHallCollectWoods = false;
-    bool ShowDiningHallForFurniture = false;
-    bool PressUpgradeFurniture = false;
-    bool DiningHallFurnitureTutorial = false;
-    bool OpenResourcesPanel = false;
-    bool CloseResourcesPanel = false;
-    bool ChoppingCoal = false;
+    TRUV_RECORD_FIELDS(TRUV_PLAYER_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 
     // Increases have no floor; decreases stop at zero. Each saves and refreshes the HUD.
     void IncreaseWood(float count);

@@ -8,29 +8,33 @@
 
 namespace TRUV {
 
+#define TRUV_HUMAN_MODEL_FIELDS(FIELD) \
+    FIELD(int, ID, 0)                  \
+    FIELD(bool, IsSick, false)         \
+    FIELD(bool, IsEat, false)          \
+    FIELD(bool, IsSleep, false)        \
+    FIELD(bool, IsBuyWater, false)
+
 class HumanModel : public BaseModel {
     TRUV_RECORD("HumanModel, GameAssembly")
 public:
-    int ID = 0;
-    bool IsSick = false;
-    bool IsEat = false;
-    bool IsSleep = false;
-    bool IsBuyWater = false;
+    TRUV_RECORD_FIELDS(TRUV_HUMAN_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
+
+#define TRUV_WORKER_MODEL_FIELDS(FIELD)         \
+    FIELD(float, Id, 0.0f)                      \
+    FIELD(float, MaxEnergy, 0.0f)               \
+    FIELD(float, DecreaseEnergyPerSecond, 0.0f) \
+    FIELD(float, CachedEnergy, 0.0f)
 
 class WorkerModel : public BaseModel {
     TRUV_RECORD("WorkerModel, GameAssembly")
 public:
-    float Id = 0.0f;
-    float MaxEnergy = 0.0f;
-    float DecreaseEnergyPerSecond = 0.0f;
-    float CachedEnergy = 0.0f;
+    TRUV_RECORD_FIELDS(TRUV_WORKER_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace TRUV

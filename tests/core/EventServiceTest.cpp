@@ -1,4 +1,10 @@
 #include "game/core/EventService.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineSetup.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/Events.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +105,40 @@ TEST_F(EventServiceTest, OnlyListenersOfTheExactClassHear) {
     EventService::Dispatch(DerivedStateEvent());
     EventService::Dispatch(GameStateChangeEvent(EGameState::STARTED));
     EXPECT_EQ(g_heard, (std::vector<std::string>{"a:state"}));
+}
+
+namespace {
+
+// A listener in the scene that never unsubscribes.
+class ForgetfulListener final : public engine::Behaviour {
+    ENGINE_COMPONENT(ForgetfulListener)
+public:
+    void OnFurniture(UpgradeFurnitureItemEvent& e) { g_heard.push_back("scene:" + std::to_string(e.ID)); }
+    EventCallback<UpgradeFurnitureItemEvent> Callback() {
+        return EventCallback<UpgradeFurnitureItemEvent>::Of<&ForgetfulListener::OnFurniture>(this);
+    }
+};
+
+}  // namespace
+
+TEST_F(EventServiceTest, ADestroyedSceneListenerIsNeverCalled) {
+    engine::Engine engine;
+    engine::InstallEngineSystems(engine);
+    engine::Scene& scene = engine.GetScene();
+    auto* early = scene.CreateObject("Early")->AddComponent<ForgetfulListener>();
+    auto* late = scene.CreateObject("Late")->AddComponent<ForgetfulListener>();
+    // The first listener destroys a later one within the same dispatch.
+    a.onHear = [&] { scene.Destroy(&late->GetGameObject()); };
+    EventService::AddListener(a.Callback());
+    EventService::AddListener(late->Callback());
+    EventService::AddListener(early->Callback());
+    Raise(1);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"a:1", "scene:1"}));
+    g_heard.clear();
+    a.onHear = nullptr;
+    scene.Destroy(&early->GetGameObject());
+    engine.Step(1.0f / 60.0f);  // the memory goes at the frame's end
+    Raise(2);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"a:2"}));
+    EXPECT_EQ(EventService::ListenerCount<UpgradeFurnitureItemEvent>(), 1u);
 }
