@@ -11,8 +11,8 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
+#include "game/InstallGame.h"
 #include "game/core/DevKeys.h"
-#include "game/core/InstallGame.h"
 
 #include <cstdio>
 #include <exception>

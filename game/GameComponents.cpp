@@ -19,7 +19,7 @@
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/ResourcePieces.h"
+#include "game/buildings/ResourcePieces.h"
 #include "game/world/ShowResourcesItem.h"
 #include "game/world/SnowPieceComponent.h"
 #include "game/world/StackAreas.h"
@@ -47,16 +47,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WoodFactoryComponent>();
     registry.Register<IronFactoryComponent>();
     registry.Register<CoalMineComponent>();
+    registry.Register<WoodComponent>();
+    registry.Register<IronComponent>();
+    registry.Register<CoalComponent>();
+    registry.Register<WaterComponent>();
 
     // Player and world
     registry.Register<LevelComponent>();
     registry.Register<PlayerComponent>();
     registry.Register<WorkSlot>();
     registry.Register<SnowPieceComponent>();
-    registry.Register<WoodComponent>();
-    registry.Register<IronComponent>();
-    registry.Register<CoalComponent>();
-    registry.Register<WaterComponent>();
     registry.Register<WoodStackArea>();
     registry.Register<IronStackArea>();
     registry.Register<CoalStackArea>();

@@ -6,7 +6,7 @@
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
-#include "game/world/ResourcePieces.h"
+#include "game/buildings/ResourcePieces.h"
 
 #include <memory>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
-#include "game/world/ResourcePieces.h"
+#include "game/buildings/ResourcePieces.h"
 
 #include <vector>
 

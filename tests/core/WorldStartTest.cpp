@@ -14,7 +14,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameManager.h"
-#include "game/core/InstallGame.h"
+#include "game/InstallGame.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"

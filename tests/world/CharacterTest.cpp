@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/core/InstallGame.h"
+#include "game/InstallGame.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorldHooks.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/InstallGame.h"
+#include "game/InstallGame.h"
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/GameComponents.h"
