@@ -19,13 +19,14 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/LevelService.h"
+#include "game/core/WorldFields.h"
 
 namespace TRUV {
 
 void GameManager::VisitFields(engine::FieldVisitor& v) {
     Singleton::VisitFields(v);
     v.Field("m_gameSettings", m_gameSettings);
-    v.Field("m_playerComponent", m_playerComponent);
+    VisitWorldField(v, "m_playerComponent", m_playerComponent);
     v.Field("m_loadingScreen", m_loadingScreen);
     v.Field("m_loadingImage", m_loadingImage);
 }

@@ -24,6 +24,7 @@ namespace TRUV {
 
 class HumanComponent;
 class LevelComponent;
+class PlayerComponent;
 
 class GameManager final : public Singleton<GameManager> {
     ENGINE_COMPONENT(GameManager)
@@ -52,7 +53,7 @@ public:
     EGameState GetGameState() const { return gameState; }
     const GameSettings* GetGameSettings() const { return m_gameSettings.Get(); }
     Player* GetPlayer() const { return player.get(); }
-    engine::GameObject* GetPlayerComponent() const { return m_playerComponent.Get(); }
+    PlayerComponent* GetPlayerComponent() const { return m_playerComponent.Get(); }
     LevelComponent* GetLevelComponent() const { return levelComponent.Get(); }
     engine::GameObject* GetLevelObject() const { return m_levelObject.Get(); }
     std::vector<engine::Handle<HumanComponent>>& GetHumanComponents() { return humanComponents; }
@@ -70,7 +71,7 @@ private:
     const engine::TemplateRef& PickHumanTemplate() const;
 
     AssetOf<GameSettings> m_gameSettings;
-    engine::Handle<engine::GameObject> m_playerComponent;
+    engine::Handle<PlayerComponent> m_playerComponent;
     engine::Handle<engine::UiGroup> m_loadingScreen;
     engine::Handle<engine::Image> m_loadingImage;
     EGameState gameState = EGameState::NONE;

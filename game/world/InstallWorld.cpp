@@ -15,8 +15,7 @@ namespace {
 
 PlayerComponent* TheCharacter() {
     const GameManager* manager = GameManager::Registered();
-    engine::GameObject* object = manager ? manager->GetPlayerComponent() : nullptr;
-    return object ? object->GetComponent<PlayerComponent>() : nullptr;
+    return manager ? manager->GetPlayerComponent() : nullptr;
 }
 
 engine::Handle<LevelComponent> FindLevel(engine::GameObject& root) {

@@ -12,6 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
@@ -113,7 +114,7 @@ engine::Routine WoodStackArea::SpawnWoods() {
     const GameManager* manager = GameManager::Registered();
     const GameSettings* settings = manager ? manager->GetGameSettings() : nullptr;
     co_await engine::WaitSeconds(settings ? settings->ResourceEarnSpeed : 0.0f);
-    engine::GameObject* character = manager ? manager->GetPlayerComponent() : nullptr;
+    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
     const engine::Vec3 target = character ? character->GetTransform().GetPosition() : p;
     for (const auto& log : logs)
         if (engine::GameObject* l = log.Get())

@@ -65,8 +65,7 @@ protected:
     }
     PlayerComponent& Character() const {
         const GameManager* manager = GameManager::Registered();
-        engine::GameObject* object = manager ? manager->GetPlayerComponent() : nullptr;
-        PlayerComponent* character = object ? object->GetComponent<PlayerComponent>() : nullptr;
+        PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
         if (!character) throw std::runtime_error("no character in the main scene");
         return *character;
     }
