@@ -232,12 +232,8 @@ void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
 void PlayerComponent::OnTriggerStay(engine::Collider& collider) {
     engine::GameObject& other = collider.GetGameObject();
     // Tags first: the component lookup runs only for the contacts that need it.
-    const bool wood = other.CompareTag(CommonTypes::WOOD_TAG);
-    const bool iron = !wood && other.CompareTag(CommonTypes::IRON_TAG);
-    const bool coal = !wood && !iron && other.CompareTag(CommonTypes::COAL_TAG);
-    if (wood || iron || coal) {
-        if (WorkSlot* node = other.GetComponent<WorkSlot>())
-            HarvestContact(*node, wood ? HarvestKind::WOOD : iron ? HarvestKind::IRON : HarvestKind::COAL);
+    if (const std::optional<HarvestKind> kind = HarvestKindOf(other)) {
+        if (WorkSlot* node = other.GetComponent<WorkSlot>()) HarvestContact(*node, *kind);
         return;
     }
     if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
@@ -249,11 +245,6 @@ void PlayerComponent::OnTriggerStay(engine::Collider& collider) {
     }
 }
 
-void PlayerComponent::StopHarvest(const char* animatorBool, engine::GameObject* tool) {
-    SetBool(animatorBool, false);
-    if (tool) tool->SetActive(false);
-}
-
 void PlayerComponent::OnTriggerExit(engine::Collider& collider) {
     engine::GameObject& other = collider.GetGameObject();
     if (other.CompareTag("UpgradeCanvas")) {
@@ -262,12 +253,8 @@ void PlayerComponent::OnTriggerExit(engine::Collider& collider) {
             UpgradePanelCanvasComponent.Reset();
             marker->CloseModel();
         }
-    } else if (other.CompareTag(CommonTypes::WOOD_TAG)) {
-        StopHarvest(CommonTypes::PLAYER_WOOD_CUTTING_ANIM, m_baltaObject.Get());
-    } else if (other.CompareTag(CommonTypes::COAL_TAG)) {
-        StopHarvest(CommonTypes::PLAYER_COAL_CUTTING_ANIM, m_kazmaObject.Get());
-    } else if (other.CompareTag(CommonTypes::IRON_TAG)) {
-        StopHarvest(CommonTypes::PLAYER_IRON_CUTTING_ANIM, m_kazmaObject.Get());
+    } else if (const std::optional<HarvestKind> kind = HarvestKindOf(other)) {
+        StopHarvest(*kind);
     } else if (other.CompareTag(CommonTypes::AFTER_SNOW_OBJECT_TAG)) {
         isAfterSnowCollider = false;
         // The grant under way is not paid.

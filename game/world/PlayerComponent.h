@@ -13,6 +13,7 @@
 #include "engine/time/CancelSlot.h"
 #include "engine/time/Task.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class WorkSlot;
 class PlayerComponent final : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerComponent)
 public:
+    // The three kinds of hand work: trees, iron rocks and coal rocks.
+    enum class HarvestKind { WOOD, IRON, COAL };
+
     engine::Handle<TRUV::UpgradePanelCanvasComponent> UpgradePanelCanvasComponent;
     engine::Handle<WorkSlot> activeWorkSlot;
     bool isRunning = false;
@@ -77,9 +81,7 @@ public:
     // The run speed the movement step uses: settings speed plus the campfire's level bonus.
     float SpeedFormula() const;
     // Hand earnings per strike and per snow grant, from the first building of each kind.
-    float WoodPerStrike() const;
-    float IronPerStrike() const;
-    float CoalPerStrike() const;
+    float PerStrike(HarvestKind kind) const;
     int WaterPerGrant() const;
 
     engine::Animator* GetAnimator() const { return m_animator.Get(); }
@@ -92,11 +94,18 @@ public:
     const std::string& GetWaterSprite() const { return m_waterPNG; }
 
 private:
-    enum class HarvestKind { WOOD, IRON, COAL };
+    // What differs between the kinds of hand work, one row each (PlayerHarvesting.cpp).
+    struct HarvestRow;
+    static const HarvestRow& RowOf(HarvestKind kind);
+    // The kind of hand work whose tag `object` carries, if any.
+    static std::optional<HarvestKind> HarvestKindOf(const engine::GameObject& object);
+
     void Move();
     void HarvestContact(WorkSlot& node, HarvestKind kind);
-    void StopHarvest(const char* animatorBool, engine::GameObject* tool);
-    void ShowPopUp(const engine::Image* icon, float amount);
+    void StartHarvest(HarvestKind kind);
+    void StopHarvest(HarvestKind kind);
+    void Strike(HarvestKind kind);
+    void ShowEarned(HarvestKind kind);
     void SetBool(const char* name, bool value) const;
     const CampFireModel* CampFireRecord() const;
 

@@ -62,30 +62,59 @@ std::string ShortestText(float value) {
     return std::string(text, result.ptr);
 }
 
+// The first building of a kind pays the hand its player multiplier at the building's level.
+template <class B, class RecordGetter>
+float HandPerStrike(const std::vector<engine::Handle<B>>& buildings, RecordGetter record) {
+    const B* building = FirstOf(buildings);
+    if (!building) return 0.0f;
+    const auto& model = (building->*record)();
+    return PerLevel(model.EarnWoodMultiplierForPlayer, model.Level);
+}
+
 }  // namespace
 
-float PlayerComponent::WoodPerStrike() const {
-    const LevelComponent* level = TheLevel();
-    const WoodFactoryComponent* factory = level ? FirstOf(level->m_allWoodFactoryComponents) : nullptr;
-    if (!factory) return 0.0f;
-    const WoodFactoryModel& record = factory->GetWoodFactoryModel();
-    return PerLevel(record.EarnWoodMultiplierForPlayer, record.Level);
+struct PlayerComponent::HarvestRow {
+    const char* tag;
+    const char* animatorBool;
+    engine::Handle<engine::GameObject> PlayerComponent::*tool;
+    engine::Handle<engine::Image> PlayerComponent::*icon;
+    void (Player::*pay)(float amount);
+    float (*perStrike)(const LevelComponent& level);
+};
+
+const PlayerComponent::HarvestRow& PlayerComponent::RowOf(HarvestKind kind) {
+    // In the order of HarvestKind.
+    static const HarvestRow ROWS[] = {
+        {CommonTypes::WOOD_TAG, CommonTypes::PLAYER_WOOD_CUTTING_ANIM, &PlayerComponent::m_baltaObject,
+         &PlayerComponent::m_odunPNG, &Player::IncreaseWood,
+         [](const LevelComponent& level) {
+             return HandPerStrike(level.m_allWoodFactoryComponents,
+                                  &WoodFactoryComponent::GetWoodFactoryModel);
+         }},
+        {CommonTypes::IRON_TAG, CommonTypes::PLAYER_IRON_CUTTING_ANIM, &PlayerComponent::m_kazmaObject,
+         &PlayerComponent::m_ironPNG, &Player::IncreaseIron,
+         [](const LevelComponent& level) {
+             return HandPerStrike(level.m_allIronFactoryComponents,
+                                  &IronFactoryComponent::GetIronFactoryModel);
+         }},
+        {CommonTypes::COAL_TAG, CommonTypes::PLAYER_COAL_CUTTING_ANIM, &PlayerComponent::m_kazmaObject,
+         &PlayerComponent::m_coalPNG, &Player::IncreaseCoalMine,
+         [](const LevelComponent& level) {
+             return HandPerStrike(level.m_allCoalMineComponents, &CoalMineComponent::GetCoalMineModel);
+         }},
+    };
+    return ROWS[static_cast<size_t>(kind)];
 }
 
-float PlayerComponent::IronPerStrike() const {
-    const LevelComponent* level = TheLevel();
-    const IronFactoryComponent* mine = level ? FirstOf(level->m_allIronFactoryComponents) : nullptr;
-    if (!mine) return 0.0f;
-    const IronFactoryModel& record = mine->GetIronFactoryModel();
-    return PerLevel(record.EarnWoodMultiplierForPlayer, record.Level);
+std::optional<PlayerComponent::HarvestKind> PlayerComponent::HarvestKindOf(const engine::GameObject& object) {
+    for (HarvestKind kind : {HarvestKind::WOOD, HarvestKind::IRON, HarvestKind::COAL})
+        if (object.CompareTag(RowOf(kind).tag)) return kind;
+    return std::nullopt;
 }
 
-float PlayerComponent::CoalPerStrike() const {
+float PlayerComponent::PerStrike(HarvestKind kind) const {
     const LevelComponent* level = TheLevel();
-    const CoalMineComponent* mine = level ? FirstOf(level->m_allCoalMineComponents) : nullptr;
-    if (!mine) return 0.0f;
-    const CoalMineModel& record = mine->GetCoalMineModel();
-    return PerLevel(record.EarnWoodMultiplierForPlayer, record.Level);
+    return level ? RowOf(kind).perStrike(*level) : 0.0f;
 }
 
 int PlayerComponent::WaterPerGrant() const {
@@ -101,114 +130,105 @@ int PlayerComponent::WaterPerGrant() const {
 }
 
 void PlayerComponent::HarvestContact(WorkSlot& node, HarvestKind kind) {
-    const char* animatorBool = kind == HarvestKind::WOOD   ? CommonTypes::PLAYER_WOOD_CUTTING_ANIM
-                               : kind == HarvestKind::IRON ? CommonTypes::PLAYER_IRON_CUTTING_ANIM
-                                                           : CommonTypes::PLAYER_COAL_CUTTING_ANIM;
-    if (engine::GameObject* tool = kind == HarvestKind::WOOD ? m_baltaObject.Get() : m_kazmaObject.Get())
-        tool->SetActive(true);
+    const HarvestRow& row = RowOf(kind);
+    if (engine::GameObject* tool = (this->*row.tool).Get()) tool->SetActive(true);
     if (node.isDone) {
-        if (!isRunning) SetBool(animatorBool, false);
+        if (!isRunning) SetBool(row.animatorBool, false);
         return;
     }
     // The character only works while it stands still.
     if (isRunning) return;
     activeWorkSlot = engine::HandleOf(node);
-    switch (kind) {
-        case HarvestKind::WOOD:
-            WoodCutting();
-            break;
-        case HarvestKind::IRON:
-            IronDigging();
-            break;
-        case HarvestKind::COAL: {
-            CoalMining();
-            Player* player = ThePlayer();
-            if (player && !player->ChoppingCoal) {
-                player->ChoppingCoal = true;
-                DataService::Save(player->GetDataKey(), *player);
-                CallHook(World().coalChopText);
-                CallHook(World().clickResourceStart);
-            }
-            break;
-        }
+    StartHarvest(kind);
+    if (kind != HarvestKind::COAL) return;
+    Player* player = ThePlayer();
+    if (player && !player->ChoppingCoal) {
+        player->ChoppingCoal = true;
+        DataService::Save(player->GetDataKey(), *player);
+        CallHook(World().coalChopText);
+        CallHook(World().clickResourceStart);
     }
 }
 
-namespace {
-
-void StartWork(engine::Animator* animator, const char* animatorBool, const CampFireModel* campFire) {
+void PlayerComponent::StartHarvest(HarvestKind kind) {
+    engine::Animator* animator = m_animator.Get();
     if (!animator) return;
-    animator->SetBool(animatorBool, true);
+    animator->SetBool(RowOf(kind).animatorBool, true);
     // A pace of zero would stop the clips, and with them every strike: a short table keeps 1.
+    const CampFireModel* campFire = CampFireRecord();
     const float pace = campFire ? PerLevel(campFire->ResourceSpeedPerUpgrade, campFire->Level, 1.0f) : 1.0f;
     animator->SetFloat(CommonTypes::PLAYER_WOOD_CUTTING_ATTACK_SPEED_ANIM, pace);
 }
 
-}  // namespace
+void PlayerComponent::StopHarvest(HarvestKind kind) {
+    const HarvestRow& row = RowOf(kind);
+    SetBool(row.animatorBool, false);
+    if (engine::GameObject* tool = (this->*row.tool).Get()) tool->SetActive(false);
+}
+
+void PlayerComponent::Strike(HarvestKind kind) {
+    WorkSlot* node = activeWorkSlot.Get();
+    if (!node) return;
+    const bool tree = kind == HarvestKind::WOOD;
+    // A felled tree pays nothing more; a finished rock still pays. Either pays whether or not the
+    // node took the hit.
+    if (tree && node->isDone) return;
+    if (tree)
+        node->TakeDamage();
+    else
+        node->TakeDamageIronAndCoal();
+    ShowEarned(kind);
+    const float amount = PerStrike(kind);
+    Player* player = ThePlayer();
+    if (player) (player->*RowOf(kind).pay)(amount);
+    LightHaptic();
+    if (tree && player && !player->Collect100Wood) CallHook(World().updateCollect100WoodsText, amount);
+}
 
 void PlayerComponent::WoodCutting() {
-    StartWork(m_animator.Get(), CommonTypes::PLAYER_WOOD_CUTTING_ANIM, CampFireRecord());
+    StartHarvest(HarvestKind::WOOD);
 }
 
 void PlayerComponent::IronDigging() {
-    StartWork(m_animator.Get(), CommonTypes::PLAYER_IRON_CUTTING_ANIM, CampFireRecord());
+    StartHarvest(HarvestKind::IRON);
 }
 
 void PlayerComponent::CoalMining() {
-    StartWork(m_animator.Get(), CommonTypes::PLAYER_COAL_CUTTING_ANIM, CampFireRecord());
+    StartHarvest(HarvestKind::COAL);
 }
 
 void PlayerComponent::EarnWood() {
-    WorkSlot* node = activeWorkSlot.Get();
-    if (!node || node->isDone) return;
-    // Paid whether or not the node took the hit.
-    node->TakeDamage();
-    ShowEarnedResources();
-    const float amount = WoodPerStrike();
-    Player* player = ThePlayer();
-    if (player) player->IncreaseWood(amount);
-    LightHaptic();
-    if (player && !player->Collect100Wood) CallHook(World().updateCollect100WoodsText, amount);
+    Strike(HarvestKind::WOOD);
 }
 
 void PlayerComponent::EarnIron() {
-    // A finished rock still pays.
-    WorkSlot* node = activeWorkSlot.Get();
-    if (!node) return;
-    node->TakeDamageIronAndCoal();
-    ShowEarnedResourcesIron();
-    LightHaptic();
-    if (Player* player = ThePlayer()) player->IncreaseIron(IronPerStrike());
+    Strike(HarvestKind::IRON);
 }
 
 void PlayerComponent::EarnMine() {
-    WorkSlot* node = activeWorkSlot.Get();
-    if (!node) return;
-    node->TakeDamageIronAndCoal();
-    ShowEarnedResourcesCoal();
-    LightHaptic();
-    if (Player* player = ThePlayer()) player->IncreaseCoalMine(CoalPerStrike());
+    Strike(HarvestKind::COAL);
 }
 
 void PlayerComponent::ShowEarnedResources() {
-    ShowPopUp(m_odunPNG.Get(), WoodPerStrike());
+    ShowEarned(HarvestKind::WOOD);
 }
 
 void PlayerComponent::ShowEarnedResourcesIron() {
-    ShowPopUp(m_ironPNG.Get(), IronPerStrike());
+    ShowEarned(HarvestKind::IRON);
 }
 
 void PlayerComponent::ShowEarnedResourcesCoal() {
-    ShowPopUp(m_coalPNG.Get(), CoalPerStrike());
+    ShowEarned(HarvestKind::COAL);
 }
 
-void PlayerComponent::ShowPopUp(const engine::Image* icon, float amount) {
+void PlayerComponent::ShowEarned(HarvestKind kind) {
+    const engine::Image* icon = (this->*RowOf(kind).icon).Get();
     engine::GameObject* canvas = m_canvas.Get();
     if (m_earnedResourceItem.IsNone() || !canvas) return;
     ShowResourcesItem* item = engine::Instantiate(m_earnedResourceItem, &canvas->GetTransform());
     if (!item) return;
     if (engine::Image* image = item->ResourceIcon.Get(); image && icon) image->SetSprite(icon->GetSprite());
-    if (engine::Label* label = item->ResourceCount.Get()) label->SetText(ShortestText(amount));
+    if (engine::Label* label = item->ResourceCount.Get()) label->SetText(ShortestText(PerStrike(kind)));
     engine::Handle<engine::GameObject> popUp = engine::HandleOf(item->GetGameObject());
     engine::LocalMoveTween(item->GetTransform(), engine::Vec3(0.0f, 0.5f, 0.0f), 1.0f)
         .SetEase(engine::Ease::IN_OUT_SINE)
