@@ -26,6 +26,7 @@ class Mesh;
 
 namespace TRUV {
 
+class ColliderProbes;
 class MeshBuffer;
 class RockGenerator;
 
@@ -55,6 +56,8 @@ MeshBuffer& MergeBuffer();
 // Drops the triangles whose three corners all lie in or on a collider other than `skip`.
 void ClearInsidePolys(MeshBuffer& meshBuffer, std::span<engine::Collider* const> colliders,
                       const engine::Collider* skip);
+// The same against colliders placed once for many buffers.
+void ClearInsidePolys(MeshBuffer& meshBuffer, const ColliderProbes& probes, const engine::Collider* skip);
 // Whether the point lies in or on one of the colliders other than `skip`.
 bool CollisionCheck(std::span<engine::Collider* const> colliders, const engine::Collider* skip,
                     const engine::Vec3& point);
