@@ -1,11 +1,13 @@
 #include "game/GameComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/buildings/BuildingDevKeys.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/MeshComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
@@ -38,7 +40,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SaveManager>();
     registry.Register<LoadSceneScript>();
 
-    // Buildings (shells the world reads; the buildings fill them in)
+    // Buildings
     registry.Register<CampFireComponent>();
     registry.Register<RefugeComponent>();
     registry.Register<DiningHallComponent>();
@@ -51,6 +53,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<IronComponent>();
     registry.Register<CoalComponent>();
     registry.Register<WaterComponent>();
+    registry.Register<MeshComponent>();
+    registry.Register<BuildingDevKeys>();
 
     // Player and world
     registry.Register<LevelComponent>();

@@ -1,12 +1,21 @@
 #include "game/buildings/BuildComponent.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/time/CancelSlot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/buildings/MeshComponent.h"
+#include "game/core/DataService.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 
 namespace TRUV {
@@ -20,9 +29,72 @@ void BuildComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_buildCamera", m_buildCamera);
     v.Field("m_tabelaObject", m_tabelaObject);
     v.Field("m_levelText", m_levelText);
+    v.Field("m_leftTimeCanvas", m_leftTimeCanvas);
+    v.Field("m_leftTimeText", m_leftTimeText);
+    v.Field("m_buyAndUpgradeParticle", m_buyAndUpgradeParticle);
+}
+
+void BuildComponent::VisitSiteFields(engine::FieldVisitor& v) {
+    v.Field("MeshComponents", MeshComponents);
+    v.Field("m_insaat", m_insaat);
+    v.Field("m_beforeBoughtModel", m_beforeBoughtModel);
+    v.Field("m_canvas", m_canvas);
+}
+
+void BuildComponent::VisitTutorialTargets(engine::FieldVisitor& v) {
+    v.Field("m_upgradeBuildCanvas", m_upgradeBuildCanvas);
+    v.Field("m_3dArrow", m_3dArrow);
+}
+
+void BuildComponent::Validate(const engine::ContentReport& report) const {
+    const std::string self = std::string(Kind().className) + ".";
+    if (Kind().hasSite) {
+        report.Require(
+            MeshComponents.size() == 2 && !MeshComponents[0].IsNone() && !MeshComponents[1].IsNone(),
+            "field \"" + self + "MeshComponents\" must name the two mesh variants");
+        report.Require(!m_insaat.IsNone(), "field \"" + self + "m_insaat\" names no construction site");
+    }
+    report.Require(!m_leftTimeCanvas.IsNone() && !m_leftTimeText.IsNone(),
+                   "field \"" + self + "m_leftTimeCanvas\" or \"m_leftTimeText\" is empty");
+}
+
+void BuildComponent::SaveData() {
+    const BuildingRecordView record = View();
+    if (record.IsEmpty() || *record.IsGameSettingsDefault) return;
+    *record.IsChanged = true;
+    record.record->SaveData(std::string(Kind().saveKey) + std::to_string(m_id));
+}
+
+void BuildComponent::OnBought(int id, bool isDiamond) {
+    const BuildingRecordView record = View();
+    if (record.IsEmpty() || id != *record.ID) return;
+    // A building at its last level has nothing to buy; whatever was offered is not taken.
+    if (*record.Level >= *record.MaxLevel) return;
+    if (Kind().createOnPurchase) FireSiteTrigger("isCreate");
+    if (isDiamond) {
+        if (!Kind().diamondKeepsTime)
+            if (float* remaining = record.RemainingTime(*record.Level)) *remaining = 0.0f;
+        // Recorded as an upgrade under way with no time left, so that a quit or a kill before
+        // the rise completes it at the next start: the diamonds are spent.
+        *record.IsUpgradeStateActive = true;
+        SaveData();
+        ConstantTimeForUpgradeBuild();
+    } else {
+        *record.IsUpgradeStateActive = true;
+        SaveData();
+        CalculateTimeForUpgradeBuildOnline();
+    }
+    // The hut's first-buy decorations come with the villagers' places; the campfire's panel
+    // hears the event itself.
+    if (m_buildType != EBuildType::REFUGE && m_buildType != EBuildType::CAMP_FIRE) {
+        CallHook(Buildings().calculateProcessForUpgradeBuild, m_buildType);
+        CallHook(Buildings().showGereklilikTexts, m_buildType);
+    }
 }
 
 void BuildComponent::OpenPanel() {
+    const std::string id(Kind().openPanelTweenId);
+    engine::KillTweens(id, false);
     engine::Image* slider = m_openPanelSlider.Get();
     const GameManager* manager = GameManager::Registered();
     const float duration =
@@ -33,7 +105,7 @@ void BuildComponent::OpenPanel() {
     else
         sequence.AppendInterval(duration);
     engine::Handle<BuildComponent> self = engine::HandleOf(*this);
-    sequence.SetId(std::string(OpenPanelTweenId())).SetTarget(*this).OnComplete([self] {
+    sequence.SetId(id).SetTarget(*this).OnComplete([self] {
         BuildComponent* building = self.Get();
         if (!building) return;
         if (engine::Image* fill = building->m_openPanelSlider.Get()) fill->SetFillAmount(0.0f);
@@ -43,13 +115,141 @@ void BuildComponent::OpenPanel() {
 }
 
 void BuildComponent::ResetOpenPanel() {
-    engine::KillTweens(std::string(OpenPanelTweenId()), false);
+    engine::KillTweens(std::string(Kind().openPanelTweenId), false);
     if (engine::Image* slider = m_openPanelSlider.Get()) slider->SetFillAmount(0.0f);
+}
+
+bool BuildComponent::CheckResourcesForControl() const {
+    const BuildingRecordView record = View();
+    if (record.IsEmpty() || *record.Level >= *record.MaxLevel) return false;
+    const PriceLine price = record.Price(*record.Level);
+    const GameManager* manager = GameManager::Registered();
+    const Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (price.IsEmpty() || !player) return false;
+    const EResourcesType kind = price.types->front();
+    if (!Kind().Accepts(kind)) return false;
+    const auto amount = static_cast<float>(price.counts->front());
+    switch (kind) {
+        case EResourcesType::WOOD:
+            return player->WoodCount >= amount;
+        case EResourcesType::IRON:
+            return player->IronCount >= amount;
+        case EResourcesType::COAL:
+            return player->MineCount >= amount;
+        case EResourcesType::WATER:
+            return player->WaterCount >= amount;
+        case EResourcesType::NONE:
+            return false;
+    }
+    return false;
+}
+
+bool BuildComponent::CheckResources() {
+    if (!CheckResourcesForControl()) return false;
+    const BuildingRecordView record = View();
+    const PriceLine price = record.Price(*record.Level);
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (!player) return false;
+    const int amount = price.counts->front();
+    switch (price.types->front()) {
+        case EResourcesType::WOOD:
+            player->DecreaseWood(amount);
+            break;
+        case EResourcesType::IRON:
+            player->DecreaseIron(amount);
+            break;
+        case EResourcesType::COAL:
+            player->DecreaseCoalMine(amount);
+            break;
+        case EResourcesType::WATER:
+            player->DecreaseWater(amount);
+            break;
+        case EResourcesType::NONE:
+            return false;
+    }
+    return true;
+}
+
+void BuildComponent::OnApplicationPause(bool paused) {
+    if (paused) MarkOffline();
+}
+
+void BuildComponent::OnApplicationQuit() {
+    MarkOffline();
+}
+
+void BuildComponent::MarkOffline() {
+    const BuildingRecordView record = View();
+    if (record.IsEmpty() || !*record.IsUpgradeStateActive) return;
+    *record.OfflineBool = true;
+    *record.OfflineString = engine::Clock::FormatLocal(engine::Clock::Now());
+    SaveData();
+}
+
+void BuildComponent::OnDestroy() {
+    constantTimeForUpgradeCancellation.Cancel();
+    TimedCountdownCancellation().Cancel();
+    RemoveListeners();
+}
+
+void BuildComponent::RaiseByDevelopmentKey() {
+    if (View().IsEmpty()) return;
+    GetGameObject().SetActive(true);
+    IsOpen = true;
+    BuyAndUpgradeRefuge();
+}
+
+std::string BuildComponent::LeftTimeText() const {
+    const engine::Label* text = m_leftTimeText.Get();
+    return text ? text->GetText() : std::string();
+}
+
+void BuildComponent::ComputeCapacity() {
+    const BuildingRecordView record = View();
+    if (!Kind().hasWorkers || !record.WorkerCountPerLevel) return;
+    currentMaksWorkerCapacity = 0;
+    const auto& counts = *record.WorkerCountPerLevel;
+    for (int i = 0; i <= *record.Level && static_cast<size_t>(i) < counts.size(); ++i)
+        currentMaksWorkerCapacity += counts[static_cast<size_t>(i)];
+}
+
+void BuildComponent::OpenAndCloseRelatedMesh() {
+    const int recordLevel = *View().Level;
+    if (recordLevel <= 0) return;
+    SetShown(m_beforeBoughtModel, false);
+    SetShown(m_insaat, false);
+    ShowBuiltExtras();
+    SetMeshShown(0, recordLevel <= 3);
+    SetMeshShown(1, recordLevel > 3);
 }
 
 void BuildComponent::ShowLevelSign(int recordLevel) const {
     if (engine::GameObject* sign = m_tabelaObject.Get()) sign->SetActive(true);
     if (engine::Label* text = m_levelText.Get()) text->SetText("LV " + std::to_string(recordLevel));
+}
+
+void BuildComponent::SetLeftTimeText(const std::string& text) const {
+    if (engine::Label* label = m_leftTimeText.Get()) label->SetText(text);
+}
+
+void BuildComponent::ShowLeftTimeCanvas(bool shown) const {
+    SetShown(m_leftTimeCanvas, shown);
+}
+
+void BuildComponent::SetMeshShown(size_t index, bool shown) const {
+    if (index < MeshComponents.size())
+        if (MeshComponent* mesh = MeshComponents[index].Get()) mesh->GetGameObject().SetActive(shown);
+}
+
+void BuildComponent::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void BuildComponent::FireSiteTrigger(std::string_view trigger) const {
+    if (engine::GameObject* site = m_insaat.Get())
+        if (engine::Animator* animator = site->GetComponent<engine::Animator>())
+            animator->SetTrigger(trigger);
 }
 
 }  // namespace TRUV

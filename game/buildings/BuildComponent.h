@@ -1,24 +1,38 @@
 #pragma once
-// Base of the eight buildings. It carries what every building shares: the display name, the
-// unlock and buy-state flags, the tour camera, the kind and the level copy, plus the editor
-// references the character's trigger needs (the open-panel fill, the panel camera, the level
-// sign). Standing in a building's trigger fills its slider over the panel-open duration and then
-// raises the building's open-panel event; leaving the trigger stops the fill without raising it.
+// Base of the eight buildings and their one lifecycle: restore the record (saved, else the adopted
+// editor default), buy with resources or diamonds, count down each second, build, rise a level,
+// and resume an upgrade that a pause, a quit or a kill interrupted. What each kind does
+// differently is its row of the kind table (BuildingKinds.h): the lifecycle runs that row's steps
+// in order, and a step that only one kind has is that kind's own (the RunOwn...Step overrides).
+//
+// Standing in a building's trigger fills its slider over the panel-open duration and then raises
+// the building's open-panel event; leaving the trigger stops the fill without raising it.
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
+#include "engine/time/CancelSlot.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Task.h"
+#include "game/buildings/BuildingKinds.h"
+#include "game/buildings/BuildingRecordView.h"
 #include "game/core/Enums.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+class Animator;
+class Canvas;
 class Image;
 class Label;
+class ParticleSystem;
 }  // namespace engine
 
 namespace TRUV {
+
+class MeshComponent;
 
 class BuildComponent : public engine::Behaviour {
 public:
@@ -29,36 +43,136 @@ public:
     bool IsOpen = false;
     bool IsBuyState = false;
     engine::Handle<engine::VirtualCamera> TourCamera;
+    // A diamond purchase has been placed and the building has not risen yet (not stored).
+    bool DiamondActiveAfterBuyWithTime = false;
+    // The two visual variants of the seven buildings with a site: 0 for levels 1 to 3, 1 from 4.
+    std::vector<engine::Handle<MeshComponent>> MeshComponents;
 
     void VisitFields(engine::FieldVisitor& v) override;
+    void Validate(const engine::ContentReport& report) const override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
 
-    // Restores the record (saved, else the editor default) and the scene state from it.
-    virtual void Initialize() {}
-    // Starts the slider fill; when it is full the building's open-panel event is raised.
+    // Runs the kind's start-up steps: the record, the scene state it implies, and the resume of
+    // an interrupted upgrade.
+    virtual void Initialize();
+    // Writes the record under "<key><m_id>", unless it is still an editor default.
+    void SaveData();
+    // The body of every On<X>Bought handler: an event naming another building is ignored.
+    void OnBought(int id, bool isDiamond);
+    // Starts the slider fill; when it is full the building's open-panel event is raised. A fill
+    // already running for this building is killed first, so one stay raises one event.
     void OpenPanel();
     // Stops the fill without raising the event and empties the slider.
     void ResetOpenPanel();
+    // Tests the current level's first price line against the player's counts and pays it.
+    bool CheckResources();
+    // The same test without paying.
+    bool CheckResourcesForControl() const;
 
+    // The start-up resume of an upgrade marked at pause or quit (or found active).
+    void CalculateTimeForUpgradeBuildOffline();
+    // The timed countdown over the record's remaining seconds; its first tick runs before the
+    // call returns. A countdown already running for this building ends at its pending wait.
+    void CalculateTimeForUpgradeBuildOnline();
+    // The five-second countdown of a diamond purchase.
+    void ConstantTimeForUpgradeBuild();
+    // The level-up: one level higher, the kind's steps in the kind's order. Nothing happens at
+    // MaxLevel.
+    void BuyAndUpgradeRefuge();
+    // A development key: shown and open as a sold start-up would show it, then one level up.
+    void RaiseByDevelopmentKey();
+
+    const BuildingKind& Kind() const { return KindOf(m_buildType); }
     EBuildType GetBuildType() const { return m_buildType; }
     int GetLevel() const { return level; }
     void SetLevel(int value) { level = value; }
     int GetId() const { return m_id; }
     engine::VirtualCamera* GetBuildCamera() const { return m_buildCamera.Get(); }
+    engine::GameObject* GetUpgradeBuildCanvas() const { return m_upgradeBuildCanvas.Get(); }
+    engine::GameObject* Get3DArrow() const { return m_3dArrow.Get(); }
+    // The record's shared fields; empty before the record is loaded.
+    BuildingRecordView Record() const { return View(); }
+    bool HasRecord() const { return !View().IsEmpty(); }
+    // The text on the time canvas (tests read it).
+    std::string LeftTimeText() const;
 
 protected:
-    // The fill's tween id ("OpenCampFirePanel", ...).
-    virtual std::string_view OpenPanelTweenId() const = 0;
+    explicit BuildComponent(EBuildType type) : m_buildType(type) {}
+
+    // Each kind's own record and event classes.
+    virtual BuildingRecordView View() const = 0;
+    virtual void LoadRecord() = 0;
+    virtual void AddListeners() = 0;
+    virtual void RemoveListeners() = 0;
     virtual void RaiseOpenPanelEvent() = 0;
-    // Shows the level sign reading "LV {level}".
+    // The timed countdown's cancellation source, named per class.
+    virtual engine::CancelSlot& TimedCountdownCancellation() = 0;
+    // A start-up, sold or level-up step that only this kind has.
+    virtual void RunOwnStartStep(StartStep) {}
+    virtual void RunOwnSoldStep(SoldStep) {}
+    virtual void RunOwnLevelUpStep(LevelUpStep) {}
+    // The hut and the water tank hide more than the site while they count down.
+    virtual void HideForCountdown(CountdownHides) {}
+    // What a built building shows beyond its variant (the water tank's snow, the lumberjack's
+    // slots and pile).
+    virtual void ShowBuiltExtras() {}
+
+    // Fields shared by several kinds; each class visits the ones it has.
+    void VisitSiteFields(engine::FieldVisitor& v);
+    void VisitTutorialTargets(engine::FieldVisitor& v);
+
+    // Parts of the production and furniture pieces that later work fills in; the lifecycle calls
+    // them where they belong.
+    void CloseRoof() {}
+    void OpenFurniture() {}
+    void OpenFurnitureOfProducer() {}
+    void InitializeFurniture() {}
+    void InitializeWorkers() {}
+    void UpdateActiveWorkersState(bool) {}
+    void IncreaseWorker(int) {}
+    void ComputeCapacity();
+    // Shows the variant of the record's level (the model before purchase stays until level 1).
+    void OpenAndCloseRelatedMesh();
+
     void ShowLevelSign(int recordLevel) const;
+    void SetLeftTimeText(const std::string& text) const;
+    void ShowLeftTimeCanvas(bool shown) const;
+    void SetMeshShown(size_t index, bool shown) const;
+    void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const;
+    void FireSiteTrigger(std::string_view trigger) const;
 
     EBuildType m_buildType = EBuildType::NONE;
     int level = 0;
     int m_id = 0;
+    int currentMaksWorkerCapacity = 0;
     engine::Handle<engine::Image> m_openPanelSlider;
     engine::Handle<engine::VirtualCamera> m_buildCamera;
     engine::Handle<engine::GameObject> m_tabelaObject;
     engine::Handle<engine::Label> m_levelText;
+    engine::Handle<engine::GameObject> m_leftTimeCanvas;
+    engine::Handle<engine::Label> m_leftTimeText;
+    engine::Handle<engine::ParticleSystem> m_buyAndUpgradeParticle;
+    engine::Handle<engine::GameObject> m_insaat;
+    engine::Handle<engine::GameObject> m_beforeBoughtModel;
+    engine::Handle<engine::GameObject> m_canvas;
+    engine::Handle<engine::GameObject> m_workSlotParent;
+    engine::Handle<engine::GameObject> m_upgradeBuildCanvas;
+    engine::Handle<engine::GameObject> m_3dArrow;
+    engine::CancelSlot constantTimeForUpgradeCancellation{*this};
+
+private:
+    void RunStartStep(StartStep step);
+    void RunSoldStep(SoldStep step);
+    void RunLevelUpStep(LevelUpStep step);
+    void HideForSetUp(CountdownHides hides);
+    void MarkOffline();
+    void PayFirstGrant() const;
+    engine::Task<> TimedCountdown();
+    engine::Task<> ShortCountdown();
+    engine::Routine InsaatWithoutDiamond();
+    engine::Routine Insaat();
 };
 
 }  // namespace TRUV

@@ -1,33 +1,69 @@
 #include "game/buildings/CoalMineComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void CoalMineComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    v.Field("m_workSlotParent", m_workSlotParent);
     v.Field("m_coals", m_coals);
 }
 
-void CoalMineComponent::Initialize() {
+void CoalMineComponent::LoadRecord() {
     m_coalMineModel =
-        LoadBuildingRecord(CommonTypes::COAL_MINE_DATA_KEY, m_id, &SaveManager::GetCoalMineModelByID);
-    const CoalMineModel& record = *m_coalMineModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetCoalMineModelByID);
 }
 
-void CoalMineComponent::SaveData() {
-    if (m_coalMineModel) SaveBuildingRecord(CommonTypes::COAL_MINE_DATA_KEY, m_id, *m_coalMineModel);
+void CoalMineComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeCoalMineEvent>::Of<&CoalMineComponent::OnCoalMineBought>(this));
+}
+
+void CoalMineComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeCoalMineEvent>::Of<&CoalMineComponent::OnCoalMineBought>(this));
+}
+
+void CoalMineComponent::OnCoalMineBought(BuyAndUpgradeCoalMineEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void CoalMineComponent::RaiseOpenPanelEvent() {
     OpenCoalMinePanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void CoalMineComponent::RunOwnSoldStep(SoldStep step) {
+    switch (step) {
+        case SoldStep::RESET_PILE:
+            m_coalMineModel->CurrentCoalCount = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void CoalMineComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    switch (step) {
+        case LevelUpStep::COAL_CHOP_TUTORIAL:
+            if (m_coalMineModel->Level == 1) CallHook(Buildings().goCoalChop);
+            return;
+        default:
+            return;
+    }
 }
 
 bool CoalMineComponent::AllPiecesClosed() const {

@@ -1,7 +1,6 @@
 #pragma once
-// The coal mine (the stone mine to the player); its level sets the coal the character earns per strike. For
-// now it restores its record and level and opens its panel through the open-panel fill; buying, countdowns
-// and the rest build on this.
+// The coal mine (the stone mine to the player); its level sets the coal the character earns per strike and
+// its workers mine coal into its pile.
 
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
@@ -13,17 +12,15 @@
 
 namespace TRUV {
 
+class BuyAndUpgradeCoalMineEvent;
+
 class CoalMineComponent final : public BuildComponent {
     ENGINE_COMPONENT(CoalMineComponent)
 public:
-    CoalMineComponent() { m_buildType = EBuildType::COAL_MINE_FACTORY; }
+    CoalMineComponent() : BuildComponent(EBuildType::COAL_MINE_FACTORY) {}
     void VisitFields(engine::FieldVisitor& v) override;
-    // Loads "coal_mine_data" + m_id or adopts the default of m_id, then copies its level.
-    void Initialize() override;
-    // Writes the record under its key and id.
-    void SaveData();
+    void OnCoalMineBought(BuyAndUpgradeCoalMineEvent& e);
     CoalMineModel& GetCoalMineModel() const { return *m_coalMineModel; }
-    bool HasRecord() const { return m_coalMineModel != nullptr; }
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const;
     // The pile collection, run as a routine of the character: pays the coal in stock and shows the
@@ -32,12 +29,19 @@ public:
     const std::vector<engine::Handle<CoalComponent>>& GetPieces() const { return m_coals; }
 
 protected:
-    std::string_view OpenPanelTweenId() const override { return "OpenCoalMinePanel"; }
+    BuildingRecordView View() const override { return ViewOf(m_coalMineModel.get()); }
+    void LoadRecord() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
+    engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeCoalMineCancellation; }
+    void RunOwnSoldStep(SoldStep step) override;
+    void RunOwnLevelUpStep(LevelUpStep step) override;
 
 private:
     std::shared_ptr<CoalMineModel> m_coalMineModel;
     std::vector<engine::Handle<CoalComponent>> m_coals;
+    engine::CancelSlot timeForUpgradeCoalMineCancellation{*this};
 };
 
 }  // namespace TRUV

@@ -1,32 +1,70 @@
 #include "game/buildings/DiningHallComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void DiningHallComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    VisitTutorialTargets(v);
 }
 
-void DiningHallComponent::Initialize() {
+void DiningHallComponent::LoadRecord() {
     m_diningHallModel =
-        LoadBuildingRecord(CommonTypes::DINING_HALL_DATA_KEY, m_id, &SaveManager::GetDiningHallModelByID);
-    const DiningHallModel& record = *m_diningHallModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetDiningHallModelByID);
 }
 
-void DiningHallComponent::SaveData() {
-    if (m_diningHallModel) SaveBuildingRecord(CommonTypes::DINING_HALL_DATA_KEY, m_id, *m_diningHallModel);
+void DiningHallComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeDiningHallEvent>::Of<&DiningHallComponent::OnDiningHallBought>(this));
+}
+
+void DiningHallComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeDiningHallEvent>::Of<&DiningHallComponent::OnDiningHallBought>(this));
+}
+
+void DiningHallComponent::OnDiningHallBought(BuyAndUpgradeDiningHallEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void DiningHallComponent::RaiseOpenPanelEvent() {
     OpenDiningHallPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void DiningHallComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    switch (step) {
+        case LevelUpStep::DINING_HALL_TUTORIAL:
+            if (player && !player->BuildDiningHall) {
+                player->BuildDiningHall = true;
+                player->SaveData();
+                CallHook(Buildings().diningHallTutorial, *this);
+            }
+            return;
+        case LevelUpStep::DINING_HALL_OPEN:
+            if (player) {
+                player->IsDiningHallOpen = true;
+                player->SaveData();
+            }
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace TRUV

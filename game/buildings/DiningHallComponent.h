@@ -1,32 +1,37 @@
 #pragma once
-// The dining hall, where villagers eat. For now it restores its record and level and
-// opens its panel through the open-panel fill; buying, countdowns and the rest build on this.
+// The dining hall: its cooks make the soup the hungry villagers come for.
 
+#include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
 
 #include <memory>
+#include <vector>
 
 namespace TRUV {
+
+class BuyAndUpgradeDiningHallEvent;
 
 class DiningHallComponent final : public BuildComponent {
     ENGINE_COMPONENT(DiningHallComponent)
 public:
-    DiningHallComponent() { m_buildType = EBuildType::DINING_HALL; }
+    DiningHallComponent() : BuildComponent(EBuildType::DINING_HALL) {}
     void VisitFields(engine::FieldVisitor& v) override;
-    // Loads "dining_hall_data" + m_id or adopts the default of m_id, then copies its level.
-    void Initialize() override;
-    // Writes the record under its key and id.
-    void SaveData();
+    void OnDiningHallBought(BuyAndUpgradeDiningHallEvent& e);
     DiningHallModel& GetDiningHallModel() const { return *m_diningHallModel; }
-    bool HasRecord() const { return m_diningHallModel != nullptr; }
 
 protected:
-    std::string_view OpenPanelTweenId() const override { return "OpenDiningHallPanel"; }
+    BuildingRecordView View() const override { return ViewOf(m_diningHallModel.get()); }
+    void LoadRecord() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
+    engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeRefugeCancellation; }
+    void RunOwnLevelUpStep(LevelUpStep step) override;
 
 private:
     std::shared_ptr<DiningHallModel> m_diningHallModel;
+    engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 
 }  // namespace TRUV

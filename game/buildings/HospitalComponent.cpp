@@ -1,32 +1,62 @@
 #include "game/buildings/HospitalComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void HospitalComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
 }
 
-void HospitalComponent::Initialize() {
+void HospitalComponent::LoadRecord() {
     m_hospitalModel =
-        LoadBuildingRecord(CommonTypes::HOSPITAL_DATA_KEY, m_id, &SaveManager::GetHospitalModelByID);
-    const HospitalModel& record = *m_hospitalModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetHospitalModelByID);
 }
 
-void HospitalComponent::SaveData() {
-    if (m_hospitalModel) SaveBuildingRecord(CommonTypes::HOSPITAL_DATA_KEY, m_id, *m_hospitalModel);
+void HospitalComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeHospitalEvent>::Of<&HospitalComponent::OnHospitalBought>(this));
+}
+
+void HospitalComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeHospitalEvent>::Of<&HospitalComponent::OnHospitalBought>(this));
+}
+
+void HospitalComponent::OnHospitalBought(BuyAndUpgradeHospitalEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void HospitalComponent::RaiseOpenPanelEvent() {
     OpenHospitalPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void HospitalComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    switch (step) {
+        case LevelUpStep::HOSPITAL_TUTORIAL:
+            CallHook(Buildings().hospitalTutorial, *this);
+            return;
+        case LevelUpStep::HOSPITAL_OPEN:
+            if (player) player->IsHospitalOpen = true;
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace TRUV

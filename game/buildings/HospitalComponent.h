@@ -1,32 +1,37 @@
 #pragma once
-// The hospital, where sick villagers are healed. For now it restores its record and level and
-// opens its panel through the open-panel fill; buying, countdowns and the rest build on this.
+// The hospital: its doctors heal the sick villagers in its beds.
 
+#include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
 
 #include <memory>
+#include <vector>
 
 namespace TRUV {
+
+class BuyAndUpgradeHospitalEvent;
 
 class HospitalComponent final : public BuildComponent {
     ENGINE_COMPONENT(HospitalComponent)
 public:
-    HospitalComponent() { m_buildType = EBuildType::HOSPITAL; }
+    HospitalComponent() : BuildComponent(EBuildType::HOSPITAL) {}
     void VisitFields(engine::FieldVisitor& v) override;
-    // Loads "hospital_data" + m_id or adopts the default of m_id, then copies its level.
-    void Initialize() override;
-    // Writes the record under its key and id.
-    void SaveData();
+    void OnHospitalBought(BuyAndUpgradeHospitalEvent& e);
     HospitalModel& GetHospitalModel() const { return *m_hospitalModel; }
-    bool HasRecord() const { return m_hospitalModel != nullptr; }
 
 protected:
-    std::string_view OpenPanelTweenId() const override { return "OpenHospitalPanel"; }
+    BuildingRecordView View() const override { return ViewOf(m_hospitalModel.get()); }
+    void LoadRecord() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
+    engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeHospitalCancellation; }
+    void RunOwnLevelUpStep(LevelUpStep step) override;
 
 private:
     std::shared_ptr<HospitalModel> m_hospitalModel;
+    engine::CancelSlot timeForUpgradeHospitalCancellation{*this};
 };
 
 }  // namespace TRUV

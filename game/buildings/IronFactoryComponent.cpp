@@ -1,33 +1,59 @@
 #include "game/buildings/IronFactoryComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void IronFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    v.Field("m_workSlotParent", m_workSlotParent);
     v.Field("m_irons", m_irons);
 }
 
-void IronFactoryComponent::Initialize() {
+void IronFactoryComponent::LoadRecord() {
     m_ironFactoryModel =
-        LoadBuildingRecord(CommonTypes::IRON_FACTORY_DATA_KEY, m_id, &SaveManager::GetIronFactoryModelByID);
-    const IronFactoryModel& record = *m_ironFactoryModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetIronFactoryModelByID);
 }
 
-void IronFactoryComponent::SaveData() {
-    if (m_ironFactoryModel) SaveBuildingRecord(CommonTypes::IRON_FACTORY_DATA_KEY, m_id, *m_ironFactoryModel);
+void IronFactoryComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeIronFactoryEvent>::Of<&IronFactoryComponent::OnIronFactoryBought>(this));
+}
+
+void IronFactoryComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeIronFactoryEvent>::Of<&IronFactoryComponent::OnIronFactoryBought>(this));
+}
+
+void IronFactoryComponent::OnIronFactoryBought(BuyAndUpgradeIronFactoryEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void IronFactoryComponent::RaiseOpenPanelEvent() {
     OpenIronFactoryPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void IronFactoryComponent::RunOwnSoldStep(SoldStep step) {
+    switch (step) {
+        case SoldStep::RESET_PILE:
+            m_ironFactoryModel->CurrentIronCount = 0;
+            return;
+        default:
+            return;
+    }
 }
 
 bool IronFactoryComponent::AllPiecesClosed() const {

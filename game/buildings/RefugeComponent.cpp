@@ -1,31 +1,87 @@
 #include "game/buildings/RefugeComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void RefugeComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    VisitTutorialTargets(v);
+    v.Field("m_humanRandomWalkPoints", m_humanRandomWalkPoints);
 }
 
-void RefugeComponent::Initialize() {
-    m_refugeModel = LoadBuildingRecord(CommonTypes::REFUGE_DATA_KEY, m_id, &SaveManager::GetRefugeModelByID);
-    const RefugeModel& record = *m_refugeModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+void RefugeComponent::LoadRecord() {
+    m_refugeModel = LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetRefugeModelByID);
 }
 
-void RefugeComponent::SaveData() {
-    if (m_refugeModel) SaveBuildingRecord(CommonTypes::REFUGE_DATA_KEY, m_id, *m_refugeModel);
+void RefugeComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeRefugeEvent>::Of<&RefugeComponent::OnRefugeBought>(this));
+}
+
+void RefugeComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeRefugeEvent>::Of<&RefugeComponent::OnRefugeBought>(this));
+}
+
+void RefugeComponent::OnRefugeBought(BuyAndUpgradeRefugeEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void RefugeComponent::RaiseOpenPanelEvent() {
     OpenRefugePanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void RefugeComponent::RunOwnSoldStep(SoldStep step) {
+    switch (step) {
+        case SoldStep::OPEN_WALK_POINTS:
+            OpenWalkPoints(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void RefugeComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    switch (step) {
+        case LevelUpStep::OPEN_WALK_POINTS:
+            OpenWalkPoints(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void RefugeComponent::HideForCountdown(CountdownHides hides) {
+    switch (hides) {
+        case CountdownHides::VILLAGERS:
+            CallHook(Buildings().updateActiveHumansState, *this, false);
+            return;
+        case CountdownHides::VILLAGERS_AND_WALK_POINTS:
+            CallHook(Buildings().updateActiveHumansState, *this, false);
+            OpenWalkPoints(false);
+            return;
+        default:
+            return;
+    }
+}
+
+void RefugeComponent::OpenWalkPoints(bool open) const {
+    for (const auto& point : m_humanRandomWalkPoints)
+        if (HumanRandomWalkPointComponent* p = point.Get()) p->IsOpen = open;
 }
 
 }  // namespace TRUV

@@ -1,33 +1,82 @@
 #include "game/buildings/WaterTankComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void WaterTankComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    v.Field("m_snowArea", m_snowArea);
+    v.Field("m_kova", m_kova);
     v.Field("m_waters", m_waters);
 }
 
-void WaterTankComponent::Initialize() {
+void WaterTankComponent::LoadRecord() {
     m_waterTankModel =
-        LoadBuildingRecord(CommonTypes::WATER_TANK_DATA_KEY, m_id, &SaveManager::GetWaterTankModelByID);
-    const WaterTankModel& record = *m_waterTankModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetWaterTankModelByID);
 }
 
-void WaterTankComponent::SaveData() {
-    if (m_waterTankModel) SaveBuildingRecord(CommonTypes::WATER_TANK_DATA_KEY, m_id, *m_waterTankModel);
+void WaterTankComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeWaterTankEvent>::Of<&WaterTankComponent::OnWaterTankBought>(this));
+}
+
+void WaterTankComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeWaterTankEvent>::Of<&WaterTankComponent::OnWaterTankBought>(this));
+}
+
+void WaterTankComponent::OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void WaterTankComponent::RaiseOpenPanelEvent() {
     OpenWaterTankPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void WaterTankComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    switch (step) {
+        case LevelUpStep::SHOW_SNOW_AREA:
+            SetShown(m_snowArea, true);
+            return;
+        case LevelUpStep::SHOW_BUCKET:
+            SetShown(m_kova, true);
+            return;
+        case LevelUpStep::SNOW_AREA_TUTORIAL:
+            if (player && !player->ShowSnowArea) CallHook(Buildings().showSnowAreaText);
+            return;
+        default:
+            return;
+    }
+}
+
+void WaterTankComponent::HideForCountdown(CountdownHides hides) {
+    switch (hides) {
+        case CountdownHides::BUCKET:
+            SetShown(m_kova, false);
+            return;
+        default:
+            return;
+    }
+}
+
+void WaterTankComponent::ShowBuiltExtras() {
+    SetShown(m_snowArea, true);
 }
 
 bool WaterTankComponent::AllPiecesClosed() const {

@@ -1,7 +1,5 @@
 #pragma once
-// The water tank; once sold, the snow area pays its per-level water to the character. For now it restores its
-// record and level and opens its panel through the open-panel fill; buying, countdowns and the rest build on
-// this.
+// The water tank; its level sets the water a snow melt pays, and its workers melt snow into its pile.
 
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
@@ -13,17 +11,15 @@
 
 namespace TRUV {
 
+class BuyAndUpgradeWaterTankEvent;
+
 class WaterTankComponent final : public BuildComponent {
     ENGINE_COMPONENT(WaterTankComponent)
 public:
-    WaterTankComponent() { m_buildType = EBuildType::WATER_TANK; }
+    WaterTankComponent() : BuildComponent(EBuildType::WATER_TANK) {}
     void VisitFields(engine::FieldVisitor& v) override;
-    // Loads "water_tank_data" + m_id or adopts the default of m_id, then copies its level.
-    void Initialize() override;
-    // Writes the record under its key and id.
-    void SaveData();
+    void OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e);
     WaterTankModel& GetWaterTankModel() const { return *m_waterTankModel; }
-    bool HasRecord() const { return m_waterTankModel != nullptr; }
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const;
     // The pile collection, run as a routine of the character: pays the water in stock and shows the
@@ -32,12 +28,22 @@ public:
     const std::vector<engine::Handle<WaterComponent>>& GetPieces() const { return m_waters; }
 
 protected:
-    std::string_view OpenPanelTweenId() const override { return "OpenWaterTankPanel"; }
+    BuildingRecordView View() const override { return ViewOf(m_waterTankModel.get()); }
+    void LoadRecord() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
+    engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeWaterTankCancellation; }
+    void RunOwnLevelUpStep(LevelUpStep step) override;
+    void HideForCountdown(CountdownHides hides) override;
+    void ShowBuiltExtras() override;
 
 private:
     std::shared_ptr<WaterTankModel> m_waterTankModel;
     std::vector<engine::Handle<WaterComponent>> m_waters;
+    engine::Handle<engine::GameObject> m_snowArea;
+    engine::Handle<engine::GameObject> m_kova;
+    engine::CancelSlot timeForUpgradeWaterTankCancellation{*this};
 };
 
 }  // namespace TRUV

@@ -1,33 +1,85 @@
 #include "game/buildings/WoodFactoryComponent.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
-#include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace TRUV {
 
 void WoodFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
+    VisitSiteFields(v);
+    VisitTutorialTargets(v);
+    v.Field("m_woodSlotsParent", m_woodSlotsParent);
+    v.Field("m_woodsStackArea", m_woodsStackArea);
     v.Field("m_woods", m_woods);
 }
 
-void WoodFactoryComponent::Initialize() {
+void WoodFactoryComponent::LoadRecord() {
     m_woodFactoryModel =
-        LoadBuildingRecord(CommonTypes::WOOD_FACTORY_DATA_KEY, m_id, &SaveManager::GetWoodFactoryModelByID);
-    const WoodFactoryModel& record = *m_woodFactoryModel;
-    if (record.IsSold) ShowLevelSign(record.Level);
-    level = record.Level;
+        LoadBuildingRecord(std::string(Kind().saveKey), m_id, &SaveManager::GetWoodFactoryModelByID);
 }
 
-void WoodFactoryComponent::SaveData() {
-    if (m_woodFactoryModel) SaveBuildingRecord(CommonTypes::WOOD_FACTORY_DATA_KEY, m_id, *m_woodFactoryModel);
+void WoodFactoryComponent::AddListeners() {
+    EventService::AddListener(
+        EventCallback<BuyAndUpgradeWoodFactoryEvent>::Of<&WoodFactoryComponent::OnWoodFactoryBought>(this));
+}
+
+void WoodFactoryComponent::RemoveListeners() {
+    EventService::RemoveListener(
+        EventCallback<BuyAndUpgradeWoodFactoryEvent>::Of<&WoodFactoryComponent::OnWoodFactoryBought>(this));
+}
+
+void WoodFactoryComponent::OnWoodFactoryBought(BuyAndUpgradeWoodFactoryEvent& e) {
+    OnBought(e.ID, e.IsDiamond);
 }
 
 void WoodFactoryComponent::RaiseOpenPanelEvent() {
     OpenWoodFactoryPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void WoodFactoryComponent::RunOwnSoldStep(SoldStep step) {
+    switch (step) {
+        case SoldStep::RESET_PILE:
+            m_woodFactoryModel->CurrentWoodCount = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+void WoodFactoryComponent::RunOwnLevelUpStep(LevelUpStep step) {
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    switch (step) {
+        case LevelUpStep::SHOW_WOOD_SLOTS_PARENT:
+            SetShown(m_woodSlotsParent, true);
+            return;
+        case LevelUpStep::COLLECT_WOODS_HINT:
+            if (player && !player->Collect100Wood && player->BuildLumberjack) {
+                SetShown(m_woodsStackArea, false);
+                CallHook(Buildings().collect100WoodsText, *this);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void WoodFactoryComponent::ShowBuiltExtras() {
+    SetShown(m_woodSlotsParent, true);
+    SetShown(m_woodsStackArea, true);
+    SetShown(m_canvas, true);
 }
 
 bool WoodFactoryComponent::AllPiecesClosed() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The lumberjack; its level sets the wood the character earns per strike. For now it restores its record and
-// level and opens its panel through the open-panel fill; buying, countdowns and the rest build on this.
+// The lumberjack; its level sets the wood the character earns per strike and its workers chop logs into
+// its pile.
 
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
@@ -12,17 +12,15 @@
 
 namespace TRUV {
 
+class BuyAndUpgradeWoodFactoryEvent;
+
 class WoodFactoryComponent final : public BuildComponent {
     ENGINE_COMPONENT(WoodFactoryComponent)
 public:
-    WoodFactoryComponent() { m_buildType = EBuildType::WOOD_FACTORY; }
+    WoodFactoryComponent() : BuildComponent(EBuildType::WOOD_FACTORY) {}
     void VisitFields(engine::FieldVisitor& v) override;
-    // Loads "wood_factory_data" + m_id or adopts the default of m_id, then copies its level.
-    void Initialize() override;
-    // Writes the record under its key and id.
-    void SaveData();
+    void OnWoodFactoryBought(BuyAndUpgradeWoodFactoryEvent& e);
     WoodFactoryModel& GetWoodFactoryModel() const { return *m_woodFactoryModel; }
-    bool HasRecord() const { return m_woodFactoryModel != nullptr; }
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const;
     // The pile collection, run as a routine of the character: pays the logs in stock and shows the
@@ -31,12 +29,22 @@ public:
     const std::vector<engine::Handle<WoodComponent>>& GetPieces() const { return m_woods; }
 
 protected:
-    std::string_view OpenPanelTweenId() const override { return "OpenWoodFactoryPanel"; }
+    BuildingRecordView View() const override { return ViewOf(m_woodFactoryModel.get()); }
+    void LoadRecord() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
+    engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeRefugeCancellation; }
+    void RunOwnSoldStep(SoldStep step) override;
+    void RunOwnLevelUpStep(LevelUpStep step) override;
+    void ShowBuiltExtras() override;
 
 private:
     std::shared_ptr<WoodFactoryModel> m_woodFactoryModel;
     std::vector<engine::Handle<WoodComponent>> m_woods;
+    engine::Handle<engine::GameObject> m_woodSlotsParent;
+    engine::Handle<engine::GameObject> m_woodsStackArea;
+    engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 
 }  // namespace TRUV

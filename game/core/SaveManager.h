@@ -67,6 +67,7 @@ public:
     FurnitureComponentModel& GetFurnitureComponentModelByID(int id);
 
     SaveDefaults& Defaults() { return m_defaults; }
+    const SaveDefaults& Defaults() const { return m_defaults; }
     // Reads a defaults text (tests, tools); throws engine::TypedJsonError for a bad one.
     void LoadDefaults(const std::string& text);
 

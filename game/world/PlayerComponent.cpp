@@ -8,12 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
-#include "game/buildings/DiningHallComponent.h"
-#include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
-#include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/CameraManager.h"
@@ -39,38 +38,25 @@ Player* ThePlayer() {
     return manager ? manager->GetPlayer() : nullptr;
 }
 
-// Entering a building's zone starts its panel fill.
-template <class B>
-bool OpenIfTagged(engine::GameObject& other, const char* tag) {
-    if (!other.CompareTag(tag)) return false;
-    if (B* building = other.GetComponent<B>()) building->OpenPanel();
-    return true;
+// The building whose zone `other` is: a building's zone carries its kind's tag.
+BuildComponent* BuildingOfZone(const engine::GameObject& other) {
+    for (const BuildingKind& kind : AllBuildingKinds()) {
+        if (!other.CompareTag(kind.className)) continue;
+        BuildComponent* building = other.GetComponent<BuildComponent>();
+        return building && building->GetBuildType() == kind.type ? building : nullptr;
+    }
+    return nullptr;
 }
 
-// Leaving it stops the fill and gives the view back to the player's camera.
-template <class B>
-B* ResetIfTagged(engine::GameObject& other, const char* tag) {
-    if (!other.CompareTag(tag)) return nullptr;
-    B* building = other.GetComponent<B>();
-    if (!building) return nullptr;
+// Leaving a zone stops the fill and gives the view back to the player's camera.
+void ResetBuilding(const engine::GameObject& other) {
+    BuildComponent* building = BuildingOfZone(other);
+    if (!building) return;
     building->ResetOpenPanel();
     if (CameraManager* cameras = CameraManager::Registered())
         cameras->ChangeCamera(cameras->GetVirtualCamera(), building->GetBuildCamera());
-    return building;
-}
-
-void ResetBuilding(engine::GameObject& other) {
-    if (ResetIfTagged<RefugeComponent>(other, CommonTypes::REFUGE_COMPONENT_TAG)) {
+    if (building->GetBuildType() == EBuildType::REFUGE)
         CallHook(World().changeRefugeFurnitureContainersState, false);
-        return;
-    }
-    if (ResetIfTagged<DiningHallComponent>(other, CommonTypes::DINING_HALL_COMPONENT_TAG)) return;
-    if (ResetIfTagged<HospitalComponent>(other, CommonTypes::HOSPITAL_COMPONENT_TAG)) return;
-    if (ResetIfTagged<CampFireComponent>(other, CommonTypes::CAMP_FIRE_COMPONENT_TAG)) return;
-    if (ResetIfTagged<IronFactoryComponent>(other, CommonTypes::IRON_FACTORY_COMPONENT_TAG)) return;
-    if (ResetIfTagged<WoodFactoryComponent>(other, CommonTypes::WOOD_FACTORY_COMPONENT_TAG)) return;
-    if (ResetIfTagged<WaterTankComponent>(other, CommonTypes::WATER_TANK_COMPONENT_TAG)) return;
-    ResetIfTagged<CoalMineComponent>(other, CommonTypes::COAL_MINE_COMPONENT_TAG);
 }
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -172,15 +158,11 @@ void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
         }
         return;
     }
-    if (OpenIfTagged<RefugeComponent>(other, CommonTypes::REFUGE_COMPONENT_TAG) ||
-        OpenIfTagged<DiningHallComponent>(other, CommonTypes::DINING_HALL_COMPONENT_TAG) ||
-        OpenIfTagged<HospitalComponent>(other, CommonTypes::HOSPITAL_COMPONENT_TAG) ||
-        OpenIfTagged<CampFireComponent>(other, CommonTypes::CAMP_FIRE_COMPONENT_TAG) ||
-        OpenIfTagged<IronFactoryComponent>(other, CommonTypes::IRON_FACTORY_COMPONENT_TAG) ||
-        OpenIfTagged<WoodFactoryComponent>(other, CommonTypes::WOOD_FACTORY_COMPONENT_TAG) ||
-        OpenIfTagged<WaterTankComponent>(other, CommonTypes::WATER_TANK_COMPONENT_TAG) ||
-        OpenIfTagged<CoalMineComponent>(other, CommonTypes::COAL_MINE_COMPONENT_TAG))
+    // Entering a building's zone starts its panel fill.
+    if (BuildComponent* building = BuildingOfZone(other)) {
+        building->OpenPanel();
         return;
+    }
     if (other.CompareTag(CommonTypes::WOOD_STACK_AREA_TAG)) {
         WoodStackArea* area = other.GetComponent<WoodStackArea>();
         if (!area) return;

@@ -1,0 +1,34 @@
+#include "game/buildings/BuildingDevKeys.h"
+
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/core/DevKeys.h"
+#include "game/core/GameManager.h"
+#include "game/world/LevelComponent.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace TRUV {
+
+void BuildingDevKeys::Update() {
+    if (!DevKeysEnabled()) return;
+    const GameManager* manager = GameManager::Registered();
+    const LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
+    if (!level) return;
+    for (const BuildingKind& kind : AllBuildingKinds()) {
+        if (kind.devKey.empty() || !DevKeyDown(kind.devKey)) continue;
+        // Each building once, whichever registry lists it.
+        std::vector<BuildComponent*> buildings;
+        auto add = [&](BuildComponent* b) {
+            if (b && b->GetBuildType() == kind.type &&
+                std::find(buildings.begin(), buildings.end(), b) == buildings.end())
+                buildings.push_back(b);
+        };
+        for (const auto& b : level->GetAllBuildComponents()) add(b.Get());
+        for (const auto& hut : level->GetAllRefugeComponents()) add(hut.Get());
+        for (BuildComponent* b : buildings) b->RaiseByDevelopmentKey();
+    }
+}
+
+}  // namespace TRUV

@@ -1,0 +1,143 @@
+#pragma once
+// What the eight kinds of building do differently, in one table: one row per kind, with its save
+// key, tag, open-panel tween id, development key, the resource kinds its price may be paid in, how
+// its countdowns set up, and its start-up, sold-block and level-up steps as ordered lists. The
+// lifecycle that runs these steps is written once, in BuildComponent; a step only one kind has is
+// run by that kind's own class.
+
+#include "game/core/Enums.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace TRUV {
+
+// The steps of a building's start-up.
+enum class StartStep {
+    LISTENERS,           // the bought handler (and a producer's piece-created handler)
+    RECORD,              // the saved record, or the adopted editor default
+    FURNITURE_OPENING,   // the producers' pass over the pieces open at the saved level
+    SOLD_BLOCK,          // the kind's sold steps, when the record is sold (campfire: level above 0)
+    OFFLINE_RESUME,      // an upgrade marked at pause or quit resumes or completes
+    MESHES,              // the variant of the saved level is shown
+    WORKERS,             // the saved workers are placed
+    PLACES,              // the villagers' places of the current variant update their use
+    FURNITURE_STARTUP,   // every piece of both variants loads its record
+    LEVEL_COPY,          // level = record Level
+    CAPACITY,            // the worker capacity of the saved level
+    CAMPFIRE_BLEND,      // the fire's blend weight of the level, at once
+    CAMPFIRE_MODEL,      // the fire model of the level
+    CAMPFIRE_UNLOCKS,    // the buildings of every level reached, shown and open, without grants
+    CAMPFIRE_TASK_ROWS,  // the task list makes its rows
+};
+
+// The steps of the sold block at start-up.
+enum class SoldStep {
+    SHOW_OBJECT,
+    SHOW_WORK_SLOT_PARENT,
+    CLOSE_ROOF,
+    SIGN,  // the level sign, "LV {level}"
+    OPEN_FURNITURE,
+    RESET_PILE,        // the producers' pile count back to 0
+    OPEN_WALK_POINTS,  // the hut's walk points
+};
+
+// The steps of a level-up. A to K are the steps every kind shares in some order; the rest belong
+// to one or a few kinds.
+enum class LevelUpStep {
+    A_FLAGS,     // not upgrading, not bought, no diamond purchase
+    B_FEEDBACK,  // haptic and particle
+    C_HIDE_TIME_CANVAS,
+    D_HIDE_SITE,  // site hidden, building canvas shown
+    E_RISE,       // Level + 1 and the analytics line "<BuildName> Level <n>"
+    F_SOLD,
+    G_SIGN,  // the sign and the level copy
+    H_CLOSE_ROOF_SAVE,
+    I_MESH_VARIANT,
+    J_OPEN_FURNITURE,
+    K_CAPACITY,
+    SHOW_WORKERS,
+    SHOW_VILLAGERS,  // the hut's villagers
+    SITE_COMPLETE,   // "isComplete" on the site
+    SHOW_WORK_SLOT_PARENT,
+    FIRST_GRANT,  // a mine's first purchase pays its level-0 price amount in its own kind
+    CAMP_FIRE_CAN_BE_UPGRADE,
+    INCREASE_WORKER,     // the new level's worker count
+    PLACES,              // the villagers' places of the current variant
+    PANEL_REQUIREMENTS,  // the kind's panel refreshes its requirement lines
+    PANEL_PROGRESS,      // the kind's panel refreshes its furniture progress
+    TASK_STATUS,
+    WORKER_HEADER,
+    SAVE,
+    SAVE_PLAYER,
+    // One kind's own steps, run by its class.
+    OPEN_WALK_POINTS,        // hut
+    SHOW_WOOD_SLOTS_PARENT,  // lumberjack
+    COLLECT_WOODS_HINT,      // lumberjack
+    SHOW_SNOW_AREA,          // water tank
+    SHOW_BUCKET,             // water tank
+    SNOW_AREA_TUTORIAL,      // water tank
+    DINING_HALL_TUTORIAL,    // dining hall
+    DINING_HALL_OPEN,        // dining hall
+    HOSPITAL_TUTORIAL,       // hospital
+    HOSPITAL_OPEN,           // hospital
+    COAL_CHOP_TUTORIAL,      // coal mine
+    CAMPFIRE_SIGN,           // the campfire's sign without the level copy
+    CAMPFIRE_PANEL_LEVEL,
+    CAMPFIRE_BLEND,
+    CAMPFIRE_LEVEL_COPY,
+    CAMPFIRE_INDICES,
+    CAMPFIRE_MODEL,
+    CAMPFIRE_UNLOCKS,
+    CAMPFIRE_TEMPERATURE,
+    CAMPFIRE_CLEAR_ARROW,
+    CAMPFIRE_TASK_ROWS,
+    CAMPFIRE_LUMBERJACK_TUTORIAL,
+    CAMPFIRE_DINING_WOODS_TUTORIAL,
+};
+
+// What a countdown hides while it runs (beyond the site and the time canvas).
+enum class CountdownHides {
+    NOTHING,
+    WORKERS,
+    VILLAGERS,
+    VILLAGERS_AND_WALK_POINTS,
+    BUCKET,
+};
+
+// How the short (diamond) countdown counts its five seconds down.
+enum class ShortCountdown {
+    SITE,      // shows 00:00:05 .. 00:00:02, then the site's completion
+    HUT,       // shows 00:00:04 .. 00:00:01, then the site's completion
+    CAMPFIRE,  // shows 00:00:05 .. 00:00:01, then the level-up
+};
+
+struct BuildingKind {
+    EBuildType type;
+    std::string_view className;  // also its tag
+    std::string_view saveKey;
+    std::string_view openPanelTweenId;
+    std::string_view devKey;  // empty: none
+    // The kinds a price may be paid in; any other price is never payable.
+    std::vector<EResourcesType> accepts;
+    bool hasSite;               // a construction site, a model before the first purchase, mesh variants
+    bool hasWorkers;            // the six working buildings
+    bool diamondKeepsTime;      // a diamond purchase leaves the remaining time as it is
+    bool createOnPurchase;      // "isCreate" on the site at every purchase
+    EResourcesType firstGrant;  // the kind a first purchase grants (the mines), else NONE
+    CountdownHides timedHides;
+    CountdownHides shortHides;
+    ShortCountdown shortCountdown;
+    std::vector<StartStep> startUp;
+    std::vector<SoldStep> soldBlock;
+    std::vector<LevelUpStep> levelUp;
+
+    bool Accepts(EResourcesType kind) const;
+};
+
+// The row of a kind; every EBuildType but NONE has one.
+const BuildingKind& KindOf(EBuildType type);
+std::span<const BuildingKind> AllBuildingKinds();
+
+}  // namespace TRUV

@@ -1,0 +1,158 @@
+// The level-up: one level higher, then the kind's steps in the kind's order.
+
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/VibrationManager.h"
+
+namespace TRUV {
+
+void BuildComponent::BuyAndUpgradeRefuge() {
+    const BuildingRecordView record = View();
+    if (record.IsEmpty()) return;
+    if (*record.Level >= *record.MaxLevel) {
+        // Nothing to rise to: what was under way is over.
+        RunLevelUpStep(LevelUpStep::A_FLAGS);
+        RunLevelUpStep(LevelUpStep::C_HIDE_TIME_CANVAS);
+        SaveData();
+        return;
+    }
+    for (LevelUpStep step : Kind().levelUp) RunLevelUpStep(step);
+}
+
+void BuildComponent::PayFirstGrant() const {
+    const BuildingRecordView record = View();
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (!player || (record.IsSold && *record.IsSold)) return;
+    const PriceLine first = record.Price(0);
+    if (first.IsEmpty()) return;
+    const auto amount = static_cast<float>(first.counts->front());
+    if (Kind().firstGrant == EResourcesType::COAL) player->MineCount += amount;
+    if (Kind().firstGrant == EResourcesType::IRON) player->IronCount += amount;
+    player->SaveData();
+}
+
+void BuildComponent::RunLevelUpStep(LevelUpStep step) {
+    const BuildingRecordView record = View();
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    BuildingHooks& hooks = Buildings();
+    switch (step) {
+        case LevelUpStep::A_FLAGS:
+            *record.IsUpgradeStateActive = false;
+            IsBuyState = false;
+            DiamondActiveAfterBuyWithTime = false;
+            return;
+        case LevelUpStep::B_FEEDBACK:
+            if (const VibrationManager* haptics = VibrationManager::Registered())
+                haptics->PlayHaptic(EHapticType::HEAVY_IMPACT);
+            if (engine::ParticleSystem* particle = m_buyAndUpgradeParticle.Get()) particle->Play();
+            return;
+        case LevelUpStep::C_HIDE_TIME_CANVAS:
+            ShowLeftTimeCanvas(false);
+            return;
+        case LevelUpStep::D_HIDE_SITE:
+            SetShown(m_insaat, false);
+            SetShown(m_canvas, true);
+            return;
+        case LevelUpStep::E_RISE: {
+            *record.Level += 1;
+            const std::string line = BuildName + " Level " + std::to_string(*record.Level);
+            engine::Analytics::DesignEvent(line);
+            engine::Log::Info(line);
+            return;
+        }
+        case LevelUpStep::F_SOLD:
+            if (record.IsSold) *record.IsSold = true;
+            return;
+        case LevelUpStep::G_SIGN:
+            ShowLevelSign(*record.Level);
+            level = *record.Level;
+            return;
+        case LevelUpStep::H_CLOSE_ROOF_SAVE:
+            CloseRoof();
+            SaveData();
+            return;
+        case LevelUpStep::I_MESH_VARIANT: {
+            const int newLevel = *record.Level;
+            if (newLevel <= 3) {
+                SetMeshShown(0, true);
+                SetMeshShown(1, false);
+            }
+            if (newLevel == 4) {
+                SetMeshShown(0, false);
+                SetMeshShown(1, true);
+                if (record.MeshComponentIndex) *record.MeshComponentIndex += 1;
+                SaveData();
+            }
+            if (newLevel >= 4) {
+                SetMeshShown(0, false);
+                SetMeshShown(1, true);
+            }
+            return;
+        }
+        case LevelUpStep::J_OPEN_FURNITURE:
+            OpenFurniture();
+            return;
+        case LevelUpStep::K_CAPACITY:
+            ComputeCapacity();
+            CallHook(hooks.updateWorkerImages);
+            return;
+        case LevelUpStep::SHOW_WORKERS:
+            UpdateActiveWorkersState(true);
+            return;
+        case LevelUpStep::SHOW_VILLAGERS:
+            CallHook(hooks.updateActiveHumansState, *this, true);
+            return;
+        case LevelUpStep::SITE_COMPLETE:
+            FireSiteTrigger("isComplete");
+            return;
+        case LevelUpStep::SHOW_WORK_SLOT_PARENT:
+            SetShown(m_workSlotParent, true);
+            return;
+        case LevelUpStep::FIRST_GRANT:
+            PayFirstGrant();
+            return;
+        case LevelUpStep::CAMP_FIRE_CAN_BE_UPGRADE:
+            CallHook(Hooks().campFireCanBeUpgrade);
+            return;
+        case LevelUpStep::INCREASE_WORKER: {
+            const auto& counts = *record.WorkerCountPerLevel;
+            const auto index = static_cast<size_t>(*record.Level);
+            if (index < counts.size()) IncreaseWorker(counts[index]);
+            return;
+        }
+        case LevelUpStep::PLACES:
+            CallHook(hooks.updatePlaces, *this, true);
+            return;
+        case LevelUpStep::PANEL_REQUIREMENTS:
+            CallHook(hooks.showGereklilikTexts, m_buildType);
+            return;
+        case LevelUpStep::PANEL_PROGRESS:
+            CallHook(hooks.calculateProcessForUpgradeBuild, m_buildType);
+            return;
+        case LevelUpStep::TASK_STATUS:
+            CallHook(hooks.controlAllTaskStatus);
+            return;
+        case LevelUpStep::WORKER_HEADER:
+            CallHook(hooks.updateHeaderWorker);
+            return;
+        case LevelUpStep::SAVE:
+            SaveData();
+            return;
+        case LevelUpStep::SAVE_PLAYER:
+            if (player) player->SaveData();
+            return;
+        default:
+            RunOwnLevelUpStep(step);
+            return;
+    }
+}
+
+}  // namespace TRUV
