@@ -2,7 +2,9 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/GameComponents.h"
+#include "game/buildings/BuildingDefaultsCheck.h"
 #include "game/core/DataService.h"
+#include "game/core/SaveManager.h"
 #include "game/world/InstallWorld.h"
 
 namespace TRUV {
@@ -10,6 +12,7 @@ namespace TRUV {
 void InstallGame(engine::Engine&) {
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     InstallWorld();
+    SaveManager::SetDefaultsCheck(&CheckBuildingDefaults);
     // The data folder is known by now (the command line has set it).
     DataService::Init();
 }

@@ -6,7 +6,11 @@ import json
 LIST = "System.Collections.Generic.List`1[[{}]], mscorlib"
 INT, FLOAT = "System.Int32, mscorlib", "System.Single, mscorlib"
 WOOD, IRON, COAL, WATER = 1, 2, 3, 4
-MAX_LEVEL = 5
+MAX_LEVEL = 6
+# The seconds each upgrade takes, from level L to L + 1: a first purchase in seconds, the last
+# ones in tens of minutes. The entry of the last level is never counted down.
+WORKERS_PER_LEVEL = [1, 1, 0, 1, 0, 1, 0]
+TIMES = [10, 45, 180, 600, 1200, 2400, 0]
 
 
 def lst(tag, values):
@@ -21,17 +25,16 @@ def ints(values):
     return lst(INT, [int(v) for v in values])
 
 
-def requirements(entry, kinds, base):
+def requirements(entry, prices):
+    """One price line per level: (kind, amount), in a kind the building accepts."""
+    assert len(prices) == MAX_LEVEL + 1
     tag = "TRUV.{}, GameAssembly".format(entry)
-    rows = []
-    for level in range(MAX_LEVEL + 1):
-        kind = kinds[level % len(kinds)]
-        rows.append({"$type": tag, "ResourcesType": ints([kind]), "ResourcesCount": ints([base * (level + 1)])})
+    rows = [{"$type": tag, "ResourcesType": ints([kind]), "ResourcesCount": ints([amount])} for kind, amount in prices]
     return lst(tag, rows)
 
 
 def times():
-    return floats([10 * (level + 1) for level in range(MAX_LEVEL + 1)])
+    return floats(TIMES)
 
 
 def per_level(start, step, kind=floats):
@@ -47,6 +50,9 @@ def building(cls, tag_entry, kinds, base, extra_front, extra_back, sold_first=Tr
     return record
 
 
+WORKERS = ints(WORKERS_PER_LEVEL)
+
+
 def flags(worker=True):
     out = {"IsSold": False, "IsUpgradeStateActive": False, "MeshComponentIndex": 0}
     if worker:
@@ -59,39 +65,45 @@ campfire = {
     "$type": "CampFireModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL,
     "FireTimePerWoodIndex": 0, "DistanceIndex": 0, "IsUpgradeStateActive": False, "IsChanged": False,
     "IsGameSettingsDefault": True, "FireTimePerWood": per_level(30, 5),
-    "RequiredResources": requirements("RequiredResourcesForCampFire", [WOOD], 50),
+    "RequiredResources": requirements("RequiredResourcesForCampFire", [(WOOD, 400), (WOOD, 900), (IRON, 700), (WOOD, 2500),
+                                                                   (WATER, 1800), (IRON, 4000), (WOOD, 9000)]),
     "UpgradeCompleteTimes": times(), "PlayerSpeedPerUpgrade": per_level(0, 0.5),
     "ResourceSpeedPerUpgrade": per_level(1, 0.1), "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False,
 }
 
 coal = {"$type": "CoalMineModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL, **flags(),
         "CurrentCoalCount": 0, "ChoppingMineSpeed": per_level(1, 0.1), "EarnMineMultiplier": per_level(1, 1, ints),
-        "RequiredResources": requirements("RequiredResourcesForCoalMine", [WOOD, IRON], 60),
+        "RequiredResources": requirements("RequiredResourcesForCoalMine", [(COAL, 650), (WOOD, 1200), (IRON, 900), (COAL, 2000),
+                                                                   (WOOD, 3500), (IRON, 5000), (COAL, 8000)]),
         "UpgradeCompleteTimes": times(), "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
-        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": per_level(1, 0, ints),
+        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": WORKERS,
         "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
 iron = {"$type": "IronFactoryModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL, **flags(),
         "CurrentIronCount": 0, "IronDiggSpeed": per_level(1, 0.1), "EarnIronCount": per_level(1, 1, ints),
-        "RequiredResources": requirements("RequiredResourcesForIronFactory", [WOOD, COAL], 60),
+        "RequiredResources": requirements("RequiredResourcesForIronFactory", [(IRON, 1000), (WOOD, 1500), (WATER, 1000),
+                                                                       (IRON, 2500), (WOOD, 4000), (WATER, 5000),
+                                                                       (IRON, 9000)]),
         "UpgradeCompleteTimes": times(), "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
-        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": per_level(1, 0, ints),
+        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": WORKERS,
         "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
 wood = {"$type": "WoodFactoryModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL,
         "IsSold": False, "IsUpgradeStateActive": False, "MeshComponentIndex": 0, "CurrentWorkerCount": 0,
         "CurrentWoodCount": 0, "IsChanged": False, "IsGameSettingsDefault": True,
         "ChoppingWoodSpeed": per_level(1, 0.1), "EarnWoodMultiplier": per_level(1, 1),
-        "RequiredResources": requirements("RequiredResourcesForWoodFactory", [WOOD], 40),
+        "RequiredResources": requirements("RequiredResourcesForWoodFactory", [(WOOD, 60), (WOOD, 500), (IRON, 400), (WOOD, 1800),
+                                                                       (WATER, 1500), (IRON, 3000), (WOOD, 7000)]),
         "UpgradeCompleteTimes": times(), "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
-        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": per_level(1, 0, ints),
+        "EarnWoodMultiplierForPlayer": per_level(1, 1), "WorkerCountPerLevel": WORKERS,
         "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
 water = {"$type": "WaterTankModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL, **flags(),
          "CurrentWaterCount": 0, "MeltSnowSpeed": per_level(1, 0.1), "EarnWaterCountPerLevel": per_level(1, 1, ints),
          "EarnDiamondFromHumansPerLevel": per_level(1, 1, ints),
-         "RequiredResources": requirements("RequiredResourcesForWaterTank", [WOOD, IRON], 50),
-         "UpgradeCompleteTimes": times(), "WorkerCountPerLevel": per_level(1, 0, ints),
+         "RequiredResources": requirements("RequiredResourcesForWaterTank", [(WOOD, 300), (IRON, 600), (WOOD, 1500), (WATER, 1200),
+                                                                     (IRON, 3000), (WOOD, 5000), (WATER, 8000)]),
+         "UpgradeCompleteTimes": times(), "WorkerCountPerLevel": WORKERS,
          "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints), "EarnWoodMultiplierForPlayer": per_level(1, 1),
          "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
@@ -99,16 +111,18 @@ hospital = {"$type": "HospitalModel, GameAssembly", "ID": 0, "Level": 0, "MaxLev
             "HealSpeedIndex": 0, "CapacityIndex": 0, "PeopleStayTime": 10.0, "IsUpgradeStateActive": False,
             "IsSold": False, "MeshComponentIndex": 0, "CurrentWorkerCount": 0, "IsChanged": False,
             "IsGameSettingsDefault": True, "HealSpeed": per_level(10, -1),
-            "RequiredResources": requirements("RequiredResourcesForHospital", [WOOD, WATER], 70),
+            "RequiredResources": requirements("RequiredResourcesForHospital", [(WOOD, 500), (WATER, 700), (IRON, 1200), (WOOD, 2500),
+                                                                    (WATER, 3000), (IRON, 4500), (WOOD, 8000)]),
             "EarnDiamondFromHumansPerLevel": per_level(1, 1, ints), "UpgradeCompleteTimes": times(),
-            "WorkerCountPerLevel": per_level(1, 0, ints), "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
+            "WorkerCountPerLevel": WORKERS, "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
             "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
 dining = {"$type": "DiningHallModel, GameAssembly", "ID": 0, "Level": 0, "MaxLevel": MAX_LEVEL, **flags(),
           "UpgradeCompleteTimes": times(), "CookTime": per_level(5, -0.5), "TakeCookTime": per_level(3, -0.25),
           "EatTime": per_level(6, -0.5), "EarnDiamondFromHumansPerLevel": per_level(1, 1, ints),
-          "RequiredResources": requirements("RequiredResourcesForDiningHall", [WOOD, WATER], 60),
-          "WorkerCountPerLevel": per_level(1, 0, ints), "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
+          "RequiredResources": requirements("RequiredResourcesForDiningHall", [(WOOD, 150), (WATER, 400), (COAL, 800), (WOOD, 2000),
+                                                                      (IRON, 2500), (COAL, 4000), (WATER, 7000)]),
+          "WorkerCountPerLevel": WORKERS, "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
           "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
 
@@ -116,7 +130,8 @@ def hut(id_):
     return {"$type": "TRUV.RefugeModel, GameAssembly", "FurnitureName": "Hut {}".format(id_ + 1), "ID": id_,
             "Level": 0, "MaxLevel": MAX_LEVEL, **flags(worker=False), "HumanCapacity": per_level(4, 4, ints),
             "UpgradeCompleteTimes": times(),
-            "RequiredResources": requirements("RequiredResourcesForRefuge", [WOOD], 30),
+            "RequiredResources": requirements("RequiredResourcesForRefuge", [(WOOD, 100), (WOOD, 400), (IRON, 500), (WOOD, 1500),
+                                                                 (WATER, 1500), (IRON, 3000), (WOOD, 6000)]),
             "TotalUpgradeIndexForAllFurniture": per_level(2, 2, ints),
             "OfflineTime": 0.0, "OfflineString": None, "OfflineBool": False}
 
@@ -132,7 +147,7 @@ defaults = {
     "UIWoodFactoryFurnitureModels": lst(FURNITURE, []),
     "UIIronFactoryFurnitureModels": lst(FURNITURE, []),
     "UICoalMineFurnitureModels": lst(FURNITURE, []),
-    "AllRefugeModels": lst("TRUV.RefugeModel, GameAssembly", [hut(0), hut(1)]),
+    "AllRefugeModels": lst("TRUV.RefugeModel, GameAssembly", [hut(i) for i in range(7)]),
     "CampFireModel": lst("CampFireModel, GameAssembly", [campfire]),
     "WoodFactoryModel": lst("WoodFactoryModel, GameAssembly", [wood]),
     "IronFactoryModel": lst("IronFactoryModel, GameAssembly", [iron]),

@@ -19,7 +19,9 @@ NavGeometry NavSystem::CollectGeometry(Scene& scene) {
     for (GameObject* root : scene.RootObjects()) {
         if (!root->IsAlive()) continue;
         for (NavWalkable* ground : root->GetComponentsInChildren<NavWalkable>()) ground->AddTo(geometry);
-        for (NavObstacle* obstacle : root->GetComponentsInChildren<NavObstacle>()) obstacle->AddTo(geometry);
+        for (NavObstacle* obstacle : root->GetComponentsInChildren<NavObstacle>(true))
+            if (obstacle->IsEvenWhenHidden() || obstacle->GetGameObject().ActiveInHierarchy())
+                obstacle->AddTo(geometry);
     }
     return geometry;
 }

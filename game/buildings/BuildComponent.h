@@ -115,6 +115,8 @@ protected:
     virtual void RunOwnLevelUpStep(LevelUpStep) {}
     // The hut and the water tank hide more than the site while they count down.
     virtual void HideForCountdown(CountdownHides) {}
+    // The amount a mine's first purchase grants: its level-0 price as the content gave it.
+    virtual float FirstGrantAmount() const { return 0.0f; }
     // What a built building shows beyond its variant (the water tank's snow, the lumberjack's
     // slots and pile).
     virtual void ShowBuiltExtras() {}

@@ -30,9 +30,7 @@ void BuildComponent::PayFirstGrant() const {
     GameManager* manager = GameManager::Registered();
     Player* player = manager ? manager->GetPlayer() : nullptr;
     if (!player || (record.IsSold && *record.IsSold)) return;
-    const PriceLine first = record.Price(0);
-    if (first.IsEmpty()) return;
-    const auto amount = static_cast<float>(first.counts->front());
+    const float amount = FirstGrantAmount();
     if (Kind().firstGrant == EResourcesType::COAL) player->MineCount += amount;
     if (Kind().firstGrant == EResourcesType::IRON) player->IronCount += amount;
     player->SaveData();

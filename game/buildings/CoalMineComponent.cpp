@@ -76,4 +76,14 @@ engine::Routine CoalMineComponent::CollectCoalFromCoalsStackArea() {
     co_return;
 }
 
+float CoalMineComponent::FirstGrantAmount() const {
+    const SaveManager* defaults = SaveManager::Registered();
+    if (defaults)
+        for (const CoalMineModel& record : defaults->DefaultsAsLoaded().CoalMineModel)
+            if (record.ID == m_id && !record.RequiredResources.empty() &&
+                !record.RequiredResources[0].ResourcesCount.empty())
+                return static_cast<float>(record.RequiredResources[0].ResourcesCount[0]);
+    return 0.0f;
+}
+
 }  // namespace TRUV

@@ -36,6 +36,7 @@ protected:
     void RaiseOpenPanelEvent() override;
     engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeCoalMineCancellation; }
     void RunOwnSoldStep(SoldStep step) override;
+    float FirstGrantAmount() const override;
     void RunOwnLevelUpStep(LevelUpStep step) override;
 
 private:

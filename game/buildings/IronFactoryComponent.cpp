@@ -66,4 +66,14 @@ engine::Routine IronFactoryComponent::CollectIronFromIronsStackArea() {
     co_return;
 }
 
+float IronFactoryComponent::FirstGrantAmount() const {
+    const SaveManager* defaults = SaveManager::Registered();
+    if (defaults)
+        for (const IronFactoryModel& record : defaults->DefaultsAsLoaded().IronFactoryModel)
+            if (record.ID == m_id && !record.RequiredResources.empty() &&
+                !record.RequiredResources[0].ResourcesCount.empty())
+                return static_cast<float>(record.RequiredResources[0].ResourcesCount[0]);
+    return 0.0f;
+}
+
 }  // namespace TRUV

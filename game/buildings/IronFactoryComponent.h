@@ -36,6 +36,7 @@ protected:
     void RaiseOpenPanelEvent() override;
     engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeRefugeCancellation; }
     void RunOwnSoldStep(SoldStep step) override;
+    float FirstGrantAmount() const override;
 
 private:
     std::shared_ptr<IronFactoryModel> m_ironFactoryModel;

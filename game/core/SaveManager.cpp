@@ -55,6 +55,8 @@ void SaveManager::Awake() {
 void SaveManager::LoadDefaults(const std::string& text) {
     SaveDefaults loaded;
     engine::FromTypedJson(text, loaded);
+    if (defaultsCheck) defaultsCheck(loaded);
+    m_asLoaded = loaded;
     m_defaults = std::move(loaded);
 }
 

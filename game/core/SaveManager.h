@@ -68,12 +68,20 @@ public:
 
     SaveDefaults& Defaults() { return m_defaults; }
     const SaveDefaults& Defaults() const { return m_defaults; }
-    // Reads a defaults text (tests, tools); throws engine::TypedJsonError for a bad one.
+    // The defaults as the content gave them: adopted records change in the registry, this copy
+    // does not.
+    const SaveDefaults& DefaultsAsLoaded() const { return m_asLoaded; }
+    // Reads a defaults text (tests, tools); throws engine::TypedJsonError for a bad one, or the
+    // installed check's error for records the game cannot run on.
     void LoadDefaults(const std::string& text);
+    // The check every defaults text passes before it is taken (the buildings install theirs).
+    static void SetDefaultsCheck(void (*check)(const SaveDefaults&)) { defaultsCheck = check; }
 
 private:
     std::string m_defaultsPath;
     SaveDefaults m_defaults;
+    SaveDefaults m_asLoaded;
+    static inline void (*defaultsCheck)(const SaveDefaults&) = nullptr;
 };
 
 }  // namespace TRUV

@@ -136,32 +136,72 @@ def image(name, sprite, size=(100, 100), **fields):
     return obj(name, None, [{"type": "UiRect", "size": list(size)}, c])
 
 
-def building(name, tag, cls, position, fields, house, zone=(3.2, 2.2), extra_children=(), facing=0):
+def time_canvas(position):
+    """The countdown display over a site, hidden until a purchase."""
+    return world_canvas("TimeCanvas", position, [label("Time", "00:00:00", (300, 70), font=56, hex_text="#FFFFFF")],
+                        size=(3, 0.7), active=False)
+
+
+def burst():
+    return obj("Particle", [0, 1.5, 0], [{"type": "ParticleSystem", "playOnAwake": False, "looping": False,
+                                          "duration": 0.3, "burst": 40, "rate": 0, "lifetime": 0.9, "speed": 3.5,
+                                          "spread": 80, "size": 0.25, "gravity": 4}])
+
+
+def building(name, tag, cls, position, fields, house, zone=(3.2, 2.2), extra_children=(), facing=0, shown=False):
     """A building site: the root carries the building, its tag and its trigger pad in front of the
-    door (towards -z before `facing` turns it); children draw the house and hold the sign, the
-    open-panel fill and the panel camera."""
+    door (towards -z before `facing` turns it); children draw the two variants of the house, the
+    model before purchase and the construction site, and hold the sign, the countdown, the
+    open-panel fill and the panel camera. A site stands on the navigation mesh as an obstacle
+    whether it is shown or not; a locked building is hidden until the campfire opens it."""
     w, d, h, wall, roof = house
+
+    def house_variant(vname, scale, wall_colour, roof_colour, extra=()):
+        hw, hd, hh = w * scale, d * scale, h * scale
+        return obj(vname, [0, 0, 0], [{"type": "MeshComponent"}], [
+            obj("House", [0, hh / 2, 1.5], [shape("box", wall_colour), {"type": "BoxCollider", "size": [1, 1, 1]}],
+                scale=[hw, hh, hd]),
+            obj("Roof", [0, hh + 0.7 * scale, 1.5], [shape("cone", roof_colour)], scale=[hw * 1.25, 1.4 * scale, hd * 1.25]),
+            obj("Door", [0, 0.7, 1.5 - hd / 2 - 0.02], [shape("box", "#5A3A22")], scale=[0.9, 1.4, 0.1]),
+        ] + list(extra), active=False)
+
+    tower = [obj("Tower", [w * 0.45, h * 0.9, 1.5 + d * 0.35], [shape("box", wall)], scale=[0.9, h * 1.8, 0.9])]
     children = [
-        obj("House", [0, h / 2, 1.5], [shape("box", wall), {"type": "BoxCollider", "size": [1, 1, 1]},
-                                       {"type": "NavObstacle", "size": [1, 1, 1]}], scale=[w, h, d]),
-        obj("Roof", [0, h + 0.7, 1.5], [shape("cone", roof)], scale=[w * 1.25, 1.4, d * 1.25]),
-        obj("Door", [0, 0.7, 1.5 - d / 2 - 0.02], [shape("box", "#5A3A22")], scale=[0.9, 1.4, 0.1]),
+        obj("Footprint", [0, h / 2, 1.5], [{"type": "NavObstacle", "size": [w * 1.15, h, d * 1.15], "evenWhenHidden": True}]),
+        house_variant("Mesh01", 1.0, wall, roof),
+        house_variant("Mesh02", 1.15, wall, roof, tower),
+        obj("BeforeBought", [0, 0, 1.5], None, [
+            obj("Frame", [0, 0.15, 0], [shape("box", "#C9B79C")], scale=[w * 0.9, 0.3, d * 0.9]),
+            obj("Stakes", [0, 0.6, 0], [shape("box", "#8B6B4A")], scale=[w * 0.9, 0.9, 0.12]),
+        ]),
+        obj("Insaat", [0, 0, 1.5], [{"type": "Animator", "controller": "controllers/ConstructionSite.json"}], [
+            obj("Scaffold", [0, h / 2, 0], [shape("box", "#D9A441")], scale=[w * 0.95, h, d * 0.95]),
+            obj("Beam", [0, h + 0.1, 0], [shape("box", "#8B5A2B")], scale=[w * 1.05, 0.2, 0.25]),
+        ], active=False),
+        obj("Canvas", [0, 0, 0], None, active=False),
         obj("Pad", [0, 0.02, -1.2], [shape("plane", "#C9B79C", False)], scale=[zone[0] / 10, 1, zone[1] / 10]),
         world_canvas("Sign", [w / 2 + 0.6, 1.6, -0.4], [label("Level", "LV 0", font=48, hex_text="#FFE08A")],
                      active=False),
+        time_canvas([0, h + 1.8, 0]),
+        burst(),
         world_canvas("OpenPanel", [0, 2.2, -1.2], [
             image("Fill", "#FFFFFF", (120, 120), fill=0, fillMethod="radial", fillOrigin="top"),
         ], size=(1.2, 1.2)),
-        obj("BuildCamera", [0, 9, -11], [{"type": "VirtualCamera", "priority": 0, "lookAt": name + "/House"}]),
+        obj("BuildCamera", [0, 9, -11], [{"type": "VirtualCamera", "priority": 0, "lookAt": name + "/Footprint"}]),
     ] + list(extra_children)
     comp = {"type": cls, "BuildName": fields.pop("BuildName"), "TourCamera": name + "/BuildCamera",
             "m_buildCamera": name + "/BuildCamera", "m_openPanelSlider": name + "/OpenPanel/Fill",
-            "m_tabelaObject": name + "/Sign", "m_levelText": name + "/Sign/Level"}
+            "m_tabelaObject": name + "/Sign", "m_levelText": name + "/Sign/Level",
+            "m_leftTimeCanvas": name + "/TimeCanvas", "m_leftTimeText": name + "/TimeCanvas/Time",
+            "m_buyAndUpgradeParticle": name + "/Particle",
+            "MeshComponents": [name + "/Mesh01", name + "/Mesh02"], "m_insaat": name + "/Insaat",
+            "m_beforeBoughtModel": name + "/BeforeBought", "m_canvas": name + "/Canvas"}
     comp.update(fields)
+    extra = {} if shown else {"active": False}
     return obj(name, position, [
         comp,
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, -1.2], "size": [zone[0], 1, zone[1]]},
-    ], children, tag=tag, rotation=[0, facing, 0])
+    ], children, tag=tag, rotation=[0, facing, 0], **extra)
 
 
 def pile(name, tag, component, position, piece_type, piece_shape, piece_colour, count, open_pieces=False,
@@ -198,17 +238,34 @@ def village():
                                          {"type": "NavObstacle"}], scale=size))
 
     # The campfire at the centre, with its marker.
+    # The buildings each campfire level opens, in the order the tutorial visits them.
+    unlocks = [["Lumberjack", "Hut1", "DiningHall"], ["WaterTank", "Hospital"], ["StoneMine"],
+               ["IronMine", "Hut2", "Hut3"], ["Hut4", "Hut5"], ["Hut6", "Hut7"]]
+    fires = [obj("Fire%d" % (i + 1), [0, 0.6 + 0.12 * i, 0], [shape("cone", "#FF8C1A", False)],
+                 scale=[0.5 + 0.12 * i, 0.7 + 0.2 * i, 0.5 + 0.12 * i], active=False) for i in range(len(unlocks))]
     campfire = obj("CampFire", [0, 0, 0], [
         {"type": "CampFireComponent", "BuildName": "Campfire", "m_id": 0, "TourCamera": "CampFire/BuildCamera",
          "m_buildCamera": "CampFire/BuildCamera", "m_openPanelSlider": "CampFire/OpenPanel/Fill",
-         "m_tabelaObject": "CampFire/Sign", "m_levelText": "CampFire/Sign/Level"},
+         "m_tabelaObject": "CampFire/Sign", "m_levelText": "CampFire/Sign/Level",
+         "m_leftTimeCanvas": "CampFire/TimeCanvas", "m_leftTimeText": "CampFire/TimeCanvas/Time",
+         "m_buyAndUpgradeParticle": "CampFire/Particle",
+         "m_campFireAllObjects": ["CampFire/" + f["name"] for f in fires],
+         "m_allLevelBlendValue": [0.0, 20.0, 35.0, 50.0, 65.0, 80.0, 100.0], "m_blendCompleteTime": 1.5,
+         "m_skinnedMeshRendererForBlendShape": "CampFire/Flame",
+         "m_upgradeBuildCanvas": "CampFire/Marker", "m_3dArrow": "CampFire/Marker/Model",
+         "m_buildComponentsForOpenPerLevel": [{"UpcomingBuildComponents": names} for names in unlocks]},
         {"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 0.5, 0]},
     ], [
         obj("Stones", [0, 0.15, 0], [shape("cylinder", "#8E8E8E"), {"type": "SphereCollider", "radius": 0.6},
                                       {"type": "NavObstacle", "size": [2, 1, 2]}], scale=[1.8, 0.15, 1.8]),
         obj("LogA", [0, 0.35, 0], [shape("cylinder", "#6B4A2B")], rotation=[90, 30, 0], scale=[0.25, 0.7, 0.25]),
         obj("LogB", [0, 0.35, 0], [shape("cylinder", "#6B4A2B")], rotation=[90, -30, 0], scale=[0.25, 0.7, 0.25]),
-        obj("Flame", [0, 0.9, 0], [shape("cone", "#FF8C1A", False)], scale=[0.8, 1.1, 0.8]),
+        obj("Flame", [0, 0.9, 0], [shape("cone", "#FF8C1A", False),
+                                    {"type": "BlendShapes", "shapes": [{"name": "Size", "weight": 0.0}]}],
+            scale=[0.8, 1.1, 0.8]),
+        time_canvas([0, 3.6, 0]),
+        burst(),
+    ] + fires + [
         world_canvas("Sign", [1.8, 1.6, 0], [label("Level", "LV 0", font=48, hex_text="#FFE08A")], active=False),
         world_canvas("OpenPanel", [0, 2.6, 0], [
             image("Fill", "#FFFFFF", (120, 120), fill=0, fillMethod="radial", fillOrigin="top")], size=(1.2, 1.2)),
@@ -259,23 +316,40 @@ def village():
 
     # The eight kinds of building; the campfire is above. (w, d, h, wall colour, roof colour)
     hut = (3.0, 3.0, 2.2, "#B5835A", "#7B2E2E")
+    huts = [("Hut1", [-9, 0, 6]), ("Hut2", [-9, 0, 14]), ("Hut3", [-3, 0, 15]), ("Hut4", [3, 0, 15]),
+            ("Hut5", [-16, 0, 10]), ("Hut6", [-16, 0, 17]), ("Hut7", [16, 0, 12])]
     sites = [
-        building("Hut1", "RefugeComponent", "RefugeComponent", [-9, 0, 6], {"BuildName": "Hut", "m_id": 0}, hut,
-                 extra_children=[marker("Hut1")]),
-        building("Hut2", "RefugeComponent", "RefugeComponent", [-9, 0, 14], {"BuildName": "Hut", "m_id": 1}, hut),
-        building("DiningHall", "DiningHallComponent", "DiningHallComponent", [9, 0, 6], {"BuildName": "Dining Hall", "m_id": 0},
+        building(hname, "RefugeComponent", "RefugeComponent", pos,
+                 {"BuildName": "Hut %d" % (i + 1), "m_id": i,
+                  **({"m_upgradeBuildCanvas": "Hut1/Marker", "m_3dArrow": "Hut1/Marker/Model"} if i == 0 else {})},
+                 hut, extra_children=[marker(hname)] if i == 0 else ())
+        for i, (hname, pos) in enumerate(huts)
+    ] + [
+        building("DiningHall", "DiningHallComponent", "DiningHallComponent", [9, 0, 6],
+                 {"BuildName": "Dining Hall", "m_id": 0, "m_upgradeBuildCanvas": "DiningHall/Marker",
+                  "m_3dArrow": "DiningHall/Marker/Model"},
                  (4.5, 3.5, 2.6, "#C79A5B", "#8E3B1F"), extra_children=[marker("DiningHall")]),
         building("Hospital", "HospitalComponent", "HospitalComponent", [9, 0, 14], {"BuildName": "Hospital", "m_id": 0},
                  (4.0, 3.5, 2.6, "#EDEDED", "#C0392B")),
         building("Lumberjack", "WoodFactoryComponent", "WoodFactoryComponent", [-16, 0, -2],
-                 {"BuildName": "Lumberjack", "m_id": 0, "m_woods": wood_pieces},
-                 (3.6, 3.0, 2.4, "#8B5E3C", "#4E342E"), extra_children=[marker("Lumberjack")]),
+                 {"BuildName": "Lumberjack", "m_id": 0, "m_woods": wood_pieces, "m_woodSlotsParent": "Lumberjack/WoodSlots",
+                  "m_woodsStackArea": "WoodPile", "m_upgradeBuildCanvas": "Lumberjack/Marker",
+                  "m_3dArrow": "Lumberjack/Marker/Model"},
+                 (3.6, 3.0, 2.4, "#8B5E3C", "#4E342E"),
+                 extra_children=[marker("Lumberjack"), obj("WoodSlots", [2.6, 0, 0], None, active=False)]),
         building("IronMine", "IronFactoryComponent", "IronFactoryComponent", [17, 0, -3],
-                 {"BuildName": "Iron Mine", "m_id": 0, "m_irons": iron_pieces}, (3.6, 3.0, 2.4, "#7D7D7D", "#B7410E")),
+                 {"BuildName": "Iron Mine", "m_id": 0, "m_irons": iron_pieces, "m_workSlotParent": "IronMine/WorkSlots"},
+                 (3.6, 3.0, 2.4, "#7D7D7D", "#B7410E"),
+                 extra_children=[obj("WorkSlots", [-2.6, 0, 0], None, active=False)]),
         building("StoneMine", "CoalMineComponent", "CoalMineComponent", [17, 0, -14],
-                 {"BuildName": "Stone Mine", "m_id": 0, "m_coals": coal_pieces}, (3.6, 3.0, 2.4, "#6E6E6E", "#3B3B3B")),
+                 {"BuildName": "Stone Mine", "m_id": 0, "m_coals": coal_pieces, "m_workSlotParent": "StoneMine/WorkSlots"},
+                 (3.6, 3.0, 2.4, "#6E6E6E", "#3B3B3B"),
+                 extra_children=[obj("WorkSlots", [-2.6, 0, 0], None, active=False)]),
         building("WaterTank", "WaterTankComponent", "WaterTankComponent", [-18, 0, -19],
-                 {"BuildName": "Water Tank", "m_id": 0, "m_waters": water_pieces}, (3.0, 3.0, 3.2, "#5DADE2", "#2E86C1")),
+                 {"BuildName": "Water Tank", "m_id": 0, "m_waters": water_pieces, "m_kova": "WaterTank/Bucket"},
+                 (3.0, 3.0, 3.2, "#5DADE2", "#2E86C1"),
+                 extra_children=[obj("Bucket", [1.9, 0.3, -0.6], [shape("cylinder", "#8E8E8E")], scale=[0.35, 0.3, 0.35],
+                                     active=False)]),
     ]
     children += sites
 
@@ -335,7 +409,7 @@ def village():
     level = {
         "type": "LevelComponent",
         "m_allBuildComponents": ["CampFire", "DiningHall", "Hospital", "Lumberjack", "IronMine", "StoneMine", "WaterTank"],
-        "m_allRefugeComponents": ["Hut1", "Hut2"],
+        "m_allRefugeComponents": [n for n, _ in huts],
         "m_allDiningHallComponents": ["DiningHall"],
         "m_allHospitalComponents": ["Hospital"],
         "m_allWaterTankComponents": ["WaterTank"],
@@ -350,7 +424,7 @@ def village():
         "m_diningHallWoodStackArea": "DiningHallWoods",
     }
     root = {"//": "Written by tools/levelgen/make_village.py; edit the generator, not this file.", "name": "Level0",
-            "components": [level], "children": children}
+            "components": [level, {"type": "BuildingDevKeys"}], "children": children}
     return root
 
 

@@ -1,0 +1,294 @@
+// The buildings in the real main scene, in process, driven through their buy-and-upgrade events
+// as the panels will drive them: countdown labels and saves, construction, the rise, the
+// diamond completion, and what a kill or a quit in the middle leaves for the next start.
+
+#include "engine/Engine.h"
+#include "engine/EngineSetup.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/InstallGame.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/WorldHooks.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace TRUV;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+T& Must(T* object) {
+    if (!object) throw std::runtime_error("the main scene lacks an object the test needs");
+    return *object;
+}
+
+class BuildingLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snowhold-buildings-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        fs::remove_all(folder);
+    }
+    void Start() {
+        engine::AppData::SetDataFolder(folder);
+        engine::Preferences::Reload();
+        engine::Log::SetQuiet(true);
+        ResetHooks();
+        ResetWorldHooks();
+        ResetBuildingHooks();
+        game = std::make_unique<engine::Engine>();
+        engine::InstallEngineSystems(*game);
+        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+        engine::UseContentScenes(*game);
+        InstallGame(*game);
+        game->LoadScene("MainScene");
+        Run(0.1);
+    }
+    // Drops the engine without its quit callbacks, as a kill would.
+    void Stop() {
+        game.reset();
+        ResetBuildingHooks();
+    }
+    void Run(double seconds) {
+        const double end = engine::Time::GetTime() + seconds - 1e-9;
+        while (engine::Time::GetTime() < end) game->Step(1.0f / 60.0f);
+    }
+    LevelComponent& Level() const { return Must(Must(GameManager::Registered()).GetLevelComponent()); }
+    Player& ThePlayer() const { return Must(Must(GameManager::Registered()).GetPlayer()); }
+    // The lumberjack, shown and open as the campfire's first level leaves it.
+    WoodFactoryComponent& Lumberjack() const {
+        WoodFactoryComponent& lumberjack = Must(Level().GetAllWoodFactoryComponents().at(0).Get());
+        lumberjack.GetGameObject().SetActive(true);
+        lumberjack.IsOpen = true;
+        return lumberjack;
+    }
+    CampFireComponent& CampFire() const { return Must(Level().GetCampFireComponent()); }
+    nlohmann::json File(const std::string& name) const {
+        std::ifstream in(folder / (name + ".json"));
+        return in ? nlohmann::json::parse(in) : nlohmann::json();
+    }
+    // The lumberjack's label once per frame, each new text once.
+    std::vector<std::string> WatchLabel(BuildComponent& building, double seconds) {
+        std::vector<std::string> seen;
+        const double end = engine::Time::GetTime() + seconds;
+        while (engine::Time::GetTime() < end) {
+            const std::string text = building.LeftTimeText();
+            if (seen.empty() || seen.back() != text) seen.push_back(text);
+            game->Step(1.0f / 60.0f);
+        }
+        return seen;
+    }
+    void SetRemaining(BuildComponent& building, float seconds) const {
+        const BuildingRecordView record = building.Record();
+        Must(record.RemainingTime(Must(record.Level))) = seconds;
+    }
+    fs::path folder;
+    std::unique_ptr<engine::Engine> game;
+};
+
+}  // namespace
+
+TEST_F(BuildingLifecycleTest, ATimedPurchaseCountsDownSavingEachTickAndRisesElevenSecondsLater) {
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    SetRemaining(lumberjack, 10.0f);
+    EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(0, false));
+    EXPECT_EQ(lumberjack.LeftTimeText(), "00:00:10");
+    EXPECT_FLOAT_EQ(File("wood_factory_data0")["UpgradeCompleteTimes"]["$values"][0].get<float>(), 9.0f);
+    EXPECT_TRUE(File("wood_factory_data0")["IsUpgradeStateActive"].get<bool>());
+    const std::vector<std::string> seen = WatchLabel(lumberjack, 10.9);
+    const std::vector<std::string> expected = {"00:00:10", "00:00:09", "00:00:08", "00:00:07", "00:00:06",
+                                               "00:00:05", "00:00:04", "00:00:03", "00:00:02", "00:00:01"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(lumberjack.GetLevel(), 0) << "the site completes one second after the last tick";
+    Run(0.2);
+    EXPECT_EQ(lumberjack.GetLevel(), 1);
+    const nlohmann::json saved = File("wood_factory_data0");
+    EXPECT_EQ(saved["Level"], 1);
+    EXPECT_TRUE(saved["IsSold"].get<bool>());
+    EXPECT_FALSE(saved["IsUpgradeStateActive"].get<bool>());
+}
+
+TEST_F(BuildingLifecycleTest, ALongRemainingTimeShowsHoursMinutesAndSeconds) {
+    SetRemaining(Lumberjack(), 3725.0f);
+    EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(0, false));
+    EXPECT_EQ(Lumberjack().LeftTimeText(), "01:02:05");
+}
+
+TEST_F(BuildingLifecycleTest, ADiamondPurchaseShowsFiveToTwoAndRisesFiveSecondsLater) {
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    SetRemaining(lumberjack, 600.0f);
+    lumberjack.DiamondActiveAfterBuyWithTime = true;
+    EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(0, true));
+    const std::vector<std::string> seen = WatchLabel(lumberjack, 4.9);
+    EXPECT_EQ(seen, (std::vector<std::string>{"00:00:05", "00:00:04", "00:00:03", "00:00:02"}));
+    EXPECT_EQ(lumberjack.GetLevel(), 0);
+    Run(0.2);
+    EXPECT_EQ(lumberjack.GetLevel(), 1);
+    Run(6.0);
+    EXPECT_EQ(lumberjack.GetLevel(), 1) << "it rises once";
+}
+
+TEST_F(BuildingLifecycleTest, TheHutAndTheCampfireCountTheirOwnWay) {
+    RefugeComponent& hut = Must(Level().GetAllRefugeComponents().at(0).Get());
+    EventService::Dispatch(BuyAndUpgradeRefugeEvent(0, true));
+    EXPECT_EQ(WatchLabel(hut, 4.9),
+              (std::vector<std::string>{"00:00:04", "00:00:03", "00:00:02", "00:00:01"}));
+    CampFire().DiamondActiveAfterBuyWithTime = true;
+    EventService::Dispatch(BuyAndUpgradeCampFireEvent(0, true));
+    EXPECT_EQ(WatchLabel(CampFire(), 4.9),
+              (std::vector<std::string>{"00:00:05", "00:00:04", "00:00:03", "00:00:02", "00:00:01"}));
+    Run(0.2);
+    EXPECT_EQ(CampFire().GetLevel(), 1);
+}
+
+TEST_F(BuildingLifecycleTest, APurchaseNamingHutThreeStartsOnlyHutThree) {
+    EventService::Dispatch(BuyAndUpgradeRefugeEvent(3, false));
+    for (const auto& hut : Level().GetAllRefugeComponents()) {
+        RefugeComponent& h = Must(hut.Get());
+        EXPECT_EQ(h.GetRefugeModel().IsUpgradeStateActive, h.GetId() == 3) << h.BuildName;
+    }
+    EXPECT_TRUE(fs::exists(folder / "refuge_data3.json"));
+    EXPECT_FALSE(fs::exists(folder / "refuge_data2.json"));
+}
+
+TEST_F(BuildingLifecycleTest, AnUpgradeCutShortResumesAtTheNextStartAndRisesOnce) {
+    struct Case {
+        const char* name;
+        float remaining;
+        bool diamond;
+        double runFor;      // before the kill
+        double riseWithin;  // after the restart
+    };
+    const Case cases[] = {
+        {"killed mid-countdown", 6.0f, false, 2.5, 4.5},
+        {"killed in the last second", 1.0f, false, 0.5, 1.3},
+        {"killed during the diamond completion", 600.0f, true, 2.5, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        fs::remove_all(folder);
+        Start();
+        // The campfire's first level keeps the lumberjack open at the restart.
+        CampFire().GetCampFireModel().Level = 1;
+        CampFire().SaveData();
+        SetRemaining(Lumberjack(), c.remaining);
+        if (c.diamond) Lumberjack().DiamondActiveAfterBuyWithTime = true;
+        EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(0, c.diamond));
+        Run(c.runFor);
+        ASSERT_EQ(Lumberjack().GetLevel(), 0);
+        Stop();
+        Start();
+        Run(c.riseWithin);
+        EXPECT_EQ(Lumberjack().GetLevel(), 1);
+        Run(3.0);
+        EXPECT_EQ(File("wood_factory_data0")["Level"], 1) << "it rises once";
+        EXPECT_FALSE(File("wood_factory_data0")["IsUpgradeStateActive"].get<bool>());
+    }
+}
+
+TEST_F(BuildingLifecycleTest, ABuildingAtItsLastLevelTakesNoPayment) {
+    CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
+    CoalMineModel& record = mine.GetCoalMineModel();
+    record.Level = record.MaxLevel;
+    ThePlayer().MineCount = 1e6f;
+    EXPECT_FALSE(mine.CheckResources());
+    EXPECT_FLOAT_EQ(ThePlayer().MineCount, 1e6f);
+    EventService::Dispatch(BuyAndUpgradeCoalMineEvent(0, false));
+    EXPECT_FALSE(record.IsUpgradeStateActive);
+    mine.BuyAndUpgradeRefuge();
+    EXPECT_EQ(record.Level, record.MaxLevel);
+}
+
+TEST_F(BuildingLifecycleTest, EachKindRunsItsOwnLevelUpOrder) {
+    std::vector<std::string> calls;
+    BuildingHooks& hooks = Buildings();
+    hooks.showGereklilikTexts = [&](EBuildType) { calls.push_back("requirements"); };
+    hooks.calculateProcessForUpgradeBuild = [&](EBuildType) { calls.push_back("progress"); };
+    hooks.controlAllTaskStatus = [&] { calls.push_back("tasks"); };
+    hooks.updateHeaderWorker = [&] { calls.push_back("header"); };
+    hooks.updateWorkerImages = [&] { calls.push_back("images"); };
+    hooks.goCoalChop = [&] { calls.push_back("coal chop"); };
+    Hooks().campFireCanBeUpgrade = [&] { calls.push_back("campfire hint"); };
+    struct Case {
+        const char* name;
+        BuildComponent* building;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"stone mine",
+         &Must(Level().GetAllCoalMineComponents().at(0).Get()),
+         {"campfire hint", "coal chop", "header", "requirements", "tasks", "images"}},
+        {"iron mine",
+         &Must(Level().GetAllIronFactoryComponents().at(0).Get()),
+         {"campfire hint", "header", "requirements", "tasks", "images"}},
+        {"lumberjack",
+         &Lumberjack(),
+         {"campfire hint", "progress", "requirements", "tasks", "header", "images"}},
+        {"hut",
+         &Must(Level().GetAllRefugeComponents().at(0).Get()),
+         {"campfire hint", "progress", "requirements", "tasks"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        c.building->BuyAndUpgradeRefuge();
+        EXPECT_EQ(calls, c.calls);
+    }
+    const std::vector<std::string> log = engine::Analytics::Events();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Stone Mine Level 1"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Hut 1 Level 1"), log.end());
+}
+
+TEST_F(BuildingLifecycleTest, StandingInAZoneLongEnoughRaisesTheOpenPanelEventOnce) {
+    int opened = 0;
+    struct Counter {
+        int* count;
+        void OnOpen(OpenCampFirePanelEvent&) { ++*count; }
+    } counter{&opened};
+    EventService::AddListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
+    CampFire().OpenPanel();
+    Run(duration * 0.5);
+    CampFire().ResetOpenPanel();
+    Run(duration);
+    EXPECT_EQ(opened, 0) << "leaving early raises none";
+    CampFire().OpenPanel();
+    Run(duration * 0.5);
+    CampFire().OpenPanel();  // entering again restarts the one fill
+    Run(duration + 0.1);
+    EXPECT_EQ(opened, 1);
+    EventService::RemoveListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+}
