@@ -38,6 +38,39 @@ TEST(ControllerFormat, ReadsEveryPart) {
     EXPECT_EQ(c.Transitions()[1].exitTime, 2.0f);
 }
 
+// Fields the file leaves out take their documented defaults, and a field written with the value
+// of that default still counts as written (a false "equals", a 0 "exitTime").
+TEST(ControllerFormat, LeftOutFieldsTakeTheirDefaults) {
+    const AnimationController c = AnimationController::Parse(R"({
+      "parameters": [ { "name": "on", "type": "bool" }, { "name": "f", "type": "float" } ],
+      "clips": [ { "name": "Once" } ],
+      "states": [ { "name": "Idle" }, { "name": "Play", "clip": "Once" } ],
+      "transitions": [ { "from": "Idle", "to": "Play", "conditions": [ { "bool": "on", "equals": false },
+                                                                       { "float": "f", "less": 0 } ] },
+                       { "from": "Play", "to": "Idle", "exitTime": 0 } ]
+    })",
+                                                             "test");
+    EXPECT_EQ(c.Parameters()[0].defaultValue, 0.0f);
+    EXPECT_EQ(c.Parameters()[1].defaultValue, 0.0f);
+    EXPECT_EQ(c.Clips()[0].length, 1.0f);
+    EXPECT_FALSE(c.Clips()[0].loop);
+    EXPECT_EQ(c.DefaultState(), 0) << "the first state without a defaultState";
+    EXPECT_EQ(c.States()[0].clip, -1);
+    EXPECT_EQ(c.States()[1].clip, 0);
+    EXPECT_EQ(c.States()[1].speed, 1.0f);
+    EXPECT_EQ(c.States()[1].speedParameter, -1);
+    ASSERT_EQ(c.Transitions().size(), 2u);
+    const ControllerTransition& toPlay = c.Transitions()[0];
+    EXPECT_FALSE(toPlay.hasExitTime);
+    ASSERT_EQ(toPlay.conditions.size(), 2u);
+    EXPECT_EQ(toPlay.conditions[0].kind, ConditionKind::BOOL_EQUALS);
+    EXPECT_FALSE(toPlay.conditions[0].boolValue);
+    EXPECT_EQ(toPlay.conditions[1].kind, ConditionKind::FLOAT_LESS);
+    EXPECT_EQ(toPlay.conditions[1].parameter, 1);
+    EXPECT_TRUE(c.Transitions()[1].hasExitTime) << "an exitTime of 0 is written, not left out";
+    EXPECT_EQ(c.Transitions()[1].exitTime, 0.0f);
+}
+
 struct BadCase {
     const char* json;
     const char* mentions;
@@ -87,6 +120,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "states": [ { "name": "A" }, { "name": "B" } ],
                      "transitions": [ { "from": "A", "to": "B", "conditions": [ { "float": "f" } ] } ] })",
                 "\"greater\" or \"less\""}));
+
+// Keys that are only taken in some shapes of an entry, and names that are left out.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ControllerFormatErrors,
+    ::testing::Values(
+        BadCase{
+            R"({ "parameters": [ { "name": "t", "type": "trigger", "default": 1 } ], "states": [ { "name": "A" } ] })",
+            "unknown field \"default\""},
+        BadCase{R"({ "parameters": [ { "type": "bool" } ], "states": [ { "name": "A" } ] })", "\"name\""},
+        BadCase{R"({ "states": [ { "name": "A", "speed": "fast" } ] })", "speed"},
+        BadCase{
+            R"({ "clips": [ { "name": "C", "events": [ { "method": "M" } ] } ], "states": [ { "name": "A" } ] })",
+            "\"time\""},
+        BadCase{R"({ "states": [ { "name": "A" } ], "bones": [] })", "unknown field \"bones\""},
+        BadCase{
+            R"({ "parameters": [ { "name": "b", "type": "bool" } ], "states": [ { "name": "A" }, { "name": "B" } ],
+                     "transitions": [ { "from": "A", "to": "B", "conditions": [ { "bool": "b" } ] } ] })",
+            "needs \"equals\""},
+        BadCase{
+            R"({ "parameters": [ { "name": "b", "type": "bool" } ], "states": [ { "name": "A" }, { "name": "B" } ],
+                     "transitions": [ { "from": "A", "to": "B", "conditions": [ { "bool": "b", "equals": true, "less": 1 } ] } ] })",
+            "unknown field \"conditions[0].less\""},
+        BadCase{R"({ "states": [ { "name": "A", "clip": "" } ] })", "no clip named \"\""},
+        BadCase{R"({ "clips": [ { "name": "C", "length": 1e39 } ], "states": [ { "name": "A" } ] })",
+                "finite"}));
 
 TEST(ControllerLibraryTest, MissingFileNamesIt) {
     SetContentRoot(SNOWHOLD_TEST_DIR "/engine_anim");
