@@ -3,7 +3,6 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/input/InputScript.h"
@@ -11,6 +10,8 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/InstallGame.h"
 #include "game/core/DevKeys.h"
 

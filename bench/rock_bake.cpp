@@ -3,12 +3,12 @@
 // cluster in the same run, and the baked meshes must come out identical.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/rocks/MeshBuffer.h"
 #include "game/rocks/RockBaker.h"
 #include "game/rocks/RockGenerator.h"

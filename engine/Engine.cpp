@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "engine/time/Time.h"
+#include "engine/Time.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,16 +14,6 @@ constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 // A long stall (a debugger, a dragged window) must not turn into a burst of physics steps.
 constexpr double MAX_FIXED_CATCH_UP = 0.25;
 }  // namespace
-
-void Time::Reset() {
-    s_deltaTime = 0.0f;
-    s_unscaledDeltaTime = 0.0f;
-    s_time = 0.0;
-    s_unscaledTime = 0.0;
-    s_timeScale = 1.0f;
-    s_frameCount = 0;
-    s_targetFrameRate = 60;
-}
 
 Engine::Engine() : m_scene(std::make_unique<Scene>()), m_previous(g_current) {
     g_current = this;
@@ -56,12 +46,18 @@ void Engine::Step(float realDelta) {
     Time::s_unscaledTime += realDelta;
     ++Time::s_frameCount;
 
-    // 1. Input first, so every callback of the frame sees the same input.
+    // The frame's order lives here. Within a stage, systems run in the order InstallEngineSystems
+    // adds them, which is the order named below.
+
+    // 1. Input first, so every callback of the frame sees the same input: the input system (events,
+    // then the pointer through the UI raycast), then the immediate-mode UI, whose frame opens with
+    // the pointer just read.
     for (auto& s : m_systems) s->ReadInput();
 
-    // 2. Physics at a fixed 0.02 s of scaled time, as many steps as the time allows. Behaviours
-    // made since the last frame get their first-frame callback first, so no physics step or
-    // trigger contact reaches a behaviour that has not started.
+    // 2. Physics at a fixed 0.02 s of scaled time, as many steps as the time allows: physics-step
+    // callbacks, then the physics system (bodies, then trigger callbacks). Behaviours made since
+    // the last frame get their first-frame callback first, so no physics step or trigger contact
+    // reaches a behaviour that has not started.
     m_scene->StartPending();
     m_fixedAccumulator = std::min(m_fixedAccumulator + scaled, MAX_FIXED_CATCH_UP);
     while (m_fixedAccumulator >= Time::FIXED_DELTA_TIME) {
@@ -78,10 +74,12 @@ void Engine::Step(float realDelta) {
     m_scene->StartPending();
     m_scene->UpdateAll();
 
-    // 4. Routines and tasks resume on the main loop once their scaled waits are due.
+    // 4. Routines and tasks resume on the main loop once their scaled waits are due (the
+    // scheduler), after the per-frame callbacks that start and cancel them.
     for (auto& s : m_systems) s->ResumeWaits();
 
-    // 5. Tweens, animation controllers and navigation agents.
+    // 5. Tweens, animation controllers (clip events reach behaviours), navigation agents, and last
+    // the cameras, which follow what the others have just moved.
     for (auto& s : m_systems) s->Update(scaled);
 
     // 6. Late callbacks, then the frame's destructions and any scene change take effect.
@@ -90,7 +88,7 @@ void Engine::Step(float realDelta) {
     m_scene->FlushDestroyed();
     LoadPendingScene();
 
-    // 7. Drawing, when a window system is installed.
+    // 7. Drawing, when a window system is installed, of the state the frame settled on.
     for (auto& s : m_systems) s->Draw();
 }
 

@@ -25,7 +25,7 @@ public:
 
     Scene& GetScene() { return *m_scene; }
 
-    // One frame of `realDelta` seconds of wall time, in the order below.
+    // One frame of `realDelta` seconds of wall time, in the stages Engine.cpp lists with their reasons.
     void Step(float realDelta);
     // Frames of exactly 1/60 s until `seconds` of game time have passed, then Quit().
     void RunHeadless(double seconds);
@@ -45,7 +45,7 @@ public:
     void SetSceneBuilder(SceneBuilder builder) { m_sceneBuilder = std::move(builder); }
     const std::string& ActiveSceneName() const { return m_activeScene; }
 
-    // Systems take part in the frame loop in the order they were added.
+    // Within each stage of Step, systems run in the order they were added.
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
     template <class T>

@@ -17,7 +17,7 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // Stage 4: resume timed routines and asynchronous tasks whose waits are due.
     virtual void ResumeWaits() {}
-    // Stage 5: tweens, animation, navigation agents (scaled delta).
+    // Stage 5: tweens, animation, navigation agents, cameras (scaled delta).
     virtual void Update(float /*dt*/) {}
     // Stage 7: draw, when there is a window.
     virtual void Draw() {}

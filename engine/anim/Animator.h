@@ -5,8 +5,8 @@
 // controller by path ("controller": "controllers/Worker.json").
 
 #include "engine/anim/AnimationController.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // and tweens write them, the renderer may show them. Content lists the shapes in order:
 //   "BlendShapes": { "shapes": [ { "name": "Grow", "weight": 0 } ] }
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 #include <string_view>

@@ -11,8 +11,8 @@
 //   "MainCamera": { "blendTime": 2, "fieldOfView": 60, "nearClip": 0.3, "farClip": 1000 }
 
 #include "engine/camera/CameraPose.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 //                      "followOffset": [0, 12, -9], "offsetInTargetFrame": false, "fieldOfView": 60 }
 
 #include "engine/camera/CameraPose.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The load-time check of an asset field, shared by everything that reads content (trees, and the
 // game's settings and level assets).
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 #include <string_view>

@@ -37,7 +37,4 @@ private:
     std::unordered_map<std::string, Entry> m_entries;
 };
 
-// Registers every component class of the engine layer (called once at start-up; idempotent).
-void RegisterEngineComponents(ComponentRegistry& registry);
-
 }  // namespace engine

@@ -3,7 +3,7 @@
 // JSON type, or a key no field claims, is a content error; a field the JSON leaves out keeps the
 // class's default. References and assets are handed to the sink, which binds and checks them.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // Writes a class's fields out as the JSON that JsonFieldReader reads back. How a reference is
 // written is the caller's choice (a path inside a tree, an index inside a copy).
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <nlohmann/json.hpp>
 

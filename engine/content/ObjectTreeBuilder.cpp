@@ -50,14 +50,6 @@ std::vector<GameObject*> Descend(std::vector<GameObject*> from, const std::vecto
     return from;
 }
 
-void EnsureEngineComponents() {
-    static const bool registered = [] {
-        RegisterEngineComponents(ComponentRegistry::Instance());
-        return true;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 struct ObjectTreeBuilder::PendingReference {
@@ -104,9 +96,7 @@ private:
     const Component& m_owner;
 };
 
-ObjectTreeBuilder::ObjectTreeBuilder(Scene& scene) : m_scene(scene) {
-    EnsureEngineComponents();
-}
+ObjectTreeBuilder::ObjectTreeBuilder(Scene& scene) : m_scene(scene) {}
 
 ObjectTreeBuilder::~ObjectTreeBuilder() = default;
 

@@ -2,8 +2,8 @@
 // Reads a record's fields from parsed save-file text (see TypedJson.h for the form and for what
 // the reader forgives and what it refuses).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/TypedJsonValue.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <cstddef>
 #include <string>

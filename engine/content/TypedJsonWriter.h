@@ -1,7 +1,7 @@
 #pragma once
 // Writes a record's fields as save-file text (see TypedJson.h for the form).
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "engine/graphics/Light.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

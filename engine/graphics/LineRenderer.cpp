@@ -1,6 +1,6 @@
 #include "engine/graphics/LineRenderer.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 // Holds the mesh an object shows (and that a mesh collider may use). The mesh is shared: a
 // template's mesh asset is not copied per instance until someone writes to it.
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <memory>
 #include <string>

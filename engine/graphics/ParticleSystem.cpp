@@ -1,8 +1,8 @@
 #include "engine/graphics/ParticleSystem.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/Time.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace engine {
 

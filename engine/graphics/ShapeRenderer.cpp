@@ -1,6 +1,6 @@
 #include "engine/graphics/ShapeRenderer.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <array>
 #include <stdexcept>

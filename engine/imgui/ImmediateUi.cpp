@@ -1,8 +1,8 @@
 #include "engine/imgui/ImmediateUi.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/time/Time.h"
 
 #include <imgui.h>
 

@@ -1,9 +1,9 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/KeyNames.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"

@@ -1,8 +1,8 @@
 #include "engine/input/Joystick.h"
 
 #include "engine/Engine.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
 

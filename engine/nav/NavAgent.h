@@ -8,9 +8,9 @@
 // With no mesh the agent keeps still and keeps its destination until a mesh is built.
 // Content fields: `speed` (3.5), `stoppingDistance` (0), `updateRotation` (true).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // Content fields: `center` (Vec3), `size` (Vec3, default 1 1 1), `evenWhenHidden` (bool: the box
 // is cut out while its object is hidden too, as a site that will be shown later must be).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace engine {
 

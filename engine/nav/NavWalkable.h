@@ -3,8 +3,8 @@
 // transform, or, when `size` is set, a flat rectangle of that size (x, z) around the object.
 // Read when the navigation mesh is built. Content fields: `size` (Vec2, default 0 0: the mesh).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace engine {
 

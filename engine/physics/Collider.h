@@ -6,10 +6,10 @@
 //
 // Content fields shared by every kind: `isTrigger` (bool), `center` (local offset).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <vector>
 

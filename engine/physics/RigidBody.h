@@ -7,8 +7,8 @@
 // at least one of the two colliders.
 // Content fields: `isKinematic` (bool).
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace engine {
 

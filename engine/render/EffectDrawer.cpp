@@ -1,11 +1,11 @@
 #include "engine/render/EffectDrawer.h"
 
+#include "engine/Time.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

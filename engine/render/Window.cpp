@@ -1,8 +1,8 @@
 #include "engine/render/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/render/GameWindow.h"
-#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <stb/stb_image_write.h>

@@ -1,11 +1,11 @@
 #include "engine/time/Scheduler.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Task.h"
-#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <stdexcept>

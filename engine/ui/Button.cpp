@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiGroup.h"
 

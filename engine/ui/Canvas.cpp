@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Engine.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {

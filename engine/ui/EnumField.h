@@ -2,7 +2,7 @@
 // Enumerations that content writes by name ("radial", "center"). An unknown name leaves the value
 // as it was and comes back as the problem text, for the component's Validate to report.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 #include <string_view>

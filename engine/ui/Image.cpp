@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
-#include "engine/ui/EnumField.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/EnumField.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/ui/EnumField.h"
 
 namespace engine {

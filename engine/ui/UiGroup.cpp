@@ -1,6 +1,6 @@
 #include "engine/ui/UiGroup.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/ui/UiLookup.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One campfire level's unlocks: the buildings that reaching the level opens, in unlock order.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 
 #include <vector>

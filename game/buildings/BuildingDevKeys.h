@@ -4,7 +4,7 @@
 // tank), when the program was started with --dev-keys. It sits on the level's root, which stays
 // shown, because a locked building's own object is hidden and gets no frame.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 
 namespace TRUV {

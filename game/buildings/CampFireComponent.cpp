@@ -2,7 +2,7 @@
 
 #include "engine/anim/BlendShapes.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

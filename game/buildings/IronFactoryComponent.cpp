@@ -1,6 +1,6 @@
 #include "game/buildings/IronFactoryComponent.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

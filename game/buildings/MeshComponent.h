@@ -2,7 +2,7 @@
 // One of a building's two visual variants (0 for levels 1 to 3, 1 from level 4). The building
 // shows and hides it; its roof and furniture pieces hang under it.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 
 namespace TRUV {

@@ -2,7 +2,7 @@
 // The pieces of an output pile: one log, iron bar, coal lump or water can each. IsOpen means the
 // piece is in stock and shown; the producing building opens and closes them.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 
 namespace TRUV {

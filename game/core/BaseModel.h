@@ -2,7 +2,7 @@
 // Base of every save record. A record's data key names its file (player_data.json); the record
 // writes its fields in declaration order and then its key as "GetDataKey", which loading skips.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // scenes are read: an unknown member, a value of the wrong type or an asset path that names no
 // file stops the load with an engine::ContentError naming the file.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <functional>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
 #include "engine/platform/Random.h"
-#include "engine/time/Time.h"
+#include "engine/Time.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"

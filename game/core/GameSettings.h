@@ -3,7 +3,7 @@
 // panel-open time, the collection speed, the villager and worker templates, the villagers' need
 // delays and the panel sprites. Loaded once; the game never changes it.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/content/TemplateRef.h"
 #include "game/core/GameAsset.h"
 #include "game/core/Level.h"

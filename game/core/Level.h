@@ -3,7 +3,7 @@
 // the template instantiated at world start, its sky and the win panel's bonus. An editor asset
 // under content/levels/.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/content/TemplateRef.h"
 
 #include <memory>

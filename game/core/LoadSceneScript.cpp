@@ -4,7 +4,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
-#include "engine/time/Time.h"
+#include "engine/Time.h"
 #include "engine/time/Wait.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // i). Each building has its own entry class, with the same two fields, so each carries its own
 // tag in the save files. These are not records: they have no data key.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "game/core/Enums.h"
 
 #include <string_view>

@@ -5,7 +5,7 @@
 // scene loads.
 
 #include "engine/Engine.h"
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

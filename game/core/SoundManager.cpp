@@ -1,5 +1,6 @@
 #include "game/core/SoundManager.h"
 
+#include "engine/platform/AudioListener.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "game/core/CommonTypes.h"

@@ -2,7 +2,7 @@
 // Prepares one audio source per configured sound when it wakes and applies the stored sound
 // switch ("sound_state_data": 0 on, 1 off, absent counts as on) to the listener volume.
 
-#include "engine/platform/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Handle.h"
 #include "game/core/Singleton.h"
 

@@ -1,6 +1,6 @@
 #include "game/rocks/RockGenerator.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshIO.h"
 #include "engine/graphics/MeshRenderer.h"

@@ -2,7 +2,7 @@
 // A villagers' wander target. Only open points are handed out by the level registry; huts and
 // furniture open theirs as they are bought. A villager arriving compares m_id with its target's.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/Enums.h"
 

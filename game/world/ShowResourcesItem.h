@@ -1,7 +1,7 @@
 #pragma once
 // The earned-resource pop-up: an icon and an amount that rise over the character's head.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 // shrinks away when it leaves. A grow or shrink under way is killed before the other starts, so a
 // quick in-and-out never leaves the model hidden with the character inside.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 

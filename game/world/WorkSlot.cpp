@@ -4,7 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/Time.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"

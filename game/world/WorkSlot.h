@@ -9,7 +9,7 @@
 // clumps, for the editor health and for the health it regrows to; a rock ("Iron", "Coal") at least
 // one piece.
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MathTypes.h"

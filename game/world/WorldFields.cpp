@@ -1,6 +1,6 @@
 #include "game/core/WorldFields.h"
 
-#include "engine/content/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "game/world/PlayerComponent.h"
 
 namespace TRUV {

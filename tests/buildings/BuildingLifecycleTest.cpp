@@ -3,7 +3,7 @@
 // diamond completion, and what a kill or a quit in the middle leaves for the next start.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/Analytics.h"
@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/Time.h"
 #include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/CampFireComponent.h"

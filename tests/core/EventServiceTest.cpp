@@ -1,7 +1,7 @@
 #include "game/core/EventService.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,8 +1,9 @@
 #include "CoreTestFolder.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/GameComponents.h"
 #include "game/core/GameManager.h"
 

@@ -1,22 +1,22 @@
 #include "CoreTestFolder.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/platform/Audio.h"
+#include "engine/platform/AudioListener.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Haptics.h"
+#include "engine/setup/EngineSetup.h"
+#include "engine/ui/UiGroup.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilScript.h"
 #include "game/core/VibrationManager.h"
-#include "game/core/GameUtils.h"
-#include "engine/platform/Clock.h"
-#include "engine/ui/UiGroup.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "AnimatorFixture.h"
 
+#include "engine/Time.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
+#include "engine/setup/EngineComponents.h"
 
 #include <gtest/gtest.h>
 

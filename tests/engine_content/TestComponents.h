@@ -2,9 +2,9 @@
 // Small components that exercise every kind of field, references and the validation hook.
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 #include <vector>

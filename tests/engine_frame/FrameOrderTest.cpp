@@ -1,9 +1,9 @@
 // One frame visits its stages in a fixed order; every subsystem's callbacks land in their stage.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/TweenManager.h"

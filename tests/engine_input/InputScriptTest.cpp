@@ -1,7 +1,7 @@
 #include "InputFixture.h"
 
+#include "engine/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/time/Time.h"
 
 #include <cstdio>
 #include <fstream>

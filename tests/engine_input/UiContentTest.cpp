@@ -6,6 +6,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/input/Joystick.h"
+#include "engine/setup/EngineComponents.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 

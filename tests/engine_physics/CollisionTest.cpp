@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -6,7 +7,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 

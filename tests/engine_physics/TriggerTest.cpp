@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
-#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/CancelSlot.h"
 #include "engine/time/CancellationSource.h"
 #include "engine/time/Task.h"
-#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 
 #include <gtest/gtest.h>

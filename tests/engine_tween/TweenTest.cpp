@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"

@@ -2,9 +2,9 @@
 // (including high-DPI windows), what is ignored, and keys by name. Needs no display.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SdlInput.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // button looks, group alpha, labels with a rich-text colour run, and a world-space canvas.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

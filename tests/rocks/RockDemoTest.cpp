@@ -7,6 +7,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/setup/EngineComponents.h"
 #include "game/rocks/RockComponents.h"
 #include "game/rocks/RockGenerator.h"
 #include "game/rocks/RuntimeDemoTest.h"

@@ -3,13 +3,13 @@
 // rock tests; optionally a content root of the test's own.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/imgui/ImmediateUi.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/time/Scheduler.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The character in the real main scene, in process: the camera tour's hold keeps it standing
 // whatever the joystick says, and leaving a tree stops the chop and closes the building panels.
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
@@ -9,7 +9,8 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/time/Time.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/InstallGame.h"

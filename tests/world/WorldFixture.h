@@ -3,12 +3,13 @@
 // the world in code and stepping time frame by frame.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/Time.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/GameComponents.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-// Every engine component that content may name. One line per class, grouped by subsystem.
+#include "engine/setup/EngineComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/BlendShapes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/MainCamera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshFilter.h"
@@ -12,7 +13,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ShapeRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
-#include "engine/platform/Audio.h"
 #include "engine/input/Joystick.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
@@ -31,6 +31,7 @@
 
 namespace engine {
 
+// One line per class, grouped by subsystem.
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // graphics
     registry.Register<MeshFilter>();
@@ -40,7 +41,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<TrailRenderer>();
     registry.Register<ParticleSystem>();
     registry.Register<Light>();
-    // platform
+    // audio
     registry.Register<AudioSource>();
     // physics
     registry.Register<BoxCollider>();

@@ -172,4 +172,4 @@ void FieldVisitor::Field(std::string_view name, T& value) {
 
 }  // namespace engine
 
-#include "engine/content/FieldVisitorReferences.h"
+#include "engine/scene/FieldVisitorReferences.h"

@@ -1,4 +1,4 @@
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
@@ -14,22 +14,17 @@
 namespace engine {
 
 void InstallEngineSystems(Engine& engine) {
-    // The order of AddSystem is the order each frame stage visits the systems.
-    // input (stage 1); the interface first, as input reaches buttons through its raycast
+    // In the order Engine::Step names them within its stages, where the reasons are. The UI
+    // system has no stage of its own: input reaches it through its raycast.
     engine.AddSystem<UiSystem>();
     engine.AddSystem<InputSystem>(engine);
-    engine.AddSystem<ImmediateUi>(&engine);  // after input: its frame opens with this frame's pointer
-    // physics (stage 2)
+    engine.AddSystem<ImmediateUi>(&engine);
     engine.AddSystem<PhysicsSystem>();
-    // routines and tasks (stage 4)
     engine.AddSystem<Scheduler>();
-    // tweens, animation, navigation (stage 5)
     engine.AddSystem<TweenManager>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<NavSystem>();
-    // cameras (after the things they follow have moved)
     engine.AddSystem<CameraSystem>();
-    (void)engine;
 }
 
 }  // namespace engine

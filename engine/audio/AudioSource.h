@@ -1,10 +1,9 @@
 #pragma once
-// Audio sources and the listener's global volume. No sound files ship with the game, so a
-// source only keeps its state (playing, volume); the listener volume is what the game's sound
-// switch sets (0 mutes, 1 is full).
+// A sound an object can play. No sound files ship with the game, so a source only keeps its
+// state (playing, volume); how loud everything is comes from the AudioListener.
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <string>
 
@@ -30,10 +29,5 @@ private:
     bool m_playing = false;
     int m_playCount = 0;
 };
-
-namespace AudioListener {
-float GetVolume();
-void SetVolume(float volume);
-}  // namespace AudioListener
 
 }  // namespace engine

@@ -10,6 +10,7 @@ class Time {
 public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
 
+    // Inside a physics step, the step's length; otherwise the frame's. Scaled.
     static float DeltaTime() { return s_deltaTime; }
     static float UnscaledDeltaTime() { return s_unscaledDeltaTime; }
     // Scaled seconds since the engine started.
@@ -18,7 +19,7 @@ public:
     static float TimeScale() { return s_timeScale; }
     static void SetTimeScale(float scale) { s_timeScale = scale < 0.0f ? 0.0f : scale; }
     static int64_t FrameCount() { return s_frameCount; }
-    // Inside a physics step, the step's length; otherwise the frame's.
+    // The length of every physics step, in scaled seconds.
     static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
     static int TargetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
