@@ -1,10 +1,10 @@
 #include "game/core/EventService.h"
 
 #include "engine/Engine.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/core/Events.h"
 
 #include <gtest/gtest.h>
