@@ -101,37 +101,20 @@ void NavGeometry::AddBox(const Mat4& m, const Vec3& center, const Vec3& size) {
     if (obstacle.footprint.size() >= 3) obstacles.push_back(std::move(obstacle));
 }
 
-NavMesh::NavMesh() = default;
+namespace {
 
-NavMesh::~NavMesh() {
-    Clear();
-}
-
-void NavMesh::Clear() {
-    dtFreeNavMeshQuery(m_query);
-    dtFreeNavMesh(m_mesh);
-    m_query = nullptr;
-    m_mesh = nullptr;
-    m_polygonCount = 0;
-    m_ground.clear();
-    m_buckets.clear();
-    m_gridWidth = 0;
-    m_gridDepth = 0;
-}
-
-bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
-    Clear();
-    if (geometry.triangles.empty() || s.cellSize <= 0.0f || s.cellHeight <= 0.0f) return false;
-    rcContext ctx(false);
-
-    Vec3 lo = geometry.vertices.front();
-    Vec3 hi = lo;
+// The box around the geometry, raised by an agent's height so agents on the top fit.
+void GeometryBounds(const NavGeometry& geometry, float agentHeight, Vec3& lo, Vec3& hi) {
+    lo = geometry.vertices.front();
+    hi = lo;
     for (const Vec3& v : geometry.vertices) {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    hi.y += s.agentHeight;
+    hi.y += agentHeight;
+}
 
+rcConfig MakeConfig(const NavBuildSettings& s, const Vec3& lo, const Vec3& hi) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
@@ -149,17 +132,15 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
     rcVcopy(cfg.bmin, &lo.x);
     rcVcopy(cfg.bmax, &hi.x);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
 
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid ||
-        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return false;
-
-    // Walkable by slope alone, whichever way a triangle is wound: ground authored either way
-    // round is still ground.
+// Walkable by slope alone, whichever way a triangle is wound: ground authored either way round is
+// still ground.
+std::vector<unsigned char> WalkableAreas(const NavGeometry& geometry, float maxSlope) {
     const size_t triangleCount = geometry.triangles.size() / 3;
     std::vector<unsigned char> areas(triangleCount, RC_NULL_AREA);
-    const float minUp = std::cos(glm::radians(s.agentMaxSlope));
+    const float minUp = std::cos(glm::radians(maxSlope));
     for (size_t t = 0; t < triangleCount; ++t) {
         const Vec3& a = geometry.vertices[static_cast<size_t>(geometry.triangles[t * 3])];
         const Vec3& b = geometry.vertices[static_cast<size_t>(geometry.triangles[t * 3 + 1])];
@@ -168,87 +149,135 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
         const float len = glm::length(n);
         if (len > 1e-12f && std::abs(n.y) / len >= minUp) areas[t] = RC_WALKABLE_AREA;
     }
-    // Recast reads triangles wound so that their normal points up.
+    return areas;
+}
+
+// The triangles as Recast reads them: walkable ones wound so that their normal points up.
+std::vector<int> UpwardTriangles(const NavGeometry& geometry, const std::vector<unsigned char>& areas) {
     std::vector<int> tris(geometry.triangles.begin(), geometry.triangles.end());
-    for (size_t t = 0; t < triangleCount; ++t) {
+    for (size_t t = 0; t < areas.size(); ++t) {
         const Vec3& a = geometry.vertices[static_cast<size_t>(tris[t * 3])];
         const Vec3& b = geometry.vertices[static_cast<size_t>(tris[t * 3 + 1])];
         const Vec3& c = geometry.vertices[static_cast<size_t>(tris[t * 3 + 2])];
         if (areas[t] == RC_WALKABLE_AREA && glm::cross(b - a, c - a).y < 0.0f)
             std::swap(tris[t * 3 + 1], tris[t * 3 + 2]);
     }
+    return tris;
+}
+
+// The voxelised walkable space, without the spans an agent could not stand in; null on failure.
+RecastPtr<rcCompactHeightfield> Voxelise(rcContext& ctx, const rcConfig& cfg, const NavGeometry& geometry,
+                                         const std::vector<unsigned char>& areas) {
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return nullptr;
+    const std::vector<int> tris = UpwardTriangles(geometry, areas);
     if (!rcRasterizeTriangles(&ctx, &geometry.vertices.front().x, static_cast<int>(geometry.vertices.size()),
-                              tris.data(), areas.data(), static_cast<int>(triangleCount), *solid,
+                              tris.data(), areas.data(), static_cast<int>(areas.size()), *solid,
                               cfg.walkableClimb))
-        return false;
+        return nullptr;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
-        return false;
-    solid.reset();
+        return nullptr;
+    return chf;
+}
 
-    // Obstacles cut their footprint wherever an agent standing there would reach into them; the
-    // erosion below then keeps agents a radius away from the cut as from any other edge.
+// Obstacles cut their footprint wherever an agent standing there would reach into them; the
+// erosion then keeps agents a radius away from the cut as from any other edge. Ends with the
+// walkable space split into regions.
+bool CutAndSplit(rcContext& ctx, const rcConfig& cfg, const NavGeometry& geometry, float agentHeight,
+                 rcCompactHeightfield& chf) {
     for (const NavGeometry::Obstacle& o : geometry.obstacles) {
         std::vector<float> verts;
         for (const Vec2& p : o.footprint) verts.insert(verts.end(), {p.x, o.minY, p.y});
-        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), o.minY - s.agentHeight,
-                             o.maxY, RC_NULL_AREA, *chf);
+        rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(o.footprint.size()), o.minY - agentHeight,
+                             o.maxY, RC_NULL_AREA, chf);
     }
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *chf)) return false;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    return rcErodeWalkableArea(&ctx, cfg.walkableRadius, chf) && rcBuildDistanceField(&ctx, chf) &&
+           rcBuildRegions(&ctx, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+}
 
+// The regions' outlines as polygons, with the detail meshes that follow the ground's height.
+bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf,
+                   RecastPtr<rcPolyMesh>& polys, RecastPtr<rcPolyMeshDetail>& detail) {
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+    if (!contours || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
         return false;
-    RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
+    polys.reset(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return false;
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    detail.reset(rcAllocPolyMeshDetail());
     if (!detail ||
-        !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+        !rcBuildPolyMeshDetail(&ctx, *polys, chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
         return false;
     if (polys->npolys == 0) return false;
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WALKABLE_FLAG : 0;
+    return true;
+}
 
+// Detour's mesh of the polygons, or null.
+dtNavMesh* CreateDetourMesh(const rcPolyMesh& polys, const rcPolyMeshDetail& detail, const rcConfig& cfg,
+                            const NavBuildSettings& s) {
     dtNavMeshCreateParams params{};
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
-    params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
+    params.verts = polys.verts;
+    params.vertCount = polys.nverts;
+    params.polys = polys.polys;
+    params.polyAreas = polys.areas;
+    params.polyFlags = polys.flags;
+    params.polyCount = polys.npolys;
+    params.nvp = polys.nvp;
+    params.detailMeshes = detail.meshes;
+    params.detailVerts = detail.verts;
+    params.detailVertsCount = detail.nverts;
+    params.detailTris = detail.tris;
+    params.detailTriCount = detail.ntris;
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.agentMaxClimb;
-    rcVcopy(params.bmin, polys->bmin);
-    rcVcopy(params.bmax, polys->bmax);
+    rcVcopy(params.bmin, polys.bmin);
+    rcVcopy(params.bmax, polys.bmax);
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
 
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
-    m_mesh = dtAllocNavMesh();
-    if (!m_mesh || dtStatusFailed(m_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        if (m_mesh)
-            dtFreeNavMesh(m_mesh);
-        else
-            dtFree(data);
-        m_mesh = nullptr;
-        return false;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return nullptr;
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh) {
+        dtFree(data);
+        return nullptr;
     }
+    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFreeNavMesh(mesh);
+        return nullptr;
+    }
+    return mesh;
+}
+
+}  // namespace
+
+bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
+    Clear();
+    if (geometry.triangles.empty() || s.cellSize <= 0.0f || s.cellHeight <= 0.0f) return false;
+    rcContext ctx(false);
+    Vec3 lo, hi;
+    GeometryBounds(geometry, s.agentHeight, lo, hi);
+    const rcConfig cfg = MakeConfig(s, lo, hi);
+    const std::vector<unsigned char> areas = WalkableAreas(geometry, s.agentMaxSlope);
+
+    RecastPtr<rcCompactHeightfield> chf = Voxelise(ctx, cfg, geometry, areas);
+    if (!chf || !CutAndSplit(ctx, cfg, geometry, s.agentHeight, *chf)) return false;
+    RecastPtr<rcPolyMesh> polys;
+    RecastPtr<rcPolyMeshDetail> detail;
+    if (!BuildPolygons(ctx, cfg, *chf, polys, detail)) return false;
+
+    m_mesh = CreateDetourMesh(*polys, *detail, cfg, s);
+    if (!m_mesh) return false;
     m_query = dtAllocNavMeshQuery();
     if (!m_query || dtStatusFailed(m_query->init(m_mesh, MAX_SEARCH_NODES))) {
         Clear();
@@ -258,12 +287,17 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
     m_center = (hi + lo) * 0.5f;
     m_halfSize = (hi - lo) * 0.5f + Vec3(1.0f);
     m_cellHeight = s.cellHeight;
+    IndexGround(geometry, areas, lo, hi);
+    return true;
+}
 
+void NavMesh::IndexGround(const NavGeometry& geometry, const std::vector<unsigned char>& areas,
+                          const Vec3& lo, const Vec3& hi) {
     m_gridOrigin = Vec2(lo.x, lo.z);
     m_gridWidth = static_cast<int>((hi.x - lo.x) / GROUND_BUCKET) + 1;
     m_gridDepth = static_cast<int>((hi.z - lo.z) / GROUND_BUCKET) + 1;
     m_buckets.assign(static_cast<size_t>(m_gridWidth * m_gridDepth), {});
-    for (size_t t = 0; t < triangleCount; ++t) {
+    for (size_t t = 0; t < areas.size(); ++t) {
         if (areas[t] != RC_WALKABLE_AREA) continue;
         std::array<Vec3, 3> tri;
         for (size_t k = 0; k < 3; ++k)
@@ -280,7 +314,24 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
             for (int x = x0; x <= x1; ++x)
                 m_buckets[static_cast<size_t>(z * m_gridWidth + x)].push_back(index);
     }
-    return true;
+}
+
+NavMesh::NavMesh() = default;
+
+NavMesh::~NavMesh() {
+    Clear();
+}
+
+void NavMesh::Clear() {
+    dtFreeNavMeshQuery(m_query);
+    dtFreeNavMesh(m_mesh);
+    m_query = nullptr;
+    m_mesh = nullptr;
+    m_polygonCount = 0;
+    m_ground.clear();
+    m_buckets.clear();
+    m_gridWidth = 0;
+    m_gridDepth = 0;
 }
 
 void NavMesh::SnapToGround(Vec3& point) const {

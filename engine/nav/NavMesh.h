@@ -84,6 +84,9 @@ private:
     // voxel above the ground it was built from, so agents stand on the real ground instead.
     bool GroundHeight(const Vec3& at, float& height) const;
     void SnapToGround(Vec3& point) const;
+    // Buckets the walkable input triangles (those `areas` marks) for GroundHeight.
+    void IndexGround(const NavGeometry& geometry, const std::vector<unsigned char>& areas, const Vec3& lo,
+                     const Vec3& hi);
 
     dtNavMesh* m_mesh = nullptr;
     dtNavMeshQuery* m_query = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/physics/ConvexHull.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -58,94 +59,97 @@ float Above(const ConvexHull::Face& f, const Vec3& p) {
     return glm::dot(f.normal, p) + f.offset;
 }
 
-}  // namespace
-
-ConvexHull ConvexHull::FromPoints(std::span<const Vec3> input) {
-    ConvexHull hull;
-    const float scale = Scale(input);
+// The finite input points, sorted, without repeats. Points merely close to others stay: they never
+// pass the visibility test of AddToHull.
+std::vector<Vec3> DistinctFinitePoints(std::span<const Vec3> input) {
+    std::vector<Vec3> pts;
     for (const Vec3& p : input)
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) hull.m_points.push_back(p);
-    // Repeats go by sorting; points merely close to others never pass the visibility test below.
-    std::sort(hull.m_points.begin(), hull.m_points.end(), [](const Vec3& a, const Vec3& b) {
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) pts.push_back(p);
+    std::sort(pts.begin(), pts.end(), [](const Vec3& a, const Vec3& b) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
     });
-    hull.m_points.erase(std::unique(hull.m_points.begin(), hull.m_points.end()), hull.m_points.end());
-    std::vector<Vec3>& pts = hull.m_points;
-    if (pts.size() < 4) return hull;
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    return pts;
+}
 
-    // A starting tetrahedron of well-spread points.
-    const float eps = 1e-5f * scale;
-    size_t i1 = 0;
-    for (size_t i = 1; i < pts.size(); ++i)
-        if (glm::length(pts[i] - pts[0]) > glm::length(pts[i1] - pts[0])) i1 = i;
+// The point farthest from pts[from] (the first of equals).
+size_t FarthestFrom(const std::vector<Vec3>& pts, size_t from) {
+    size_t far = from;
+    for (size_t i = 0; i < pts.size(); ++i)
+        if (glm::length(pts[i] - pts[from]) > glm::length(pts[far] - pts[from])) far = i;
+    return far;
+}
+
+// The point farthest from the line through pts[0] and pts[i1]; `distance` gets its distance
+// times the length of that line segment.
+size_t FarthestFromLine(const std::vector<Vec3>& pts, size_t i1, float& distance) {
     size_t i2 = 0;
-    float best = 0.0f;
+    distance = 0.0f;
     for (size_t i = 0; i < pts.size(); ++i) {
         const float d = glm::length(glm::cross(pts[i] - pts[0], pts[i1] - pts[0]));
-        if (d > best) best = d, i2 = i;
+        if (d > distance) distance = d, i2 = i;
     }
-    if (best <= eps * glm::length(pts[i1] - pts[0])) {
-        // All on one line: the two extremes are the hull.
-        size_t i0 = i1;
-        for (size_t i = 0; i < pts.size(); ++i)
-            if (glm::length(pts[i] - pts[i1]) > glm::length(pts[i0] - pts[i1])) i0 = i;
-        hull.m_points = {pts[i0], pts[i1]};
-        hull.m_surface.push_back({0, 1, 1});
-        return hull;
-    }
-    const Vec3 baseNormal = glm::normalize(glm::cross(pts[i1] - pts[0], pts[i2] - pts[0]));
-    size_t i3 = 0;
-    best = 0.0f;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const float d = std::abs(glm::dot(pts[i] - pts[0], baseNormal));
-        if (d > best) best = d, i3 = i;
-    }
-    if (best <= eps) {
-        hull.BuildFlatSurface(baseNormal);
-        return hull;
-    }
+    return i2;
+}
 
-    auto add = [&](std::vector<Face>& faces, int32_t a, int32_t b, int32_t c, const Vec3& inside) {
-        Face f = MakeFace(pts, a, b, c);
-        if (Above(f, inside) > 0.0f) f = MakeFace(pts, a, c, b);
+// The point farthest from the plane through pts[0] with unit `normal`; `distance` gets it.
+size_t FarthestFromPlane(const std::vector<Vec3>& pts, const Vec3& normal, float& distance) {
+    size_t i3 = 0;
+    distance = 0.0f;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const float d = std::abs(glm::dot(pts[i] - pts[0], normal));
+        if (d > distance) distance = d, i3 = i;
+    }
+    return i3;
+}
+
+// The four faces of the tetrahedron of `corners`, each facing away from its centre.
+std::vector<ConvexHull::Face> Tetrahedron(const std::vector<Vec3>& pts,
+                                          const std::array<int32_t, 4>& corners) {
+    Vec3 centre(0.0f);
+    for (int32_t c : corners) centre += pts[static_cast<size_t>(c)];
+    centre *= 0.25f;
+    std::vector<ConvexHull::Face> faces;
+    auto add = [&](int32_t a, int32_t b, int32_t c) {
+        ConvexHull::Face f = MakeFace(pts, a, b, c);
+        if (Above(f, centre) > 0.0f) f = MakeFace(pts, a, c, b);
         faces.push_back(f);
     };
-    const auto t0 = 0, t1 = static_cast<int32_t>(i1), t2 = static_cast<int32_t>(i2),
-               t3 = static_cast<int32_t>(i3);
-    const Vec3 centre = (pts[0] + pts[i1] + pts[i2] + pts[i3]) * 0.25f;
-    std::vector<Face> faces;
-    add(faces, t0, t1, t2, centre);
-    add(faces, t0, t1, t3, centre);
-    add(faces, t0, t2, t3, centre);
-    add(faces, t1, t2, t3, centre);
+    add(corners[0], corners[1], corners[2]);
+    add(corners[0], corners[1], corners[3]);
+    add(corners[0], corners[2], corners[3]);
+    add(corners[1], corners[2], corners[3]);
+    return faces;
+}
 
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const auto pi = static_cast<int32_t>(i);
-        if (pi == t0 || pi == t1 || pi == t2 || pi == t3) continue;
-        std::vector<bool> visible(faces.size());
-        bool any = false;
-        for (size_t f = 0; f < faces.size(); ++f) any |= (visible[f] = Above(faces[f], pts[i]) > eps);
-        if (!any) continue;
-        // The horizon: edges of visible faces whose neighbour across the edge stays.
-        std::vector<std::pair<int32_t, int32_t>> edges;
-        for (size_t f = 0; f < faces.size(); ++f)
-            if (visible[f])
-                for (int e = 0; e < 3; ++e)
-                    edges.emplace_back(faces[f].corners[e], faces[f].corners[(e + 1) % 3]);
-        std::vector<Face> next;
-        for (size_t f = 0; f < faces.size(); ++f)
-            if (!visible[f]) next.push_back(faces[f]);
-        for (const auto& [u, v] : edges) {
-            const bool shared = std::find(edges.begin(), edges.end(), std::make_pair(v, u)) != edges.end();
-            if (!shared) next.push_back(MakeFace(pts, u, v, pi));
-        }
-        faces = std::move(next);
+// Grows the hull to take in pts[pi]: the faces it sees go, and new faces join it to the horizon.
+void AddToHull(std::vector<ConvexHull::Face>& faces, const std::vector<Vec3>& pts, int32_t pi, float eps) {
+    const Vec3& p = pts[static_cast<size_t>(pi)];
+    std::vector<bool> visible(faces.size());
+    bool any = false;
+    for (size_t f = 0; f < faces.size(); ++f) any |= (visible[f] = Above(faces[f], p) > eps);
+    if (!any) return;
+    // The horizon: edges of visible faces whose neighbour across the edge stays.
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (visible[f])
+            for (int e = 0; e < 3; ++e)
+                edges.emplace_back(faces[f].corners[e], faces[f].corners[(e + 1) % 3]);
+    std::vector<ConvexHull::Face> next;
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (!visible[f]) next.push_back(faces[f]);
+    for (const auto& [u, v] : edges) {
+        const bool shared = std::find(edges.begin(), edges.end(), std::make_pair(v, u)) != edges.end();
+        if (!shared) next.push_back(MakeFace(pts, u, v, pi));
     }
+    faces = std::move(next);
+}
 
-    // Keep only the points the faces use, renumbered.
+// Only the points the faces use, renumbering the faces' corners to match.
+std::vector<Vec3> KeepUsedPoints(std::vector<ConvexHull::Face>& faces, const std::vector<Vec3>& pts) {
     std::vector<int32_t> remap(pts.size(), -1);
     std::vector<Vec3> used;
-    for (Face& f : faces)
+    for (ConvexHull::Face& f : faces)
         for (int32_t& c : f.corners) {
             int32_t& slot = remap[static_cast<size_t>(c)];
             if (slot < 0) {
@@ -154,7 +158,47 @@ ConvexHull ConvexHull::FromPoints(std::span<const Vec3> input) {
             }
             c = slot;
         }
-    hull.m_points = std::move(used);
+    return used;
+}
+
+}  // namespace
+
+ConvexHull ConvexHull::FromPoints(std::span<const Vec3> input) {
+    ConvexHull hull;
+    const float scale = Scale(input);
+    hull.m_points = DistinctFinitePoints(input);
+    const std::vector<Vec3>& pts = hull.m_points;
+    if (pts.size() < 4) return hull;
+
+    // A starting tetrahedron of well-spread points, unless they all lie on a line or a plane.
+    const float eps = 1e-5f * scale;
+    const size_t i1 = FarthestFrom(pts, 0);
+    float lineDistance = 0.0f;
+    const size_t i2 = FarthestFromLine(pts, i1, lineDistance);
+    if (lineDistance <= eps * glm::length(pts[i1] - pts[0])) {
+        // All on one line: the two extremes are the hull.
+        const size_t i0 = FarthestFrom(pts, i1);
+        hull.m_points = {pts[i0], pts[i1]};
+        hull.m_surface.push_back({0, 1, 1});
+        return hull;
+    }
+    const Vec3 baseNormal = glm::normalize(glm::cross(pts[i1] - pts[0], pts[i2] - pts[0]));
+    float planeDistance = 0.0f;
+    const size_t i3 = FarthestFromPlane(pts, baseNormal, planeDistance);
+    if (planeDistance <= eps) {
+        hull.BuildFlatSurface(baseNormal);
+        return hull;
+    }
+
+    const std::array<int32_t, 4> seed = {0, static_cast<int32_t>(i1), static_cast<int32_t>(i2),
+                                         static_cast<int32_t>(i3)};
+    std::vector<Face> faces = Tetrahedron(pts, seed);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto pi = static_cast<int32_t>(i);
+        if (std::find(seed.begin(), seed.end(), pi) == seed.end()) AddToHull(faces, pts, pi, eps);
+    }
+
+    hull.m_points = KeepUsedPoints(faces, pts);
     hull.m_faces = std::move(faces);
     for (const Face& f : hull.m_faces) hull.m_surface.push_back(f.corners);
     return hull;
