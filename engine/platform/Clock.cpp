@@ -10,6 +10,12 @@ std::optional<TimePoint>& Fixed() {
     static std::optional<TimePoint> fixed;
     return fixed;
 }
+std::tm LocalTime(TimePoint time) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
 }  // namespace
 
 TimePoint Now() {
@@ -21,13 +27,18 @@ void SetFixedNow(std::optional<TimePoint> now) {
 }
 
 std::string FormatLocal(TimePoint time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&t, &local);
+    const std::tm local = LocalTime(time);
     char text[64];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
                   local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
+}
+
+std::string FileStamp(TimePoint time) {
+    const std::tm local = LocalTime(time);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    return stamp;
 }
 
 std::optional<TimePoint> ParseLocal(std::string_view text) {

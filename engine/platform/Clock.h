@@ -17,6 +17,8 @@ TimePoint Now();
 void SetFixedNow(std::optional<TimePoint> now);
 // Local time, to the second.
 std::string FormatLocal(TimePoint time);
+// Local time to the second as file names carry it: "2024-03-05_14-07-09".
+std::string FileStamp(TimePoint time);
 // The local time that FormatLocal wrote, or nullopt when the text is not of that form.
 std::optional<TimePoint> ParseLocal(std::string_view text);
 

@@ -70,14 +70,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
         m_ui = std::make_unique<UiDrawer>(*m_textures);
         m_imgui = std::make_unique<ImGuiDrawer>();
     } catch (...) {
-        m_imgui.reset();
-        m_ui.reset();
-        m_world.reset();
-        m_textures.reset();
-        m_frame.reset();
-        SDL_GL_DeleteContext(m_context);
-        SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Teardown();
         throw;
     }
     RefreshSize();
@@ -86,6 +79,12 @@ GameWindow::GameWindow(const WindowOptions& options) {
 
 GameWindow::~GameWindow() {
     g_active = nullptr;
+    Teardown();
+    // The last subsystem out releases SDL's own state (its D-Bus connection among it).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void GameWindow::Teardown() {
     // GL objects go while their context is still current.
     m_imgui.reset();
     m_ui.reset();
@@ -95,8 +94,6 @@ GameWindow::~GameWindow() {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // The last subsystem out releases SDL's own state (its D-Bus connection among it).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 GameWindow* GameWindow::Active() {

@@ -54,6 +54,8 @@ public:
 
 private:
     void RefreshSize();
+    // Releases the drawers, the GL context, the window and the video subsystem, in that order.
+    void Teardown();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

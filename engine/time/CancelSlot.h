@@ -4,18 +4,18 @@
 // the owner's destruction cancels it. Declare it with its owner so that the owner's destruction
 // cancels at once, before the owner's memory goes:
 //
-//     engine::CancelSlot m_earnSnow{*this};
+//     engine::CancelSlot m_refill{*this};
 //
-//     engine::Task<> PlayerComponent::EarnSnow() {
-//         engine::SlotRun run = m_earnSnow.TryBegin();
-//         if (!run) co_return;                          // a grant is already under way
+//     engine::Task<> Fountain::Refill() {
+//         engine::SlotRun run = m_refill.TryBegin();
+//         if (!run) co_return;                          // a refill is already under way
 //         co_await engine::WaitSeconds(1.0f, run.Token());
-//         PayWater();
+//         Fill();
 //     }                                                 // however it ends, the slot is clear again
 //
-// The other shapes the game's routines take:
+// The other shapes a routine may take:
 // - clear only on a normal end (a cancelled or failed run leaves the mark set):
-//       if (m_sick) co_return;  CancelToken token = m_sick.Begin();  ...  m_sick.Clear();
+//       if (m_busy) co_return;  CancelToken token = m_busy.Begin();  ...  m_busy.Clear();
 // - start over: `CancelToken token = m_countdown.Restart();` cancels the run under way, which ends
 //   at its pending wait, and marks the new one.
 // A SlotRun never reaches into a slot that has been destroyed, so a task that outlives its owner

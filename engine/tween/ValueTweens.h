@@ -1,12 +1,12 @@
 #pragma once
 // Tweens of plain values: float, int (rounded to nearest), Vec2, Vec3 and Vec4. They make the other
 // kinds of tween out of the owner's own getters and setters; bind the owner with SetTarget so the
-// tween stops once it is destroyed, before touching it. A fade or a fill is one line:
+// tween stops once it is destroyed, before touching it. A volume ramp is one line:
 //
-//     engine::Tween FadeTween(CanvasGroup& group, float to, float duration) {
-//         return engine::PropertyTween<float>([&group] { return group.GetAlpha(); },
-//                                             [&group](float a) { group.SetAlpha(a); }, to, duration)
-//             .SetTarget(group);
+//     engine::Tween VolumeTween(engine::AudioSource& source, float to, float duration) {
+//         return engine::PropertyTween<float>([&source] { return source.volume; },
+//                                             [&source](float v) { source.volume = v; }, to, duration)
+//             .SetTarget(source);
 //     }
 
 #include "engine/scene/MathTypes.h"

@@ -5,8 +5,6 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
-#include <ctime>
-
 namespace TRUV {
 
 void DataService::Init() {
@@ -33,11 +31,7 @@ std::string DataService::ReadText(const std::filesystem::path& path) {
 }
 
 void DataService::KeepCorrupt(const std::filesystem::path& path, const std::string& why) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    const std::string stamp = engine::Clock::FileStamp(engine::Clock::Now());
     std::filesystem::path target = path.string() + "." + stamp + ".corrupt";
     for (int n = 2; engine::FileSystem::Exists(target); ++n)
         target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";

@@ -6,21 +6,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace TRUV {
 
 std::string UtilScript::ScreenshotName(int width, int height) {
     const auto now = engine::Clock::Now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    const std::string stamp = engine::Clock::FileStamp(now);
     char name[96];
-    std::snprintf(name, sizeof(name), "%dx%d_%s.%03d.png", width, height, stamp, static_cast<int>(millis));
+    std::snprintf(name, sizeof(name), "%dx%d_%s.%03d.png", width, height, stamp.c_str(),
+                  static_cast<int>(millis));
     return name;
 }
 
