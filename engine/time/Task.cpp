@@ -10,13 +10,13 @@ TaskPromiseBase::~TaskPromiseBase() {
     if (scheduler) scheduler->UnlinkTask(*this);
 }
 
-bool TaskPromiseBase::FinalAwaiter::await_ready() noexcept {
+bool TaskPromiseBase::FinalAwaiter::await_ready() const noexcept {
     if (promise->continuation || !promise->detached) return false;
     if (promise->failure && promise->scheduler) promise->scheduler->NoteUnobservedFailure(promise->failure);
     return true;
 }
 
-std::coroutine_handle<> TaskPromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+std::coroutine_handle<> TaskPromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
     if (promise->continuation) return promise->continuation;
     return std::noop_coroutine();
 }

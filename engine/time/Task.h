@@ -46,9 +46,9 @@ public:
     struct FinalAwaiter {
         TaskPromiseBase* promise;
         // A dropped task frees its frame here.
-        bool await_ready() noexcept;
+        bool await_ready() const noexcept;
         // An awaiting task goes on at once.
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) noexcept;
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {this}; }

@@ -107,7 +107,7 @@ void UiSystem::Walk(GameObject& object, const GroupState& above, const Visitor& 
     for (Transform* child : object.GetTransform().Children()) Walk(child->GetGameObject(), state, visit);
 }
 
-std::vector<UiHit> UiSystem::RaycastAll(const Vec2& point) {
+std::vector<UiHit> UiSystem::RaycastAll(const Vec2& point) const {
     std::vector<UiHit> hits;
     const std::vector<Canvas*> roots = RootCanvases();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
@@ -126,13 +126,13 @@ std::vector<UiHit> UiSystem::RaycastAll(const Vec2& point) {
     return hits;
 }
 
-UiHit UiSystem::Raycast(const Vec2& point, std::string_view skipLayer) {
+UiHit UiSystem::Raycast(const Vec2& point, std::string_view skipLayer) const {
     for (const UiHit& hit : RaycastAll(point))
         if (skipLayer.empty() || hit.object->GetLayer() != skipLayer) return hit;
     return UiHit{};
 }
 
-std::vector<UiDrawItem> UiSystem::BuildDrawList() {
+std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : RootCanvases()) {
         const bool world = canvas->IsWorldSpace();

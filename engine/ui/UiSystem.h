@@ -62,12 +62,12 @@ public:
 
     // The topmost element under a canvas point that blocks rays, skipping objects on
     // `skipLayer` (empty: skip none). Screen-space canvases only.
-    UiHit Raycast(const Vec2& point, std::string_view skipLayer = {});
+    UiHit Raycast(const Vec2& point, std::string_view skipLayer = {}) const;
     // Every blocking element under the point, topmost first.
-    std::vector<UiHit> RaycastAll(const Vec2& point);
+    std::vector<UiHit> RaycastAll(const Vec2& point) const;
 
     // What to draw this frame: world-space canvases first, then screen-space ones bottom to top.
-    std::vector<UiDrawItem> BuildDrawList();
+    std::vector<UiDrawItem> BuildDrawList() const;
 
     // Canvases join while active and enabled (Canvas does this itself).
     void AddCanvas(Canvas& canvas);

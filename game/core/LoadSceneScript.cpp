@@ -45,13 +45,13 @@ void LoadSceneScript::Start() {
     engine::StartRoutine(*this, StartDelayAnimationFunction());
 }
 
-engine::Routine LoadSceneScript::StartDelayFunction() {
+engine::Routine LoadSceneScript::StartDelayFunction() const {
     co_await engine::WaitSeconds(StartDelaySecond);
     engine::Log::Info(std::string("loading scene ") + MAIN_SCENE + " at " + SecondsText());
     engine::Engine::Current().LoadScene(MAIN_SCENE);
 }
 
-engine::Routine LoadSceneScript::StartDelayAnimationFunction() {
+engine::Routine LoadSceneScript::StartDelayAnimationFunction() const {
     co_await engine::WaitSeconds(ANIMATION_DELAY_SECONDS);
     if (engine::Animator* animator = StartAnimator.Get()) animator->SetTrigger("Start");
     engine::Log::Info("Start trigger fired at " + SecondsText());

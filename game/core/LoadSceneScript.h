@@ -29,8 +29,8 @@ public:
     void OnInitialized() {}
 
 private:
-    engine::Routine StartDelayFunction();
-    engine::Routine StartDelayAnimationFunction();
+    engine::Routine StartDelayFunction() const;
+    engine::Routine StartDelayAnimationFunction() const;
 
     // The publisher's notice has no unsubscribe: a disabled script just stops listening.
     bool m_listening = false;

@@ -77,7 +77,7 @@ void LevelComponent::Validate(const engine::ContentReport& report) const {
     RequireAllSet(report, "m_allWalkPoints", m_allWalkPoints);
 }
 
-void LevelComponent::Initialize() {
+void LevelComponent::Initialize() const {
     // Copied: a building's start may add walk points to the registry.
     const auto buildings = m_allBuildComponents;
     for (const auto& building : buildings)

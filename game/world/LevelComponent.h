@@ -50,7 +50,7 @@ public:
 
     // Starts every building of m_allBuildComponents, then every hut, in list order (a hut in both
     // lists starts twice). A building that throws stops the rest.
-    void Initialize();
+    void Initialize() const;
     // An open walk point, never the last open one while two or more are open; none when no point
     // is open (the caller waits and asks again).
     HumanRandomWalkPointComponent* GetRandomWalkPoint() const;
