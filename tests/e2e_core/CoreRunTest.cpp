@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,8 +29,9 @@ using testsupport::TimeOf;
 class CoreRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of other checkouts on the same machine out of this folder.
         folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-core-" +
+                 ("snowhold-e2e-core-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);

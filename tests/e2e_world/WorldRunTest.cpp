@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -25,8 +26,9 @@ using testsupport::TimesOf;
 class WorldRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of other checkouts on the same machine out of this folder.
         folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-world-" +
+                 ("snowhold-e2e-world-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
