@@ -11,13 +11,15 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 class CoreFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("snowhold-core-") + info->test_suite_name() + "-" + info->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("snowhold-core-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(folder);
         engine::AppData::SetDataFolder(folder);
         engine::Preferences::Reload();

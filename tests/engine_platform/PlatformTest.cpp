@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -21,8 +22,9 @@ class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("snowhold-platform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("snowhold-platform-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         AppData::SetDataFolder(folder);
         Preferences::Reload();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         m_previousRoot = engine::ContentRoot();
         m_root = fs::temp_directory_path() /
-                 ("snowhold-meshio-" +
+                 ("snowhold-meshio-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         engine::SetContentRoot(m_root);

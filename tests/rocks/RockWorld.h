@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 // The mesh a rock object shows, or nullptr.
 inline std::shared_ptr<engine::Mesh> MeshOf(const engine::GameObject* object) {
@@ -45,7 +46,7 @@ protected:
     const std::filesystem::path& UseOwnContent() {
         m_previousRoot = engine::ContentRoot();
         m_contentRoot = std::filesystem::temp_directory_path() /
-                        ("snowhold-rocks-" +
+                        ("snowhold-rocks-" + std::to_string(::getpid()) + "-" +
                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_contentRoot);
         std::filesystem::create_directories(m_contentRoot);

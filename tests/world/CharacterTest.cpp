@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace TRUV;
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ class CharacterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("snowhold-world-" +
+                 ("snowhold-world-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         engine::AppData::SetDataFolder(folder);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 using namespace TRUV;
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ protected:
     // A copy of the shipped content with one file changed by `edit`.
     void UseBrokenCopy(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
         copy = fs::temp_directory_path() /
-               ("snowhold-world-" +
+               ("snowhold-world-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(copy);
         fs::copy(original, copy, fs::copy_options::recursive);
