@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/setup/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppData.h"
