@@ -36,6 +36,7 @@ void BuildComponent::PayFirstGrant() const {
     player->SaveData();
 }
 
+// NOLINTNEXTLINE(readability-function-size): one case per step of the level-up; to be split by step.
 void BuildComponent::RunLevelUpStep(LevelUpStep step) {
     const BuildingRecordView record = View();
     GameManager* manager = GameManager::Registered();
