@@ -437,4 +437,22 @@ Vec3 NavMesh::MoveAlongSurface(PolyRef& ref, const Vec3& from, const Vec3& to) c
     return result;
 }
 
+Bounds NavMesh::GetBounds() const {
+    Bounds bounds;
+    if (!m_mesh) return bounds;
+    bool any = false;
+    const dtNavMesh& mesh = *m_mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int v = 0; v < tile->header->vertCount; ++v) {
+            const Vec3 p(tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]);
+            bounds.min = any ? glm::min(bounds.min, p) : p;
+            bounds.max = any ? glm::max(bounds.max, p) : p;
+            any = true;
+        }
+    }
+    return bounds;
+}
+
 }  // namespace engine

@@ -71,6 +71,8 @@ public:
     void Clear();
     bool IsBuilt() const { return m_query != nullptr; }
     int PolygonCount() const { return m_polygonCount; }
+    // The extent of the surface's corners (empty bounds when not built).
+    Bounds GetBounds() const;
 
     // The nearest point of the surface to `point`, searching close first and then the whole mesh.
     bool FindNearest(const Vec3& point, Vec3& onMesh, PolyRef* ref = nullptr) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Marks ground the agents may walk on: the mesh of the object's MeshFilter under its world
-// transform, or, when `size` is set, a flat rectangle of that size (x, z) around the object.
+// transform, or, when `size` is set, a flat rectangle of that size (x, z, in metres: the object's
+// scale does not stretch it) around the object's position, turned with it.
 // Read when the navigation mesh is built. Content fields: `size` (Vec2, default 0 0: the mesh).
 
 #include "engine/scene/Component.h"

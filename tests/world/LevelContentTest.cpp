@@ -7,6 +7,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateRef.h"
+#include "engine/nav/NavSystem.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/WorkSlot.h"
@@ -93,6 +94,28 @@ TEST_F(LevelContentTest, ShippedVillageLoadsWithEveryKindOfBuildingAndEnoughNode
     const WoodFactoryComponent* lumberjack = level->m_allWoodFactoryComponents[0].Get();
     ASSERT_NE(lumberjack, nullptr);
     EXPECT_FALSE(lumberjack->GetPieces().empty());
+}
+
+TEST_F(LevelContentTest, NavigationMeshCoversTheGroundAndNoMore) {
+    engine::GameObject* root = engine::Instantiate(engine::TemplateRef(LEVEL));
+    engine::Transform* ground = root->GetTransform().Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    engine::NavSystem* nav = game.GetSystem<engine::NavSystem>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(nav->Build(scene()));
+    // The drawn plane is 10 x 10 before its scale; the mesh keeps the agents' radius (and a
+    // voxel or two) from its edges.
+    constexpr float EDGE = 2.5f;
+    const engine::Vec3 half = ground->GetLossyScale() * 5.0f;
+    const engine::Vec3 centre = ground->GetPosition();
+    const engine::Bounds bounds = nav->GetMesh().GetBounds();
+    for (int axis : {0, 2}) {
+        SCOPED_TRACE(axis);
+        EXPECT_GE(bounds.min[axis], centre[axis] - half[axis]);
+        EXPECT_LE(bounds.min[axis], centre[axis] - half[axis] + EDGE);
+        EXPECT_LE(bounds.max[axis], centre[axis] + half[axis]);
+        EXPECT_GE(bounds.max[axis], centre[axis] + half[axis] - EDGE);
+    }
 }
 
 TEST_F(LevelContentTest, BrokenCopiesNameTheirFileAndObject) {
