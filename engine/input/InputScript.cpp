@@ -28,7 +28,10 @@ std::vector<std::string_view> Split(std::string_view line) {
 
 std::string Join(const std::vector<std::string_view>& words, size_t from) {
     std::string out;
-    for (size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + std::string(words[i]);
+    for (size_t i = from; i < words.size(); ++i) {
+        if (i > from) out += ' ';
+        out += words[i];
+    }
     return out;
 }
 
