@@ -10,7 +10,10 @@ class BoxCollider final : public Collider {
     ENGINE_COMPONENT(BoxCollider)
 public:
     const Vec3& GetSize() const { return m_size; }
-    void SetSize(const Vec3& size) { m_size = size; }
+    void SetSize(const Vec3& size) {
+        m_size = size;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
     void VisitFields(FieldVisitor& v) override;

@@ -12,11 +12,20 @@ class CapsuleCollider final : public Collider {
     ENGINE_COMPONENT(CapsuleCollider)
 public:
     float GetRadius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        ShapeChanged();
+    }
     float GetHeight() const { return m_height; }
-    void SetHeight(float height) { m_height = height; }
+    void SetHeight(float height) {
+        m_height = height;
+        ShapeChanged();
+    }
     int32_t GetDirection() const { return m_direction; }
-    void SetDirection(int32_t axis) { m_direction = axis; }
+    void SetDirection(int32_t axis) {
+        m_direction = axis;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
     void VisitFields(FieldVisitor& v) override;

@@ -19,6 +19,8 @@ Bounds Collider::GetBounds() const {
 }
 
 void Collider::VisitFields(FieldVisitor& v) {
+    // Whoever visits may write the fields.
+    ShapeChanged();
     v.Field("isTrigger", m_isTrigger);
     v.Field("center", m_center);
 }

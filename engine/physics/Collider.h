@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FieldVisitor.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,10 @@ public:
     bool IsTrigger() const { return m_isTrigger; }
     void SetTrigger(bool trigger) { m_isTrigger = trigger; }
     const Vec3& GetCenter() const { return m_center; }
-    void SetCenter(const Vec3& center) { m_center = center; }
+    void SetCenter(const Vec3& center) {
+        m_center = center;
+        ShapeChanged();
+    }
 
     // The body this collider moves with, or nullptr for a static collider.
     RigidBody* GetAttachedBody() const { return m_body; }
@@ -39,6 +43,11 @@ public:
     void OnDisable() override;
 
 protected:
+    // Setters of the shape's own fields call this; moves are seen through the transform.
+    void ShapeChanged() { m_shapeVersion = 0; }
+    // True when something the shape is made from changed outside the transform and the fields.
+    virtual bool ShapeSourceChanged() const { return false; }
+
     bool m_isTrigger = false;
     Vec3 m_center{0.0f};
 
@@ -49,7 +58,10 @@ private:
     // The behaviours told of this collider's contacts, refreshed when components are added.
     std::vector<Behaviour*> m_receivers;
     size_t m_receiverKey = static_cast<size_t>(-1);
+    // The shape the physics step uses, and the transform's world version it was computed at
+    // (0: recompute), so colliders that did not move keep theirs.
     WorldShape m_shape;
+    uint64_t m_shapeVersion = 0;
 };
 
 // Helpers for the collider kinds: scale lengths of the world matrix's axes.

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+// Meshes are edited by replacing them or changing their size, so this tells when to rebuild.
+size_t MeshCounts(const Mesh* mesh) {
+    return mesh ? mesh->VertexCount() * 1000003u + mesh->triangles.size() : 0;
+}
+}  // namespace
+
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     m_mesh = std::move(mesh);
     Invalidate();
@@ -19,6 +26,12 @@ void MeshCollider::SetConvex(bool convex) {
 void MeshCollider::Invalidate() {
     m_cacheValid = false;
     m_hullValid = false;
+    ShapeChanged();
+}
+
+bool MeshCollider::ShapeSourceChanged() const {
+    const Mesh* mesh = SourceMesh();
+    return mesh != m_cachedMesh || MeshCounts(mesh) != m_cachedCounts;
 }
 
 const Mesh* MeshCollider::SourceMesh() const {
@@ -35,7 +48,7 @@ const Mesh* MeshCollider::SourceMesh() const {
 WorldShape MeshCollider::ComputeWorldShape() const {
     const Mesh* mesh = SourceMesh();
     const Mat4 m = GetTransform().LocalToWorldMatrix();
-    const size_t counts = mesh ? mesh->VertexCount() * 1000003u + mesh->triangles.size() : 0;
+    const size_t counts = MeshCounts(mesh);
     if (mesh != m_cachedMesh || counts != m_cachedCounts) m_hullValid = false;
     if (!m_cacheValid || mesh != m_cachedMesh || counts != m_cachedCounts || m != m_cachedMatrix) {
         m_worldTriangles.clear();
@@ -82,6 +95,7 @@ Vec3 MeshCollider::ClosestPoint(const Vec3& worldPoint) const {
 }
 
 void MeshCollider::VisitFields(FieldVisitor& v) {
+    ShapeChanged();
     v.Field("isTrigger", m_isTrigger);
     v.Field("convex", m_convex);
 }

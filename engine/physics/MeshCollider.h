@@ -27,6 +27,9 @@ public:
     Vec3 ClosestPoint(const Vec3& worldPoint) const override;
     void VisitFields(FieldVisitor& v) override;
 
+protected:
+    bool ShapeSourceChanged() const override;
+
 private:
     const Mesh* SourceMesh() const;
     void Invalidate();

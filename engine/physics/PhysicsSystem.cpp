@@ -5,12 +5,31 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 // Resolving against several solids can push a body back into one it already left.
 constexpr int PUSH_OUT_PASSES = 3;
+// Body colliders stand on the grid this much larger than they are, so the small moves of the
+// push-out do not carry them past the neighbours found before it.
+constexpr float BODY_MARGIN = 0.25f;
+// Surfaces whose normal is closer to vertical than 45 degrees are floors (or ceilings).
+constexpr float FLOOR_NORMAL_Y = 0.7071f;
+
+Bounds Grown(const Bounds& b, float margin) {
+    return {b.min - Vec3(margin), b.max + Vec3(margin)};
+}
+
+// The move that takes a body out of a solid. Against a wall the way out is kept level, so a
+// slanted contact (a low rock against a tall capsule) cannot raise a walking body step by step.
+Vec3 PushOut(const Penetration& p, float depth) {
+    if (std::abs(p.normal.y) >= FLOOR_NORMAL_Y) return p.normal * depth;
+    const Vec3 level(p.normal.x, 0.0f, p.normal.z);
+    const float length = glm::length(level);  // at least sin 45 degrees here
+    return level / length * (depth / length);
+}
 }  // namespace
 
 uint64_t PhysicsSystem::PairKey(const Collider& a, const Collider& b) {
@@ -28,8 +47,10 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), &collider) != m_colliders.end()) return;
     collider.m_system = this;
     collider.m_receiverKey = static_cast<size_t>(-1);
+    collider.m_shapeVersion = 0;
     ResolveBody(collider);
     m_colliders.push_back(&collider);
+    m_staticDirty = true;
 }
 
 void PhysicsSystem::OnSceneTeardown() {
@@ -39,6 +60,7 @@ void PhysicsSystem::OnSceneTeardown() {
 
 void PhysicsSystem::RemoveCollider(Collider& collider) {
     std::erase(m_colliders, &collider);
+    m_staticDirty = true;
     collider.m_system = nullptr;
     collider.m_body = nullptr;
     // Take the contacts out first: the exit callbacks may remove further colliders.
@@ -92,12 +114,14 @@ void PhysicsSystem::ResolveAllBodies() {
         c->m_receiverKey = static_cast<size_t>(-1);
     }
     m_bodiesDirty = false;
+    m_staticDirty = true;
 }
 
 void PhysicsSystem::FixedStep(float dt) {
     if (m_bodiesDirty) ResolveAllBodies();
     Integrate(dt);
-    for (Collider* c : m_colliders) c->m_shape = c->ComputeWorldShape();
+    UpdateShapes();
+    BuildGrids();
     PushOutOfSolids();
     FindTriggerPairs();
 
@@ -115,27 +139,77 @@ void PhysicsSystem::Integrate(float dt) {
     }
 }
 
+void PhysicsSystem::UpdateShapes() {
+    m_bodyColliders.clear();
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        Collider* c = m_colliders[i];
+        const uint64_t version = c->GetTransform().WorldVersion();
+        if (c->m_shapeVersion != version || c->ShapeSourceChanged()) {
+            c->m_shape = c->ComputeWorldShape();
+            c->m_shapeVersion = version;
+            if (!c->m_body) m_staticDirty = true;
+        }
+        if (c->m_body) m_bodyColliders.push_back(static_cast<uint32_t>(i));
+    }
+    if (m_stamps.size() < m_colliders.size()) m_stamps.resize(m_colliders.size(), m_stamp);
+}
+
+void PhysicsSystem::BuildGrids() {
+    if (m_staticDirty) {
+        m_staticGrid.Clear();
+        for (size_t i = 0; i < m_colliders.size(); ++i)
+            if (!m_colliders[i]->m_body)
+                m_staticGrid.Add(static_cast<uint32_t>(i), m_colliders[i]->m_shape.bounds);
+        m_staticGrid.Build();
+        m_staticDirty = false;
+    }
+    m_bodyGrid.Clear();
+    for (uint32_t i : m_bodyColliders) m_bodyGrid.Add(i, Grown(m_colliders[i]->m_shape.bounds, BODY_MARGIN));
+    m_bodyGrid.Build();
+}
+
+void PhysicsSystem::Neighbours(uint32_t index, float margin, std::vector<uint32_t>& out) {
+    out.clear();
+    if (++m_stamp == 0) {
+        std::fill(m_stamps.begin(), m_stamps.end(), 0u);
+        m_stamp = 1;
+    }
+    m_stamps[index] = m_stamp;
+    const Bounds bounds = Grown(m_colliders[index]->m_shape.bounds, margin);
+    m_staticGrid.Query(bounds, m_stamps, m_stamp, out);
+    m_bodyGrid.Query(bounds, m_stamps, m_stamp, out);
+    // The order every collider was once tested in, so reports come in the same order.
+    std::sort(out.begin(), out.end());
+}
+
 void PhysicsSystem::PushOutOfSolids() {
+    bool movedAny = false;
     for (int pass = 0; pass < PUSH_OUT_PASSES; ++pass) {
         bool moved = false;
-        for (Collider* c : m_colliders) {
+        for (uint32_t i : m_bodyColliders) {
+            Collider* c = m_colliders[i];
             RigidBody* body = c->m_body;
-            if (!body || body->m_isKinematic || c->m_isTrigger) continue;
-            for (Collider* other : m_colliders) {
-                if (other == c || other->m_isTrigger || other->m_body == body) continue;
+            if (body->m_isKinematic || c->m_isTrigger) continue;
+            Neighbours(i, BODY_MARGIN, m_candidates);
+            for (uint32_t j : m_candidates) {
+                Collider* other = m_colliders[j];
+                if (other->m_isTrigger || other->m_body == body) continue;
                 Penetration p;
                 if (!FindPenetration(c->m_shape, other->m_shape, p)) continue;
                 // Two dynamic bodies share the correction; anything else holds its ground.
                 const bool shared = other->m_body && !other->m_body->m_isKinematic;
-                const Vec3 delta = p.normal * (shared ? p.depth * 0.5f : p.depth);
+                const Vec3 delta = PushOut(p, shared ? p.depth * 0.5f : p.depth);
                 body->GetTransform().SetPosition(body->GetTransform().GetPosition() + delta);
-                for (Collider* mate : m_colliders)
-                    if (mate->m_body == body) mate->m_shape.Translate(delta);
+                for (uint32_t k : m_bodyColliders)
+                    if (m_colliders[k]->m_body == body) m_colliders[k]->m_shape.Translate(delta);
                 moved = true;
             }
         }
+        movedAny = movedAny || moved;
         if (!moved) break;
     }
+    // The trigger search below reads the body grid: it must know where the bodies ended up.
+    if (movedAny) BuildGrids();
 }
 
 void PhysicsSystem::FindTriggerPairs() {
@@ -143,14 +217,13 @@ void PhysicsSystem::FindTriggerPairs() {
     m_enters.clear();
     m_stays.clear();
     for (Contact& c : m_contacts) c.seen = false;
-    const size_t n = m_colliders.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (uint32_t i : m_bodyColliders) {
         Collider* a = m_colliders[i];
-        if (!a->m_body) continue;
-        for (size_t j = 0; j < n; ++j) {
+        Neighbours(i, 0.0f, m_candidates);
+        for (uint32_t j : m_candidates) {
             Collider* b = m_colliders[j];
             // Pairs of two bodies are visited once, from the earlier collider.
-            if (j == i || (b->m_body && j < i)) continue;
+            if (b->m_body && j < i) continue;
             if (!a->m_isTrigger && !b->m_isTrigger) continue;
             if (a->m_body == b->m_body) continue;
             Penetration p;

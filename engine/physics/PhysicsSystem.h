@@ -1,7 +1,12 @@
 #pragma once
 // The physics step (stage 2 of the frame, once per fixed step after the physics-step callbacks):
 // dynamic rigid bodies advance by their velocity and are pushed out of the solid colliders they
-// entered, then trigger contacts are compared with the last step's and reported.
+// entered, then trigger contacts are compared with the last step's and reported. Only colliders
+// that moved or changed get their world shapes recomputed, and each body collider is tested
+// against its neighbours on a grid (BroadPhase), never against every collider.
+//
+// Push-out keeps a walking body on the ground: against a wall-like surface it moves the body
+// sideways only; only a floor-like surface (the ground it sank into) lifts it.
 //
 // Reporting, per step: first every exit, then every enter, then every stay; a contact's first
 // step reports its enter and then its stay, so stay comes once per step while overlapping. Each
@@ -13,6 +18,7 @@
 // in the world; callbacks may destroy anything, including the objects being reported.
 
 #include "engine/EngineSystem.h"
+#include "engine/physics/BroadPhase.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -57,6 +63,11 @@ private:
     void ResolveBody(Collider& collider) const;
     void ResolveAllBodies();
     void Integrate(float dt);
+    // Recomputes the shapes of colliders that moved or changed and lists the body colliders.
+    void UpdateShapes();
+    void BuildGrids();
+    // The colliders whose cells meet `index`'s bounds (grown by `margin`), in list order.
+    void Neighbours(uint32_t index, float margin, std::vector<uint32_t>& out);
     void PushOutOfSolids();
     void FindTriggerPairs();
     // Tells the behaviours of `self` about its contact with `other`.
@@ -68,6 +79,15 @@ private:
     std::vector<Contact> m_contacts;
     std::unordered_map<uint64_t, size_t> m_contactIndex;
     bool m_bodiesDirty = false;
+    // Colliders without a body sit on a grid rebuilt only when one of them changes; the body
+    // colliders' grid is rebuilt every step.
+    BroadPhase m_staticGrid;
+    BroadPhase m_bodyGrid;
+    bool m_staticDirty = true;
+    std::vector<uint32_t> m_bodyColliders;  // indices into m_colliders, ascending
+    std::vector<uint32_t> m_stamps;
+    uint32_t m_stamp = 0;
+    std::vector<uint32_t> m_candidates;
     // Scratch for one step's reports, kept to avoid allocating every step.
     std::vector<Contact> m_exits;
     std::vector<Contact> m_enters;

@@ -10,7 +10,10 @@ class SphereCollider final : public Collider {
     ENGINE_COMPONENT(SphereCollider)
 public:
     float GetRadius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
     void VisitFields(FieldVisitor& v) override;

@@ -9,9 +9,26 @@
 namespace engine {
 
 Mat4 Transform::LocalToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                 glm::scale(Mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    if (m_worldDirty) {
+        const Mat4 local = glm::translate(Mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                           glm::scale(Mat4(1.0f), m_localScale);
+        m_worldMatrix = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+        m_worldDirty = false;
+    }
+    return m_worldMatrix;
+}
+
+uint64_t Transform::WorldVersion() const {
+    // Cleaning the matrix re-arms the marking: a later move of a parent reaches this transform.
+    if (m_worldDirty) LocalToWorldMatrix();
+    return m_worldVersion;
+}
+
+void Transform::MarkMoved() {
+    ++m_worldVersion;
+    if (m_worldDirty) return;
+    m_worldDirty = true;
+    for (Transform* child : m_children) child->MarkMoved();
 }
 
 Vec3 Transform::GetPosition() const {
@@ -20,6 +37,7 @@ Vec3 Transform::GetPosition() const {
 
 void Transform::SetPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    MarkMoved();
 }
 
 Quat Transform::GetRotation() const {
@@ -29,6 +47,7 @@ Quat Transform::GetRotation() const {
 void Transform::SetRotation(const Quat& world) {
     m_localRotation =
         m_parent ? glm::normalize(glm::inverse(m_parent->GetRotation()) * world) : glm::normalize(world);
+    MarkMoved();
 }
 
 Vec3 Transform::GetLossyScale() const {
@@ -54,6 +73,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    MarkMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -66,12 +86,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vec3 parentScale = parent ? parent->GetLossyScale() : Vec3(1.0f);
         m_localScale =
             glm::all(glm::notEqual(parentScale, Vec3(0.0f))) ? worldScale / parentScale : worldScale;
+        MarkMoved();
     }
     m_gameObject->OnParentChanged();
     // Under a parent destroyed earlier this frame, the child goes the way its siblings went.

@@ -1,9 +1,11 @@
 #pragma once
 // Position, rotation and scale of one scene object, local to its parent, with ordered children.
-// World values are computed from the parent chain on demand.
+// World values are computed from the parent chain on demand; the world matrix is kept until this
+// transform or one of its parents changes.
 
 #include "engine/scene/MathTypes.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +22,22 @@ public:
     GameObject& GetGameObject() const { return *m_gameObject; }
 
     const Vec3& GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vec3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        m_localPosition = p;
+        MarkMoved();
+    }
     const Quat& GetLocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quat& q) { m_localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        m_localRotation = glm::normalize(q);
+        MarkMoved();
+    }
     const Vec3& GetLocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vec3& s) { m_localScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        m_localScale = s;
+        MarkMoved();
+    }
     Vec3 GetLocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { m_localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
     Vec3 GetPosition() const;
     void SetPosition(const Vec3& world);
@@ -42,6 +53,9 @@ public:
     Vec3 Right() const { return GetRotation() * VEC3_RIGHT; }
 
     Mat4 LocalToWorldMatrix() const;
+    // Changes whenever the world matrix may have changed (this transform or a parent moved, or
+    // the parent changed); caches keyed on it know when to recompute.
+    uint64_t WorldVersion() const;
     Mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -68,6 +82,8 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    // Drops the cached world matrices of this transform and everything under it.
+    void MarkMoved();
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -75,6 +91,10 @@ private:
     Vec3 m_localPosition{0.0f};
     Quat m_localRotation = QuatIdentity();
     Vec3 m_localScale{1.0f};
+    // A dirty transform has only dirty descendants, so marking stops at the first dirty one.
+    mutable Mat4 m_worldMatrix{1.0f};
+    mutable bool m_worldDirty = true;
+    uint64_t m_worldVersion = 1;
 };
 
 }  // namespace engine

@@ -199,6 +199,39 @@ TEST_F(CollisionTest, SolidsStopAMovingBody) {
     }
 }
 
+TEST_F(CollisionTest, AWalkingBodyPushedOutOfASolidKeepsItsHeight) {
+    // Solids lower than the character meet its rounded foot at a slant: the way out along that
+    // slant would lift it a little every step until it walked over them.
+    struct Case {
+        const char* name;
+        Placement at;
+        ColliderMaker solid;
+    };
+    const std::vector<Case> cases = {
+        {"small rock", {{3, 0.15f, 0}}, Sphere(0.3f)},
+        {"rock core", {{3, 0.2f, 0}, {}, Vec3(0.5f)}, Sphere(0.6f)},
+        {"low wall", {{3, 0.25f, 0}}, Box(Vec3(1, 0.5f, 4))},
+        {"turned low wall", {{3, 0.2f, 0}, {0, 30, 0}}, Box(Vec3(1, 0.4f, 20))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* walker = scene.CreateObject("walker");
+        walker->AddComponent<RigidBody>()->SetVelocity(Vec3(5, 0, 0));
+        auto* capsule = walker->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.4f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter(Vec3(0, 0.9f, 0));
+        GameObject* solid = Make("solid", c.at, c.solid, false, false, false);
+        for (int i = 0; i < 100; ++i) StepOnce();
+        const Vec3 p = walker->GetTransform().GetPosition();
+        EXPECT_NEAR(p.y, 0.0f, 0.01f);
+        EXPECT_LT(solid->GetTransform().InverseTransformPoint(p).x, 0.0f) << "it went over the solid";
+        scene.Destroy(walker);
+        scene.Destroy(solid);
+        StepOnce();
+    }
+}
+
 TEST_F(CollisionTest, GroundLiftsASunkenBodyAndKinematicBodiesStayPut) {
     Make("ground", {}, Ground(20.0f), false, false, false);
     GameObject* player = Make("player", {{0, 0.9f, 0}}, Capsule(0.5f, 2.0f, 1), true, false, false);

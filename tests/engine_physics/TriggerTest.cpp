@@ -193,16 +193,49 @@ TEST_F(TriggerTest, PairsNeedATriggerAndABodyAndTwoBodies) {
     }
 }
 
-TEST_F(TriggerTest, ATriggerMovedOntoAStillBodyReports) {
-    GameObject* villager = scene.CreateObject("villager");
-    villager->AddComponent<RigidBody>()->SetKinematic(true);
-    villager->AddComponent<SphereCollider>();
-    GameObject* zone = MakeZone("zone", Vec3(10.0f, 0.0f, 0.0f));
-    StepOnce();
-    EXPECT_TRUE(log.empty());
-    zone->GetTransform().SetPosition(Vec3(0.5f, 0.0f, 0.0f));
-    StepOnce();
-    EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter:villager", "zone.Stay:villager"}));
+TEST_F(TriggerTest, ATriggerChangedAfterAStepAtRestHasItsNewShapeInTheNextStep) {
+    // Shapes are kept while nothing moves: every way of moving or changing one must be seen.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone, GameObject* holder)> change;
+    };
+    const std::vector<Case> cases = {
+        {"moved itself", [](GameObject* z, GameObject*) { z->GetTransform().SetPosition(Vec3(0.5f, 0, 0)); }},
+        {"moved with its parent",
+         [](GameObject*, GameObject* h) { h->GetTransform().SetLocalPosition(Vec3(-9.5f, 0, 0)); }},
+        {"scaled by its parent",
+         [](GameObject*, GameObject* h) { h->GetTransform().SetLocalScale(Vec3(0.05f)); }},
+        {"reparented",
+         [](GameObject* z, GameObject*) {
+             GameObject* near = z->GetScene().CreateObject("near");
+             near->GetTransform().SetPosition(Vec3(-9.5f, 0, 0));
+             z->GetTransform().SetParent(&near->GetTransform(), false);
+         }},
+        {"resized", [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider>()->SetSize(Vec3(20.0f)); }},
+        {"recentred",
+         [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider>()->SetCenter(Vec3(-10.0f, 0, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* villager = scene.CreateObject("villager");
+        villager->AddComponent<RigidBody>()->SetKinematic(true);
+        villager->AddComponent<SphereCollider>();
+        GameObject* holder = scene.CreateObject("holder");
+        GameObject* zone = MakeZone("zone", Vec3(0.0f));
+        zone->GetTransform().SetParent(&holder->GetTransform(), false);
+        zone->GetTransform().SetLocalPosition(Vec3(10.0f, 0.0f, 0.0f));
+        StepOnce();
+        StepOnce();
+        EXPECT_TRUE(log.empty());
+        c.change(zone, holder);
+        StepOnce();
+        EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter:villager", "zone.Stay:villager"}));
+        scene.Destroy(villager);
+        scene.Destroy(zone);
+        scene.Destroy(holder);
+        StepOnce();
+        log.clear();
+    }
 }
 
 TEST_F(TriggerTest, CallbacksMayDestroyObjectsMidDispatch) {
