@@ -74,8 +74,17 @@ ImDrawData* ImmediateUi::GetDrawData() const {
 }
 
 bool ImmediateUi::WantsPointer() const {
+    // With no tool drawn, no widget lies under the pointer.
+    if (!m_hasDrawData && !m_frameOpen) return false;
     ContextScope scope(m_context);
     return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool ImmediateUi::OpenFrame() {
+    if (m_frameOpen) return true;
+    if (!m_inFrame) return false;
+    BeginFrame(m_frameDelta);
+    return true;
 }
 
 void ImmediateUi::BeginFrame(float deltaSeconds) {
@@ -106,10 +115,14 @@ void ImmediateUi::ReadInput() {
             m_pointer = Vec2(canvas.x, REFERENCE_HEIGHT - canvas.y);
             m_down = input->IsPointerHeld();
         }
-    BeginFrame(Time::UnscaledDeltaTime());
+    m_frameDelta = Time::UnscaledDeltaTime();
+    m_inFrame = true;
 }
 
 void ImmediateUi::Draw() {
+    m_inFrame = false;
+    // Last frame's lists must not be drawn again once the tools stop.
+    if (!m_frameOpen) m_hasDrawData = false;
     EndFrame();
 }
 

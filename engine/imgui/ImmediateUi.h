@@ -1,12 +1,13 @@
 #pragma once
 // A Dear ImGui context for immediate-mode tool screens, headless or windowed. As an engine
-// system it opens an ImGui frame in the input stage (behaviours then submit widgets from their
-// per-frame callbacks) and closes it in the draw stage, leaving the frame's draw data for the
-// window's renderer. Coordinates are those of the 1080x1920 reference resolution with ImGui's
+// system it reads the pointer in the input stage; a behaviour that draws a tool asks for the
+// frame (OpenFrame) from its per-frame callback and submits widgets, and the draw stage closes
+// it, leaving the frame's draw data for the window's renderer. A frame nobody asks for costs
+// nothing. Coordinates are those of the 1080x1920 reference resolution with ImGui's
 // orientation (origin top left, y down); the renderer scales them to the window. The engine's
 // input speaks canvas points (origin bottom left, y up) and is turned over on the way in.
 //
-//   if (auto* ui = engine.GetSystem<ImmediateUi>(); ui && ui->IsFrameOpen()) ImGui::SliderFloat(...);
+//   if (auto* ui = engine.GetSystem<ImmediateUi>(); ui && ui->OpenFrame()) ImGui::SliderFloat(...);
 
 #include "engine/EngineSystem.h"
 #include "engine/scene/MathTypes.h"
@@ -38,12 +39,14 @@ public:
     const Vec2& PointerPosition() const { return m_pointer; }
     bool PointerDown() const { return m_down; }
 
-    // True between the frame's input stage and its draw stage: widgets may be submitted.
+    // Opens this frame's ImGui frame if no tool has yet; true when widgets may be submitted
+    // (between the input stage and the draw stage).
+    bool OpenFrame();
     bool IsFrameOpen() const { return m_frameOpen; }
     // Makes this context ImGui's current one (the renderer's backend calls need it).
     void MakeCurrent() const;
     ImGuiContext* Context() const { return m_context; }
-    // The last closed frame's draw lists, or nullptr before the first frame has closed.
+    // The last drawn frame's lists, or nullptr when no tool drew in it.
     ImDrawData* GetDrawData() const;
     // True when ImGui wants the pointer (it is over a widget or dragging one).
     bool WantsPointer() const;
@@ -62,6 +65,9 @@ private:
     Vec2 m_pointer{-1.0f, -1.0f};
     bool m_down = false;
     bool m_frameOpen = false;
+    // Between the input and draw stages, with the delta the frame will open with.
+    bool m_inFrame = false;
+    float m_frameDelta = 0.0f;
     bool m_hasDrawData = false;
 };
 

@@ -34,7 +34,7 @@ void RuntimeDemoTest::Update() {
     RockGenerator* g = m_generator.Get();
     if (!g || !engine::Engine::HasCurrent()) return;
     engine::ImmediateUi* ui = engine::Engine::Current().GetSystem<engine::ImmediateUi>();
-    if (!ui || !ui->IsFrameOpen()) return;
+    if (!ui || !ui->OpenFrame()) return;
 
     const float fontSize = ImGui::GetFontSize();
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
