@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <stdexcept>
 
 namespace engine {
@@ -119,7 +122,16 @@ void Engine::LoadPendingScene() {
     m_scene->DestroyLoadedObjects();
     m_scene->FlushDestroyed();
     m_activeScene = name;
-    if (m_sceneBuilder) m_sceneBuilder(*this, name);
+    if (!m_sceneBuilder) return;
+    // Wall time, for the log only: how long the load held its frame, and when the scene was ready.
+    const double start = Clock::MillisecondsSinceStart();
+    m_sceneBuilder(*this, name);
+    const double ready = Clock::MillisecondsSinceStart();
+    char line[160];
+    std::snprintf(line, sizeof(line), "scene %s loaded in %.1f ms, ready %.1f ms after the program started",
+                  name.c_str(), ready - start, ready);
+    Log::Info(line);
+    ++m_scenesLoaded;
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     using SceneBuilder = std::function<void(Engine&, const std::string&)>;
     void SetSceneBuilder(SceneBuilder builder) { m_sceneBuilder = std::move(builder); }
     const std::string& ActiveSceneName() const { return m_activeScene; }
+    // How many scenes have loaded so far (the window watches for the start scene handing over).
+    int ScenesLoaded() const { return m_scenesLoaded; }
 
     // Within each stage of Step, systems run in the order they were added.
     template <class T, class... Args>
@@ -61,6 +63,7 @@ private:
     SceneBuilder m_sceneBuilder;
     std::string m_pendingScene;
     std::string m_activeScene;
+    int m_scenesLoaded = 0;
     bool m_quit = false;
     bool m_quitRequested = false;
     Engine* m_previous = nullptr;

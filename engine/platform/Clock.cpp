@@ -16,7 +16,14 @@ std::tm LocalTime(TimePoint time) {
     localtime_r(&t, &local);
     return local;
 }
+// Read when the program's statics start, which is about when the process did.
+const std::chrono::steady_clock::time_point PROGRAM_START = std::chrono::steady_clock::now();
 }  // namespace
+
+double MillisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROGRAM_START)
+        .count();
+}
 
 TimePoint Now() {
     return Fixed() ? *Fixed() : std::chrono::system_clock::now();

@@ -15,6 +15,8 @@ using TimePoint = std::chrono::system_clock::time_point;
 TimePoint Now();
 // Fixes Now() (tests); std::nullopt returns to the real clock.
 void SetFixedNow(std::optional<TimePoint> now);
+// Steady milliseconds since the program started, for the load's log lines only (never game logic).
+double MillisecondsSinceStart();
 // Local time, to the second.
 std::string FormatLocal(TimePoint time);
 // Local time to the second as file names carry it: "2024-03-05_14-07-09".

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/render/GameWindow.h"
 
 #include <SDL.h>
@@ -30,13 +31,23 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     uint64_t last = SDL_GetPerformanceCounter();
     int frames = 0;
     double delta = TARGET_FRAME;
+    // The start scene loads in the first frame; the next load is its handing over to the game.
+    int startLoads = -1;
+    double longestAfterHandover = -1.0;
     while (!engine.HasQuit() && !engine.QuitRequested()) {
         if (options.seconds && Time::UnscaledTime() + 1e-9 >= *options.seconds) break;
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
         window->PollEvents(engine);
         engine.Step(static_cast<float>(delta));
         window->Render(engine);
         ++frames;
+        // The work of a frame, without the wait for the next one.
+        const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (startLoads < 0)
+            startLoads = engine.ScenesLoaded();
+        else if (engine.ScenesLoaded() > startLoads)
+            longestAfterHandover = std::max(longestAfterHandover, work);
 
         uint64_t now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
@@ -48,6 +59,12 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         }
         last = now;
         delta = std::min(elapsed, MAX_FRAME);
+    }
+    if (longestAfterHandover >= 0.0) {
+        char line[96];
+        std::snprintf(line, sizeof(line), "longest frame after the start scene handed over: %.1f ms",
+                      longestAfterHandover * 1000.0);
+        Log::Info(line);
     }
     int status = 0;
     if (!options.screenshotPath.empty() && !CaptureScreenshot(options.screenshotPath)) {

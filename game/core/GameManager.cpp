@@ -4,6 +4,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
 #include "engine/platform/Random.h"
@@ -20,6 +21,8 @@
 #include "game/core/GameHooks.h"
 #include "game/core/LevelService.h"
 #include "game/core/WorldFields.h"
+
+#include <cstdio>
 
 namespace TRUV {
 
@@ -84,6 +87,10 @@ void GameManager::InitializeWorld() {
         CallHook(Hooks().collectTheWoodText);
         engine::Log::Info("tutorial step 1 shown");
     }
+    char ready[96];
+    std::snprintf(ready, sizeof(ready), "village ready %.1f ms after the program started",
+                  engine::Clock::MillisecondsSinceStart());
+    engine::Log::Info(ready);
 }
 
 void GameManager::LoadingScreen() {

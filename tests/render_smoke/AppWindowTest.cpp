@@ -1,5 +1,6 @@
 // Runs the real program in a window (under Xvfb) and checks the screenshots it writes: the start
-// scene renders, and the rock demo shows its rocks and its sliders.
+// scene renders, the rock demo shows its rocks and its sliders, and the handover to the game
+// is timed in the log.
 
 #include "game/rocks/RuntimeDemoTest.h"
 
@@ -54,6 +55,18 @@ TEST_F(AppWindowTest, TheStartSceneRendersAndIsCaptured) {
     ASSERT_TRUE(shot.Loaded()) << output;
     EXPECT_EQ(shot.Width(), 540);
     EXPECT_EQ(shot.Height(), 960);
+    EXPECT_EQ(output.find("longest frame after"), std::string::npos) << "the start scene has not handed over";
+}
+
+TEST_F(AppWindowTest, TheWindowLogsItsLongestFrameAfterTheStartSceneHandsOver) {
+    std::string output;
+    ASSERT_EQ(Run("--seconds 5.5", output), 0) << output;
+    const size_t loaded = output.find("scene MainScene loaded in ");
+    const size_t longest = output.find("longest frame after the start scene handed over: ");
+    ASSERT_NE(loaded, std::string::npos) << output;
+    ASSERT_NE(longest, std::string::npos) << output;
+    EXPECT_LT(loaded, longest);
+    EXPECT_NE(output.find(" ms", longest), std::string::npos) << output;
 }
 
 TEST_F(AppWindowTest, TheRockDemoShowsRocksAndSliders) {
