@@ -30,7 +30,8 @@ std::string FormatPlainNumber(double value) {
 
 std::string FormatLargeNumber(double value) {
     if (!std::isfinite(value)) return "0";
-    if (value < 0.0) return "-" + FormatLargeNumber(-value);
+    // Appended rather than prefixed: GCC 12 takes an insert at the front for an overlapping copy.
+    if (value < 0.0) return std::string("-").append(FormatLargeNumber(-value));
     if (value < 0.01) return "0";
     if (value < 1000.0) return FormatPlainNumber(value);
 

@@ -64,7 +64,7 @@ TEST_F(LevelComponentTest, PicksWithOneOrNoCandidate) {
         level = nullptr;
         std::vector<HumanRandomWalkPointComponent*> points;
         for (size_t i = 0; i < c.open.size(); ++i)
-            points.push_back(AddWalkPoint("P" + std::to_string(i), c.open[i]));
+            points.push_back(AddWalkPoint(std::string("P").append(std::to_string(i)), c.open[i]));
         for (int draw = 0; draw < 20; ++draw)
             EXPECT_EQ(Level().GetRandomWalkPoint(),
                       c.expected < 0 ? nullptr : points[static_cast<size_t>(c.expected)]);
