@@ -22,7 +22,10 @@ class RigidBody;
 class Collider : public Behaviour {
 public:
     bool IsTrigger() const { return m_isTrigger; }
-    void SetTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetTrigger(bool trigger) {
+        m_isTrigger = trigger;
+        ShapeChanged();  // it moves to the other grid
+    }
     const Vec3& GetCenter() const { return m_center; }
     void SetCenter(const Vec3& center) {
         m_center = center;

@@ -156,19 +156,24 @@ void PhysicsSystem::UpdateShapes() {
 
 void PhysicsSystem::BuildGrids() {
     if (m_staticDirty) {
-        m_staticGrid.Clear();
-        for (size_t i = 0; i < m_colliders.size(); ++i)
-            if (!m_colliders[i]->m_body)
-                m_staticGrid.Add(static_cast<uint32_t>(i), m_colliders[i]->m_shape.bounds);
-        m_staticGrid.Build();
+        for (BroadPhase& grid : m_staticGrids) grid.Clear();
+        for (size_t i = 0; i < m_colliders.size(); ++i) {
+            const Collider* c = m_colliders[i];
+            if (!c->m_body)
+                m_staticGrids[c->m_isTrigger ? 1 : 0].Add(static_cast<uint32_t>(i), c->m_shape.bounds);
+        }
+        for (BroadPhase& grid : m_staticGrids) grid.Build();
         m_staticDirty = false;
     }
-    m_bodyGrid.Clear();
-    for (uint32_t i : m_bodyColliders) m_bodyGrid.Add(i, Grown(m_colliders[i]->m_shape.bounds, BODY_MARGIN));
-    m_bodyGrid.Build();
+    for (BroadPhase& grid : m_bodyGrids) grid.Clear();
+    for (uint32_t i : m_bodyColliders) {
+        const Collider* c = m_colliders[i];
+        m_bodyGrids[c->m_isTrigger ? 1 : 0].Add(i, Grown(c->m_shape.bounds, BODY_MARGIN));
+    }
+    for (BroadPhase& grid : m_bodyGrids) grid.Build();
 }
 
-void PhysicsSystem::Neighbours(uint32_t index, float margin, std::vector<uint32_t>& out) {
+void PhysicsSystem::Neighbours(uint32_t index, float margin, Wanted wanted, std::vector<uint32_t>& out) {
     out.clear();
     if (++m_stamp == 0) {
         std::fill(m_stamps.begin(), m_stamps.end(), 0u);
@@ -176,8 +181,12 @@ void PhysicsSystem::Neighbours(uint32_t index, float margin, std::vector<uint32_
     }
     m_stamps[index] = m_stamp;
     const Bounds bounds = Grown(m_colliders[index]->m_shape.bounds, margin);
-    m_staticGrid.Query(bounds, m_stamps, m_stamp, out);
-    m_bodyGrid.Query(bounds, m_stamps, m_stamp, out);
+    for (int trigger = 0; trigger < 2; ++trigger) {
+        if (wanted == Wanted::SOLIDS && trigger == 1) continue;
+        if (wanted == Wanted::TRIGGERS && trigger == 0) continue;
+        m_staticGrids[trigger].Query(bounds, m_stamps, m_stamp, out);
+        m_bodyGrids[trigger].Query(bounds, m_stamps, m_stamp, out);
+    }
     // The order every collider was once tested in, so reports come in the same order.
     std::sort(out.begin(), out.end());
 }
@@ -190,7 +199,7 @@ void PhysicsSystem::PushOutOfSolids() {
             Collider* c = m_colliders[i];
             RigidBody* body = c->m_body;
             if (body->m_isKinematic || c->m_isTrigger) continue;
-            Neighbours(i, BODY_MARGIN, m_candidates);
+            Neighbours(i, BODY_MARGIN, Wanted::SOLIDS, m_candidates);
             for (uint32_t j : m_candidates) {
                 Collider* other = m_colliders[j];
                 if (other->m_isTrigger || other->m_body == body) continue;
@@ -219,7 +228,8 @@ void PhysicsSystem::FindTriggerPairs() {
     for (Contact& c : m_contacts) c.seen = false;
     for (uint32_t i : m_bodyColliders) {
         Collider* a = m_colliders[i];
-        Neighbours(i, 0.0f, m_candidates);
+        // A pair needs a trigger: a solid collider looks only among the triggers.
+        Neighbours(i, 0.0f, a->m_isTrigger ? Wanted::ALL : Wanted::TRIGGERS, m_candidates);
         for (uint32_t j : m_candidates) {
             Collider* b = m_colliders[j];
             // Pairs of two bodies are visited once, from the earlier collider.

@@ -66,8 +66,10 @@ private:
     // Recomputes the shapes of colliders that moved or changed and lists the body colliders.
     void UpdateShapes();
     void BuildGrids();
-    // The colliders whose cells meet `index`'s bounds (grown by `margin`), in list order.
-    void Neighbours(uint32_t index, float margin, std::vector<uint32_t>& out);
+    enum class Wanted { SOLIDS, TRIGGERS, ALL };
+    // The colliders of the wanted kind whose cells meet `index`'s bounds (grown by `margin`),
+    // in list order.
+    void Neighbours(uint32_t index, float margin, Wanted wanted, std::vector<uint32_t>& out);
     void PushOutOfSolids();
     void FindTriggerPairs();
     // Tells the behaviours of `self` about its contact with `other`.
@@ -79,10 +81,11 @@ private:
     std::vector<Contact> m_contacts;
     std::unordered_map<uint64_t, size_t> m_contactIndex;
     bool m_bodiesDirty = false;
-    // Colliders without a body sit on a grid rebuilt only when one of them changes; the body
-    // colliders' grid is rebuilt every step.
-    BroadPhase m_staticGrid;
-    BroadPhase m_bodyGrid;
+    // Colliders without a body sit on grids rebuilt only when one of them changes; the body
+    // colliders' grids are rebuilt every step. Each has one grid of solids and one of triggers
+    // (index 1), so a crowd of solid bodies never meets itself.
+    BroadPhase m_staticGrids[2];
+    BroadPhase m_bodyGrids[2];
     bool m_staticDirty = true;
     std::vector<uint32_t> m_bodyColliders;  // indices into m_colliders, ascending
     std::vector<uint32_t> m_stamps;
