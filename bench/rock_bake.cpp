@@ -1,6 +1,8 @@
 // A full bake of a 150-rock cluster (crop, optimize, weld), with the weld by spatial hash against
 // the original weld by linear search, which stays here as the reference. Both run on the same
-// cluster in the same run, and the baked meshes must come out identical.
+// cluster in the same run, and the baked meshes must come out identical. The bake's ratio over
+// the linear weld is printed after the table, with its spread when run with repetitions
+// (--benchmark_repetitions=5).
 
 #include "engine/Engine.h"
 #include "engine/graphics/Mesh.h"
@@ -12,6 +14,8 @@
 #include "game/rocks/MeshBuffer.h"
 #include "game/rocks/RockBaker.h"
 #include "game/rocks/RockGenerator.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,13 +150,13 @@ void BM_RockBake_SpatialHashWeld(benchmark::State& state) {
     CheckIdentical();
     for (auto _ : state) benchmark::DoNotOptimize(TheCluster().Bake(&RockBaker::MergeCloseVertices));
 }
-BENCHMARK(BM_RockBake_SpatialHashWeld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RockBake_SpatialHashWeld)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RockBake_LinearWeldReference(benchmark::State& state) {
     CheckIdentical();
     for (auto _ : state) benchmark::DoNotOptimize(TheCluster().Bake(&LinearMergeCloseVertices));
 }
-BENCHMARK(BM_RockBake_LinearWeldReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RockBake_LinearWeldReference)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RockBake_CombineOnly(benchmark::State& state) {
     for (auto _ : state) TheCluster().Combine();
@@ -172,4 +176,9 @@ BENCHMARK(BM_RockBake_SpatialHashWeldOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.PrintRatio("bake with the spatial-hash weld / linear weld", "BM_RockBake_SpatialHashWeld",
+                     "BM_RockBake_LinearWeldReference");
+    });
+}

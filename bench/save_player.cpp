@@ -1,10 +1,14 @@
-// Saving the player record (ten villagers) through the data service, against the floor it stands
-// on: the same bytes written to a temporary file and renamed over the target.
+// Saving the player record (ten villagers) through the data service, against the floors it
+// stands on: the same bytes written durably by hand (write, fsync, rename, fsync of the folder),
+// and written to a temporary file renamed over the target without any fsync. Both ratios are
+// printed after the table.
 #include "engine/content/TypedJson.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "game/core/DataService.h"
 #include "game/core/Player.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +77,34 @@ void BM_AtomicWriteSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicWriteSameBytes);
 
+// What a durable replace takes with nothing around it: the bytes and the rename both reach the disk.
+void BM_DurableByHandSameBytes(benchmark::State& state) {
+    SetUpFolder();
+    const std::string text = engine::ToTypedJson(TenVillagers());
+    const std::filesystem::path target = Folder() / "player_data.json";
+    const std::filesystem::path temp = Folder() / "player_data.json.tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the temporary file");
+            break;
+        }
+        const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::fsync(fd);
+        ::close(fd);
+        if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("cannot write or rename");
+            break;
+        }
+        const int dir = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+}
+BENCHMARK(BM_DurableByHandSameBytes);
+
 // The plainest temporary-file-and-rename, without the flush to disk.
 void BM_TempFileAndRenameSameBytes(benchmark::State& state) {
     SetUpFolder();
@@ -91,10 +124,11 @@ BENCHMARK(BM_TempFileAndRenameSameBytes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.PrintRatio("save / durable by hand", "BM_SavePlayerRecord", "BM_DurableByHandSameBytes");
+        r.PrintRatio("save / write and rename without fsync", "BM_SavePlayerRecord",
+                     "BM_TempFileAndRenameSameBytes");
+    });
     std::filesystem::remove_all(Folder());
-    return 0;
+    return status;
 }
