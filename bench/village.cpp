@@ -18,7 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/core/GameHooks.h"
-#include "game/core/InstallGame.h"
+#include "game/InstallGame.h"
 #include "game/world/LevelComponent.h"
 
 #include <benchmark/benchmark.h>

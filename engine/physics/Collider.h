@@ -46,6 +46,10 @@ public:
     void OnDisable() override;
 
 protected:
+    Collider() = default;
+    // A kind whose shape comes from outside its fields and transform (a mesh) asks to be asked.
+    explicit Collider(bool watchesSource) : m_watchesSource(watchesSource) {}
+
     // Setters of the shape's own fields call this; moves are seen through the transform.
     void ShapeChanged() { m_shapeVersion = 0; }
     // True when something the shape is made from changed outside the transform and the fields.
@@ -65,6 +69,10 @@ private:
     // (0: recompute), so colliders that did not move keep theirs.
     WorldShape m_shape;
     uint64_t m_shapeVersion = 0;
+    bool m_watchesSource = false;
+    // A collider without a body that moved since the grids of still colliders were built: it is
+    // looked up on the per-step grid until they are rebuilt.
+    bool m_offGrid = false;
 };
 
 // Helpers for the collider kinds: scale lengths of the world matrix's axes.

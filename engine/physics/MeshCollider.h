@@ -17,6 +17,7 @@ class MeshFilter;
 class MeshCollider final : public Collider {
     ENGINE_COMPONENT(MeshCollider)
 public:
+    MeshCollider() : Collider(true) {}
     const std::shared_ptr<Mesh>& GetSharedMesh() const { return m_mesh; }
     // Replaces the collider's mesh (nullptr: use the MeshFilter's); the collision data is rebuilt.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);

@@ -15,6 +15,9 @@ constexpr int PUSH_OUT_PASSES = 3;
 // Body colliders stand on the grid this much larger than they are, so the small moves of the
 // push-out do not carry them past the neighbours found before it.
 constexpr float BODY_MARGIN = 0.25f;
+// Still colliders that moved are looked up on the per-step grid; past this many, rebuilding the
+// still colliders' grids is cheaper.
+constexpr size_t MAX_OFF_GRID = 32;
 // Surfaces whose normal is closer to vertical than 45 degrees are floors (or ceilings).
 constexpr float FLOOR_NORMAL_Y = 0.7071f;
 
@@ -144,13 +147,17 @@ void PhysicsSystem::UpdateShapes() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider* c = m_colliders[i];
         const uint64_t version = c->GetTransform().WorldVersion();
-        if (c->m_shapeVersion != version || c->ShapeSourceChanged()) {
+        if (c->m_shapeVersion != version || (c->m_watchesSource && c->ShapeSourceChanged())) {
             c->m_shape = c->ComputeWorldShape();
             c->m_shapeVersion = version;
-            if (!c->m_body) m_staticDirty = true;
+            if (!c->m_body && !m_staticDirty && !c->m_offGrid) {
+                c->m_offGrid = true;
+                m_offGrid.push_back(static_cast<uint32_t>(i));
+            }
         }
         if (c->m_body) m_bodyColliders.push_back(static_cast<uint32_t>(i));
     }
+    if (m_offGrid.size() > MAX_OFF_GRID) m_staticDirty = true;
     if (m_stamps.size() < m_colliders.size()) m_stamps.resize(m_colliders.size(), m_stamp);
 }
 
@@ -158,17 +165,21 @@ void PhysicsSystem::BuildGrids() {
     if (m_staticDirty) {
         for (BroadPhase& grid : m_staticGrids) grid.Clear();
         for (size_t i = 0; i < m_colliders.size(); ++i) {
-            const Collider* c = m_colliders[i];
+            Collider* c = m_colliders[i];
+            c->m_offGrid = false;
             if (!c->m_body)
                 m_staticGrids[c->m_isTrigger ? 1 : 0].Add(static_cast<uint32_t>(i), c->m_shape.bounds);
         }
         for (BroadPhase& grid : m_staticGrids) grid.Build();
+        m_offGrid.clear();
         m_staticDirty = false;
     }
     for (BroadPhase& grid : m_bodyGrids) grid.Clear();
-    for (uint32_t i : m_bodyColliders) {
-        const Collider* c = m_colliders[i];
-        m_bodyGrids[c->m_isTrigger ? 1 : 0].Add(i, Grown(c->m_shape.bounds, BODY_MARGIN));
+    for (const std::vector<uint32_t>* list : {&m_bodyColliders, &m_offGrid}) {
+        for (uint32_t i : *list) {
+            const Collider* c = m_colliders[i];
+            m_bodyGrids[c->m_isTrigger ? 1 : 0].Add(i, Grown(c->m_shape.bounds, BODY_MARGIN));
+        }
     }
     for (BroadPhase& grid : m_bodyGrids) grid.Build();
 }
@@ -181,11 +192,15 @@ void PhysicsSystem::Neighbours(uint32_t index, float margin, Wanted wanted, std:
     }
     m_stamps[index] = m_stamp;
     const Bounds bounds = Grown(m_colliders[index]->m_shape.bounds, margin);
+    auto wants = [&](int trigger) {
+        return wanted == Wanted::ALL || (wanted == Wanted::TRIGGERS) == (trigger == 1);
+    };
+    // A moved still collider may also come up where it stood before: the narrow phase, which
+    // reads its current shape, turns that one away.
     for (int trigger = 0; trigger < 2; ++trigger) {
-        if (wanted == Wanted::SOLIDS && trigger == 1) continue;
-        if (wanted == Wanted::TRIGGERS && trigger == 0) continue;
-        m_staticGrids[trigger].Query(bounds, m_stamps, m_stamp, out);
+        if (!wants(trigger)) continue;
         m_bodyGrids[trigger].Query(bounds, m_stamps, m_stamp, out);
+        m_staticGrids[trigger].Query(bounds, m_stamps, m_stamp, out);
     }
     // The order every collider was once tested in, so reports come in the same order.
     std::sort(out.begin(), out.end());

@@ -88,6 +88,7 @@ private:
     BroadPhase m_bodyGrids[2];
     bool m_staticDirty = true;
     std::vector<uint32_t> m_bodyColliders;  // indices into m_colliders, ascending
+    std::vector<uint32_t> m_offGrid;        // still colliders that moved since their grids were built
     std::vector<uint32_t> m_stamps;
     uint32_t m_stamp = 0;
     std::vector<uint32_t> m_candidates;

@@ -145,7 +145,15 @@ void FieldVisitor::Field(std::string_view name, T& value) {
         using Element = typename IsVector<T>::Element;
         size_t count = value.size();
         if (!BeginList(name, TypeTagOf<Element>(), count)) return;
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 at -O3, inlining a reader, takes this for a use of `count` through a dangling pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         if (IsReading()) value.resize(count);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         if constexpr (std::is_same_v<Element, bool>) {
             // std::vector<bool> hands out proxies, not references.
             for (size_t i = 0; i < value.size(); ++i) {

@@ -18,12 +18,6 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return m_worldMatrix;
 }
 
-uint64_t Transform::WorldVersion() const {
-    // Cleaning the matrix re-arms the marking: a later move of a parent reaches this transform.
-    if (m_worldDirty) LocalToWorldMatrix();
-    return m_worldVersion;
-}
-
 void Transform::MarkMoved() {
     ++m_worldVersion;
     if (m_worldDirty) return;

@@ -55,7 +55,11 @@ public:
     Mat4 LocalToWorldMatrix() const;
     // Changes whenever the world matrix may have changed (this transform or a parent moved, or
     // the parent changed); caches keyed on it know when to recompute.
-    uint64_t WorldVersion() const;
+    uint64_t WorldVersion() const {
+        // Cleaning the matrix re-arms the marking: a later move of a parent reaches this transform.
+        if (m_worldDirty) LocalToWorldMatrix();
+        return m_worldVersion;
+    }
     Mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;

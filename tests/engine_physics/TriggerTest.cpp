@@ -230,6 +230,11 @@ TEST_F(TriggerTest, ATriggerChangedAfterAStepAtRestHasItsNewShapeInTheNextStep) 
         c.change(zone, holder);
         StepOnce();
         EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter:villager", "zone.Stay:villager"}));
+        // Where it stood before counts no more either.
+        log.clear();
+        zone->GetTransform().SetPosition(Vec3(50.0f, 0.0f, 0.0f));
+        StepOnce();
+        EXPECT_EQ(log, (std::vector<std::string>{"zone.Exit:villager"}));
         scene.Destroy(villager);
         scene.Destroy(zone);
         scene.Destroy(holder);
