@@ -9,6 +9,13 @@ namespace {
 constexpr int64_t MAX_CELLS = 1024;
 // Cell indices stay well inside 32 bits, and the float to int conversion stays defined.
 constexpr float MAX_COORDINATE = 1.0e6f;
+
+// The cell of a coordinate already known to be in range, without a call to floor.
+int32_t CellOf(float v) {
+    const float scaled = v / BroadPhase::CELL_SIZE;
+    const auto truncated = static_cast<int32_t>(scaled);
+    return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
+}
 }  // namespace
 
 void BroadPhase::Clear() {
@@ -22,10 +29,10 @@ void BroadPhase::Clear() {
 bool BroadPhase::Cells(const Bounds& bounds, CellRange& range) {
     for (float v : {bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z})
         if (!(std::abs(v) < MAX_COORDINATE)) return false;  // also catches NaN
-    range.x0 = static_cast<int32_t>(std::floor(bounds.min.x / CELL_SIZE));
-    range.z0 = static_cast<int32_t>(std::floor(bounds.min.z / CELL_SIZE));
-    range.x1 = static_cast<int32_t>(std::floor(bounds.max.x / CELL_SIZE));
-    range.z1 = static_cast<int32_t>(std::floor(bounds.max.z / CELL_SIZE));
+    range.x0 = CellOf(bounds.min.x);
+    range.z0 = CellOf(bounds.min.z);
+    range.x1 = CellOf(bounds.max.x);
+    range.z1 = CellOf(bounds.max.z);
     if (range.x1 < range.x0 || range.z1 < range.z0) return false;
     const int64_t cells = (int64_t{range.x1} - range.x0 + 1) * (int64_t{range.z1} - range.z0 + 1);
     return cells <= MAX_CELLS;
@@ -51,6 +58,10 @@ void BroadPhase::Add(uint32_t id, const Bounds& bounds) {
 }
 
 void BroadPhase::Build() {
+    if (m_entries.empty()) {
+        m_sorted.clear();
+        return;
+    }
     size_t buckets = 16;
     while (buckets < m_entries.size() * 2) buckets *= 2;
     m_mask = buckets - 1;
@@ -59,8 +70,8 @@ void BroadPhase::Build() {
     for (const Entry& e : m_entries) ++m_starts[Bucket(e.cell) + 1];
     for (size_t i = 1; i <= buckets; ++i) m_starts[i] += m_starts[i - 1];
     m_sorted.resize(m_entries.size());
-    std::vector<uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-    for (const Entry& e : m_entries) m_sorted[next[Bucket(e.cell)]++] = e;
+    m_next.assign(m_starts.begin(), m_starts.end() - 1);
+    for (const Entry& e : m_entries) m_sorted[m_next[Bucket(e.cell)]++] = e;
 }
 
 void BroadPhase::Query(const Bounds& bounds, std::vector<uint32_t>& stamps, uint32_t stamp,

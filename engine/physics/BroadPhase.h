@@ -50,6 +50,7 @@ private:
     // After Build: entries grouped by bucket of a hash table, `m_starts` holding each bucket's start.
     std::vector<Entry> m_sorted;
     std::vector<uint32_t> m_starts;
+    std::vector<uint32_t> m_next;  // scratch of Build, kept to spare an allocation per step
     size_t m_mask = 0;
 };
 

@@ -18,6 +18,10 @@ Bounds Collider::GetBounds() const {
     return ComputeWorldShape().bounds;
 }
 
+void Collider::ShapeChanged() {
+    if (m_system) m_system->Queue(*this);
+}
+
 void Collider::VisitFields(FieldVisitor& v) {
     // Whoever visits may write the fields.
     ShapeChanged();

@@ -51,7 +51,7 @@ protected:
     explicit Collider(bool watchesSource) : m_watchesSource(watchesSource) {}
 
     // Setters of the shape's own fields call this; moves are seen through the transform.
-    void ShapeChanged() { m_shapeVersion = 0; }
+    void ShapeChanged();
     // True when something the shape is made from changed outside the transform and the fields.
     virtual bool ShapeSourceChanged() const { return false; }
 
@@ -65,10 +65,11 @@ private:
     // The behaviours told of this collider's contacts, refreshed when components are added.
     std::vector<Behaviour*> m_receivers;
     size_t m_receiverKey = static_cast<size_t>(-1);
-    // The shape the physics step uses, and the transform's world version it was computed at
-    // (0: recompute), so colliders that did not move keep theirs.
+    // The shape the physics step uses, recomputed only when the collider is queued for it (it
+    // moved, changed or joined), so colliders that did not move keep theirs.
     WorldShape m_shape;
-    uint64_t m_shapeVersion = 0;
+    bool m_queued = false;
+    uint32_t m_index = 0;  // place in the system's list
     bool m_watchesSource = false;
     // A collider without a body that moved since the grids of still colliders were built: it is
     // looked up on the per-step grid until they are rebuilt.

@@ -18,6 +18,8 @@ constexpr float BODY_MARGIN = 0.25f;
 // Still colliders that moved are looked up on the per-step grid; past this many, rebuilding the
 // still colliders' grids is cheaper.
 constexpr size_t MAX_OFF_GRID = 32;
+// Once none has moved off for this many steps (a shaken tree at rest again), they go back.
+constexpr int OFF_GRID_SETTLE_STEPS = 50;
 // Surfaces whose normal is closer to vertical than 45 degrees are floors (or ceilings).
 constexpr float FLOOR_NORMAL_Y = 0.7071f;
 
@@ -50,9 +52,39 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), &collider) != m_colliders.end()) return;
     collider.m_system = this;
     collider.m_receiverKey = static_cast<size_t>(-1);
-    collider.m_shapeVersion = 0;
+    collider.m_offGrid = false;
     ResolveBody(collider);
     m_colliders.push_back(&collider);
+    Transform& transform = collider.GetTransform();
+    m_byTransform[&transform].push_back(&collider);
+    transform.SetWatcher(this);
+    Queue(collider);
+    m_listsDirty = true;
+}
+
+void PhysicsSystem::Queue(Collider& collider) {
+    if (collider.m_queued) return;
+    collider.m_queued = true;
+    m_queue.push_back(&collider);
+}
+
+void PhysicsSystem::OnTransformMoved(Transform& transform) {
+    const auto it = m_byTransform.find(&transform);
+    if (it == m_byTransform.end()) return;
+    for (Collider* c : it->second) Queue(*c);
+}
+
+void PhysicsSystem::RebuildLists() {
+    m_bodyColliders.clear();
+    m_sourceWatchers.clear();
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        Collider* c = m_colliders[i];
+        c->m_index = static_cast<uint32_t>(i);
+        if (c->m_body) m_bodyColliders.push_back(static_cast<uint32_t>(i));
+        if (c->m_watchesSource) m_sourceWatchers.push_back(c);
+    }
+    if (m_stamps.size() < m_colliders.size()) m_stamps.resize(m_colliders.size(), m_stamp);
+    m_listsDirty = false;
     m_staticDirty = true;
 }
 
@@ -63,7 +95,19 @@ void PhysicsSystem::OnSceneTeardown() {
 
 void PhysicsSystem::RemoveCollider(Collider& collider) {
     std::erase(m_colliders, &collider);
-    m_staticDirty = true;
+    Transform& transform = collider.GetTransform();
+    if (const auto it = m_byTransform.find(&transform); it != m_byTransform.end()) {
+        std::erase(it->second, &collider);
+        if (it->second.empty()) {
+            m_byTransform.erase(it);
+            if (transform.GetWatcher() == this) transform.SetWatcher(nullptr);
+        }
+    }
+    if (collider.m_queued) {
+        std::erase(m_queue, &collider);
+        collider.m_queued = false;
+    }
+    m_listsDirty = true;
     collider.m_system = nullptr;
     collider.m_body = nullptr;
     // Take the contacts out first: the exit callbacks may remove further colliders.
@@ -117,12 +161,13 @@ void PhysicsSystem::ResolveAllBodies() {
         c->m_receiverKey = static_cast<size_t>(-1);
     }
     m_bodiesDirty = false;
-    m_staticDirty = true;
+    m_listsDirty = true;
 }
 
 void PhysicsSystem::FixedStep(float dt) {
     if (m_bodiesDirty) ResolveAllBodies();
     Integrate(dt);
+    if (m_listsDirty) RebuildLists();
     UpdateShapes();
     BuildGrids();
     PushOutOfSolids();
@@ -143,22 +188,23 @@ void PhysicsSystem::Integrate(float dt) {
 }
 
 void PhysicsSystem::UpdateShapes() {
-    m_bodyColliders.clear();
-    for (size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* c = m_colliders[i];
-        const uint64_t version = c->GetTransform().WorldVersion();
-        if (c->m_shapeVersion != version || (c->m_watchesSource && c->ShapeSourceChanged())) {
-            c->m_shape = c->ComputeWorldShape();
-            c->m_shapeVersion = version;
-            if (!c->m_body && !m_staticDirty && !c->m_offGrid) {
-                c->m_offGrid = true;
-                m_offGrid.push_back(static_cast<uint32_t>(i));
-            }
+    for (Collider* c : m_sourceWatchers)
+        if (c->ShapeSourceChanged()) Queue(*c);
+    // Computing a shape reads its transform's matrix, which lets the next move be told.
+    for (Collider* c : m_queue) {
+        c->m_queued = false;
+        c->m_shape = c->ComputeWorldShape();
+        if (!c->m_body && !m_staticDirty && !c->m_offGrid) {
+            c->m_offGrid = true;
+            m_offGrid.push_back(c->m_index);
+            m_stepsSinceOffGrid = 0;
         }
-        if (c->m_body) m_bodyColliders.push_back(static_cast<uint32_t>(i));
     }
-    if (m_offGrid.size() > MAX_OFF_GRID) m_staticDirty = true;
-    if (m_stamps.size() < m_colliders.size()) m_stamps.resize(m_colliders.size(), m_stamp);
+    m_queue.clear();
+    ++m_stepsSinceOffGrid;
+    if (m_offGrid.size() > MAX_OFF_GRID ||
+        (!m_offGrid.empty() && m_stepsSinceOffGrid > OFF_GRID_SETTLE_STEPS))
+        m_staticDirty = true;
 }
 
 void PhysicsSystem::BuildGrids() {

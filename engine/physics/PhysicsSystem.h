@@ -19,6 +19,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -29,7 +30,7 @@ namespace engine {
 class Collider;
 class RigidBody;
 
-class PhysicsSystem final : public EngineSystem {
+class PhysicsSystem final : public EngineSystem, private TransformWatcher {
 public:
     PhysicsSystem() = default;
     ~PhysicsSystem() override = default;
@@ -49,6 +50,8 @@ public:
     // Trigger contacts in progress after the last step.
     size_t ContactCount() const { return m_contacts.size(); }
     bool IsTouching(const Collider& a, const Collider& b) const;
+    // The collider's shape is recomputed at the next step (its fields changed).
+    void Queue(Collider& collider);
 
 private:
     struct Contact {
@@ -62,8 +65,11 @@ private:
     static bool InWorld(const Collider& collider);
     void ResolveBody(Collider& collider) const;
     void ResolveAllBodies();
+    void OnTransformMoved(Transform& transform) override;
+    // Numbers the colliders and lists the body colliders after the list changed.
+    void RebuildLists();
     void Integrate(float dt);
-    // Recomputes the shapes of colliders that moved or changed and lists the body colliders.
+    // Recomputes the shapes of the queued colliders (those that moved, changed or joined).
     void UpdateShapes();
     void BuildGrids();
     enum class Wanted { SOLIDS, TRIGGERS, ALL };
@@ -81,6 +87,12 @@ private:
     std::vector<Contact> m_contacts;
     std::unordered_map<uint64_t, size_t> m_contactIndex;
     bool m_bodiesDirty = false;
+    bool m_listsDirty = true;
+    // The colliders on each watched transform, those queued for a new shape, and those whose
+    // shape comes from a mesh that may change under them.
+    std::unordered_map<const Transform*, std::vector<Collider*>> m_byTransform;
+    std::vector<Collider*> m_queue;
+    std::vector<Collider*> m_sourceWatchers;
     // Colliders without a body sit on grids rebuilt only when one of them changes; the body
     // colliders' grids are rebuilt every step. Each has one grid of solids and one of triggers
     // (index 1), so a crowd of solid bodies never meets itself.
@@ -89,6 +101,7 @@ private:
     bool m_staticDirty = true;
     std::vector<uint32_t> m_bodyColliders;  // indices into m_colliders, ascending
     std::vector<uint32_t> m_offGrid;        // still colliders that moved since their grids were built
+    int m_stepsSinceOffGrid = 0;
     std::vector<uint32_t> m_stamps;
     uint32_t m_stamp = 0;
     std::vector<uint32_t> m_candidates;

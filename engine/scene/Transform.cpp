@@ -19,9 +19,9 @@ Mat4 Transform::LocalToWorldMatrix() const {
 }
 
 void Transform::MarkMoved() {
-    ++m_worldVersion;
     if (m_worldDirty) return;
     m_worldDirty = true;
+    if (m_watcher) m_watcher->OnTransformMoved(*this);
     for (Transform* child : m_children) child->MarkMoved();
 }
 

@@ -5,13 +5,24 @@
 
 #include "engine/scene/MathTypes.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told when a watched transform's world matrix changes after it was last read, so a system that
+// keeps world-space data (the physics step's shapes) looks only at what moved. Whoever is told
+// must read the matrix again before the next change can be told.
+class TransformWatcher {
+public:
+    virtual void OnTransformMoved(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -53,13 +64,9 @@ public:
     Vec3 Right() const { return GetRotation() * VEC3_RIGHT; }
 
     Mat4 LocalToWorldMatrix() const;
-    // Changes whenever the world matrix may have changed (this transform or a parent moved, or
-    // the parent changed); caches keyed on it know when to recompute.
-    uint64_t WorldVersion() const {
-        // Cleaning the matrix re-arms the marking: a later move of a parent reaches this transform.
-        if (m_worldDirty) LocalToWorldMatrix();
-        return m_worldVersion;
-    }
+    // The one watcher told of this transform's moves (nullptr: none).
+    void SetWatcher(TransformWatcher* watcher) { m_watcher = watcher; }
+    TransformWatcher* GetWatcher() const { return m_watcher; }
     Mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -98,7 +105,7 @@ private:
     // A dirty transform has only dirty descendants, so marking stops at the first dirty one.
     mutable Mat4 m_worldMatrix{1.0f};
     mutable bool m_worldDirty = true;
-    uint64_t m_worldVersion = 1;
+    TransformWatcher* m_watcher = nullptr;
 };
 
 }  // namespace engine
