@@ -7,8 +7,9 @@
 #include "RatioReporter.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/setup/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/nav/NavAgent.h"

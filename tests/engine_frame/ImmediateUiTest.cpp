@@ -1,7 +1,7 @@
 // The immediate-mode frame opens only for a tool that asks for it, and its lists go with it.
 
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/imgui/ImmediateUi.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
