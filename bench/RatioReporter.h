@@ -17,15 +17,22 @@
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // CPU time by default (the machine may be shared: wall time would count the others); wall
+    // time for work that waits on the disk, whose waiting is the cost.
+    explicit RatioReporter(bool wallTime = false) : m_wallTime(wallTime) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                m_times[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0) continue;
+            // Named without the repetitions, so every repetition of one benchmark pairs up.
+            const std::string& args = run.run_name.args;
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+            m_times[name].push_back(m_wallTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime());
+        }
     }
 
-    // Mean CPU time per iteration of every repetition of `name` (the machine may be shared: wall
-    // time would count the others), or a negative number.
+    // Mean time per iteration of every repetition of `name`, or a negative number.
     double Mean(const std::string& name) const {
         const auto it = m_times.find(name);
         if (it == m_times.end() || it->second.empty()) return -1.0;
@@ -64,15 +71,16 @@ public:
     }
 
 private:
+    bool m_wallTime;
     std::map<std::string, std::vector<double>> m_times;
 };
 
 // The main of a benchmark program whose figures are ratios: runs everything, then `ratios`.
 template <class PrintRatios>
-int RunWithRatios(int argc, char** argv, PrintRatios ratios) {
+int RunWithRatios(int argc, char** argv, PrintRatios ratios, bool wallTime = false) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(wallTime);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     ratios(reporter);

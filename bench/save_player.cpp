@@ -124,11 +124,14 @@ BENCHMARK(BM_TempFileAndRenameSameBytes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
-        r.PrintRatio("save / durable by hand", "BM_SavePlayerRecord", "BM_DurableByHandSameBytes");
-        r.PrintRatio("save / write and rename without fsync", "BM_SavePlayerRecord",
-                     "BM_TempFileAndRenameSameBytes");
-    });
+    const int status = RunWithRatios(
+        argc, argv,
+        [](const RatioReporter& r) {
+            r.PrintRatio("save / durable by hand", "BM_SavePlayerRecord", "BM_DurableByHandSameBytes");
+            r.PrintRatio("save / write and rename without fsync", "BM_SavePlayerRecord",
+                         "BM_TempFileAndRenameSameBytes");
+        },
+        /*wallTime=*/true);
     std::filesystem::remove_all(Folder());
     return status;
 }
