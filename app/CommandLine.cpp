@@ -32,6 +32,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return false;
             }
             out = args[++i];
+            // An empty text would quietly mean the default (the real data folder, the start scene).
+            if (out.empty()) {
+                result.error = "snowhold: " + arg + " needs a value, not an empty text";
+                return false;
+            }
             return true;
         };
         std::string text;

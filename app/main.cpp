@@ -2,12 +2,12 @@
 // headless or in a window.
 
 #include "app/CommandLine.h"
+#include "app/StartCheck.h"
 #include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/AppData.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
 #include "engine/setup/EngineComponents.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr const char* START_SCENE = "StartScene";
 
 int Run(const app::Options& options) {
-    if (!options.dataDir.empty()) engine::AppData::SetDataFolder(options.dataDir);
     if (options.seed) engine::Random::Seed(*options.seed);
     TRUV::SetDevKeysEnabled(options.devKeys);
 
@@ -66,6 +65,10 @@ int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (const std::string error = app::CheckStart(parsed.options); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     try {

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -120,7 +121,10 @@ InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
 }
 
 InputScript LoadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in) {
         InputScript script;
         script.error = path + ": cannot read the input script";

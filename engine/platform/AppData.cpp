@@ -1,6 +1,13 @@
 #include "engine/platform/AppData.h"
 
+#include "engine/platform/FileSystem.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 namespace engine::AppData {
 
@@ -32,6 +39,29 @@ void SetDataFolder(const fs::path& folder) {
     fs::create_directories(folder, ec);
     Folder() = fs::absolute(folder, ec);
     if (ec) Folder() = folder;
+}
+
+void PrepareDataFolder() {
+    const fs::path& folder = DataFolder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        throw FileError("cannot use the data folder " + folder.string() +
+                        (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+    // Permissions alone do not tell (a read-only mount, a full disk, root): try a real file.
+    const fs::path probe = folder / (".write-check" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, "x", 1) != 1) {
+        const std::string why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        ::unlink(probe.c_str());
+        throw FileError("cannot write in the data folder " + folder.string() + ": " + why);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    FileSystem::RemoveStaleTemporaries(folder);
+    FileSystem::RemoveStaleTemporaries(PrefsFolder());
+    FileSystem::RemoveStaleTemporaries(LogsFolder());
 }
 
 fs::path PrefsFolder() {

@@ -1,9 +1,13 @@
 #include "engine/platform/FileSystem.h"
 
+#include "engine/platform/Clock.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -69,6 +73,10 @@ void WriteAllText(const fs::path& path, const std::string& text) {
 }
 
 std::string ReadAllText(const fs::path& path) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty file.
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        throw FileError("cannot read " + path.string() + ": it is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail("cannot open", path);
     std::ostringstream text;
@@ -105,6 +113,35 @@ void Rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) throw FileError("cannot rename " + from.string() + ": " + ec.message());
+}
+
+fs::path KeepCorrupt(const fs::path& path) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Clock::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    fs::path target = path.string() + "." + stamp + ".corrupt";
+    for (int n = 2; Exists(target); ++n)
+        target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";
+    Rename(path, target);
+    return target;
+}
+
+void RemoveStaleTemporaries(const fs::path& folder) {
+    for (const fs::path& file : ListFiles(folder)) {
+        const std::string name = file.filename().string();
+        const size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at + 4 == name.size()) continue;
+        const std::string digits = name.substr(at + 4);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // A live writer renames its temporary in a moment; only the dead leave one for good.
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) {
+            std::error_code ec;
+            fs::remove(file, ec);
+        }
+    }
 }
 
 }  // namespace engine::FileSystem

@@ -18,7 +18,7 @@ namespace FileSystem {
 
 // Writes `text` atomically (temporary file, flush, rename); creates missing folders.
 void WriteAllText(const std::filesystem::path& path, const std::string& text);
-// The whole file; throws FileError when it cannot be read.
+// The whole file; throws FileError when it cannot be read or is not a file (a folder, say).
 std::string ReadAllText(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 // The regular files directly in `folder`, sorted by name; none when it does not exist.
@@ -28,6 +28,12 @@ void DeleteFiles(const std::filesystem::path& folder);
 void DeleteFile(const std::filesystem::path& path);
 // Moves a file aside (used to keep unreadable saves); throws FileError on failure.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves a damaged file beside itself as "<name>.<local time>.corrupt" (a free name) and returns
+// the new path; throws FileError when it cannot be moved.
+std::filesystem::path KeepCorrupt(const std::filesystem::path& path);
+// Deletes the temporary files ("<name>.tmp<pid>") that writes cut short by a killed process left
+// directly in `folder`; those of a process still running are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace FileSystem
 }  // namespace engine

@@ -21,6 +21,7 @@ struct Store {
     fs::path file;
     std::map<std::string, Value, std::less<>> values;
     bool loaded = false;
+    bool writable = true;  // false while a damaged file that could not be moved aside is in the way
 };
 
 Store& GetStore() {
@@ -36,7 +37,7 @@ Store& Loaded() {
     Store& s = GetStore();
     const fs::path file = FileOfCurrentFolder();
     if (s.loaded && s.file == file) return s;
-    s = Store{file, {}, true};
+    s = Store{file, {}, true, true};
     if (!FileSystem::Exists(file)) return s;
     try {
         const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
@@ -49,14 +50,24 @@ Store& Loaded() {
                 s.values[key] = entry["string"].get<std::string>();
         }
     } catch (const std::exception& e) {
-        // Preferences are conveniences, not progress: start over rather than fail the start.
-        Log::Error("preferences unreadable, starting afresh: " + file.string() + ": " + e.what());
+        // Preferences are conveniences, not progress: start over rather than fail the start, but
+        // keep the damaged file for a look, as a damaged save is kept.
         s.values.clear();
+        try {
+            const fs::path kept = FileSystem::KeepCorrupt(file);
+            Log::Error("preferences unreadable (" + std::string(e.what()) + "); kept as " +
+                       kept.filename().string() + ", starting afresh");
+        } catch (const FileError& moveError) {
+            s.writable = false;
+            Log::Error("preferences unreadable (" + std::string(e.what()) + ") and cannot be kept aside (" +
+                       moveError.what() + "); changes this run are not stored");
+        }
     }
     return s;
 }
 
 void Persist(const Store& s) {
+    if (!s.writable) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : s.values) {
         if (const int* i = std::get_if<int>(&value))

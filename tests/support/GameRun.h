@@ -19,9 +19,11 @@ struct RunResult {
 enum class Output { MERGED, ERRORS_ONLY };
 
 // `output` chooses the lines kept: standard output and error merged, or standard error alone.
-inline RunResult RunGame(const std::string& arguments, Output output = Output::MERGED) {
+// `prefix` goes before the program on the shell line (an `env ...` to change its environment).
+inline RunResult RunGame(const std::string& arguments, Output output = Output::MERGED,
+                         const std::string& prefix = {}) {
     RunResult result;
-    const std::string command = std::string(SNOWHOLD_BINARY) + " " + arguments +
+    const std::string command = prefix + " " + std::string(SNOWHOLD_BINARY) + " " + arguments +
                                 (output == Output::MERGED ? " 2>&1" : " 2>&1 >/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
