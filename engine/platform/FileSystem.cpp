@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -116,11 +115,7 @@ void Rename(const fs::path& from, const fs::path& to) {
 }
 
 fs::path KeepCorrupt(const fs::path& path) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(Clock::Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    const std::string stamp = Clock::FileStamp(Clock::Now());
     fs::path target = path.string() + "." + stamp + ".corrupt";
     for (int n = 2; Exists(target); ++n)
         target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";

@@ -1,7 +1,6 @@
 #include "game/core/DataService.h"
 
 #include "engine/platform/AppData.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -26,17 +25,18 @@ void DataService::Clear() {
 }
 
 std::string DataService::ReadText(const std::filesystem::path& path) {
-    if (!engine::FileSystem::Exists(path)) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    // Reading a folder as "no record" would start a fresh game over the player's progress.
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw engine::FileError("save file " + path.string() + " is not a file (a folder?); move it away");
     return engine::FileSystem::ReadAllText(path);
 }
 
 void DataService::KeepCorrupt(const std::filesystem::path& path, const std::string& why) {
-    const std::string stamp = engine::Clock::FileStamp(engine::Clock::Now());
-    std::filesystem::path target = path.string() + "." + stamp + ".corrupt";
-    for (int n = 2; engine::FileSystem::Exists(target); ++n)
-        target = path.string() + "." + stamp + "-" + std::to_string(n) + ".corrupt";
+    std::filesystem::path target;
     try {
-        engine::FileSystem::Rename(path, target);
+        target = engine::FileSystem::KeepCorrupt(path);
     } catch (const engine::FileError& e) {
         // Going on would let the next save overwrite the file this keeps: stop, and say why.
         throw engine::FileError("save file " + path.filename().string() + " cannot be read (" + why +

@@ -16,6 +16,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,4 +83,40 @@ TEST_F(CoreRunTest, UnreadablePlayerFileIsKeptAndTheGameStartsFresh) {
     for (const auto& entry : fs::directory_iterator(folder))
         kept = kept || entry.path().filename().string().ends_with(".corrupt");
     EXPECT_TRUE(kept) << Joined(run);
+}
+
+TEST_F(CoreRunTest, AFolderWhereASaveFileShouldBeStopsTheStartWithOneLine) {
+    for (const char* name : {"player_data.json", "campfire_data0.json", "wood_factory_data0.json"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / name / "inside");
+        const RunResult run =
+            RunGame("--headless --seconds 6 --data-dir " + folder.string(), testsupport::Output::ERRORS_ONLY);
+        EXPECT_EQ(run.status, 2) << name;
+        ASSERT_EQ(run.lines.size(), 1u) << name << "\n" << Joined(run);
+        EXPECT_NE(run.lines[0].find((folder / name).string()), std::string::npos) << run.lines[0];
+        EXPECT_TRUE(fs::is_directory(folder / name / "inside")) << name;
+    }
+}
+
+TEST_F(CoreRunTest, TheStartRemovesTheTemporariesOfKilledRuns) {
+    const auto touch = [](const fs::path& path) {
+        fs::create_directories(path.parent_path());
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs("{\"$type\":", f);
+        std::fclose(f);
+    };
+    // No process has these ids; this test's own process is alive and writing.
+    const fs::path dead[] = {folder / "player_data.json.tmp999999999",
+                             folder / "campfire_data0.json.tmp999999998",
+                             folder / "prefs/preferences.json.tmp999999997"};
+    const fs::path alive = folder / ("player_data.json.tmp" + std::to_string(::getpid()));
+    const fs::path notOurs = folder / "notes.tmpfile";
+    for (const fs::path& path : dead) touch(path);
+    touch(alive);
+    touch(notOurs);
+    const RunResult run = RunGame("--headless --seconds 1 --data-dir " + folder.string());
+    EXPECT_EQ(run.status, 0) << Joined(run);
+    for (const fs::path& path : dead) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(notOurs));
 }

@@ -70,6 +70,22 @@ TEST_F(DataFolderTest, DeleteFilesSparesSubfolders) {
     EXPECT_EQ(Preferences::GetInt("level_data"), 3);
 }
 
+TEST_F(DataFolderTest, DamagedPreferencesAreKeptAsideNotOverwritten) {
+    const fs::path file = AppData::PrefsFolder() / "preferences.json";
+    const std::string damaged = "{\"level_data\": {\"int\": 4";
+    FileSystem::WriteAllText(file, damaged);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level_data", -1), -1);
+    Preferences::SetInt("sound_state_data", 1);
+    std::vector<fs::path> kept;
+    for (const fs::path& path : FileSystem::ListFiles(AppData::PrefsFolder()))
+        if (path.filename().string().ends_with(".corrupt")) kept.push_back(path);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(FileSystem::ReadAllText(kept[0]), damaged);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("sound_state_data", -1), 1);
+}
+
 TEST_F(DataFolderTest, PreferencesPersistByType) {
     Preferences::SetInt("level_data", 7);
     Preferences::SetFloat("volume", 0.5f);
