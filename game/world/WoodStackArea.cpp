@@ -44,8 +44,20 @@ void WoodStackArea::VisitFields(engine::FieldVisitor& v) {
 
 void WoodStackArea::Start() {
     const Player* player = ThePlayer();
+    if (IsDiningHallWoods) {
+        const bool asked = World().diningHallWoodsAsked && World().diningHallWoodsAsked();
+        if (engine::GameObject* parent = m_woodsParent.Get())
+            parent->SetActive(asked && player && !player->DiningHallCollectWoods);
+        return;
+    }
     if (player && !player->CollectWood)
         if (engine::GameObject* parent = m_woodsParent.Get()) parent->SetActive(true);
+}
+
+void WoodStackArea::ShowDiningHallWoods() {
+    const Player* player = ThePlayer();
+    if (!player || player->DiningHallCollectWoods) return;
+    if (engine::GameObject* parent = m_woodsParent.Get()) parent->SetActive(true);
 }
 
 void WoodStackArea::HideLogs() {
@@ -80,6 +92,9 @@ void WoodStackArea::CollectWoodFromWoodsStackArea() {
 void WoodStackArea::CollectDiningHallWoodFromWoodsStackArea() {
     Player* player = ThePlayer();
     if (!player || player->DiningHallCollectWoods) return;
+    // Hidden, the pile is not there to take: its wood belongs to a later step of the tutorial.
+    const engine::GameObject* parent = m_woodsParent.Get();
+    if (!parent || !parent->ActiveSelf()) return;
     CallHook(World().deactivateLine);
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());

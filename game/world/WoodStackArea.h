@@ -27,12 +27,15 @@ public:
     bool IsDiningHallWoods = false;
 
     void VisitFields(engine::FieldVisitor& v) override;
-    // Shows the free logs while the first wood has not been collected.
+    // The first-wood pile shows its logs while its wood has not been collected; the dining hall's
+    // only while its tutorial step asks for it and it has not been collected.
     void Start() override;
+    // The dining hall's pile, when its tutorial step begins: shows the logs unless collected.
+    void ShowDiningHallWoods();
 
     // The first-wood pile: pays 600 wood once per game.
     void CollectWoodFromWoodsStackArea();
-    // The dining hall's pile: pays 875 wood once per game.
+    // The dining hall's pile: pays 875 wood once per game, and only while it is shown.
     void CollectDiningHallWoodFromWoodsStackArea();
     // The flying-logs effect, a routine of the pile.
     engine::Routine SpawnWoods();

@@ -22,6 +22,10 @@ struct WorldHooks {
     std::function<void()> collectTheWoodCompleteText;
     std::function<void()> buildCampFireText;
     std::function<void()> collectDiningHallWoodsCompleteText;
+    // True while the tutorial's step that sends the player to the dining hall's wood pile is under
+    // way (read when the pile starts, so a restart mid-step shows it again). The step shows the
+    // pile when it begins with WoodStackArea::ShowDiningHallWoods.
+    std::function<bool()> diningHallWoodsAsked;
 };
 
 // The one set of world hooks of the process.

@@ -297,7 +297,8 @@ def village():
                                   "sphere", "#4A4A4A", 8, extra={"CoalMineComponent": "StoneMine"})
     water_pile, water_pieces = pile("WaterPile", "WaterStackArea", "WaterStackArea", [-18, 0, -24], "WaterComponent",
                                     "cylinder", "#3FA9F5", 8, extra={"WaterTankComponent": "WaterTank"})
-    # The two free tutorial piles: open logs under a parent shown while the first wood is unclaimed.
+    # The two free tutorial piles: open logs under a hidden parent. The first-wood pile shows while
+    # its wood is unclaimed; the dining hall's only when its tutorial step sends the player there.
     tutorial, tutorial_logs = pile("TutorialWoods", "WoodStackArea", "WoodStackArea", [0, 0, -5], "WoodComponent",
                                    "cylinder", "#A0522D", 8, open_pieces=True, parent_active=False,
                                    extra={"IsTutorialWoods": True, "m_woodsParent": "TutorialWoods/Pieces",
@@ -306,7 +307,7 @@ def village():
     tutorial["children"].append(obj("Spawn", [0, 0.5, 0]))
     tutorial["components"][0]["m_woods"] = tutorial_logs
     dining_woods, dining_logs = pile("DiningHallWoods", "WoodStackArea", "WoodStackArea", [6, 0, 1], "WoodComponent",
-                                     "cylinder", "#A0522D", 8, open_pieces=True,
+                                     "cylinder", "#A0522D", 8, open_pieces=True, parent_active=False,
                                      extra={"IsDiningHallWoods": True, "m_woodsParent": "DiningHallWoods/Pieces",
                                             "m_spawnWoodPos": "DiningHallWoods/Spawn",
                                             "m_woodObject": "templates/FlyingLog.json"})
