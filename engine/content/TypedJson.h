@@ -5,7 +5,8 @@
 // that reads back to the same value (FormatFloat). The reader is lenient where files of another
 // shape are expected (missing members keep their initial values, unknown members are skipped) and
 // strict where the text cannot be trusted (malformed JSON, a "$type" that does not fit, a value of
-// the wrong kind): those throw TypedJsonError.
+// the wrong kind): those throw TypedJsonError. A number that no field may hold (not finite, or
+// out of the field's range) is damage to that field alone: it keeps its value and is reported.
 
 #include "engine/content/FloatFormat.h"
 #include "engine/content/TypedJsonReader.h"
@@ -14,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,13 +28,15 @@ std::string ToTypedJson(T& record) {
 }
 
 // Fills `record` from save-file text. False when the text holds no record (empty, blank, null);
-// TypedJsonError when it is malformed or names another class.
+// TypedJsonError when it is malformed or names another class. A field holding a damaged number
+// keeps its value and is named in `damaged` (when given); the other fields are read.
 template <class T>
-bool FromTypedJson(std::string_view text, T& record) {
+bool FromTypedJson(std::string_view text, T& record, std::vector<std::string>* damaged = nullptr) {
     TypedJsonValue root;
     if (!ParseTypedJson(text, root)) return false;
     TypedJsonReader reader(root, T::TYPE_TAG);
     record.VisitFields(reader);
+    if (damaged) *damaged = reader.Damaged();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/TypedJsonReader.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -64,36 +65,35 @@ void TypedJsonReader::Value(std::string_view name, bool& v) {
     v = j->get<bool>();
 }
 
-void TypedJsonReader::Value(std::string_view name, int32_t& v) {
-    const TypedJsonValue* j = Lookup(name);
-    if (!j) return;
-    if (!j->is_number_integer()) Wrong(name, "a whole number");
-    const int64_t wide = j->get<int64_t>();
-    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
-        Wrong(name, "a 32-bit whole number");
-    v = static_cast<int32_t>(wide);
-}
-
-void TypedJsonReader::Value(std::string_view name, int64_t& v) {
-    const TypedJsonValue* j = Lookup(name);
-    if (!j) return;
-    if (!j->is_number_integer()) Wrong(name, "a whole number");
-    v = j->get<int64_t>();
-}
-
 namespace {
+
+// A whole number within [lo, hi]. Non-negative numbers parse as unsigned, so they are compared
+// as unsigned: read as signed, 18446744073709551615 would pass as -1.
+bool WholeNumber(const TypedJsonValue& j, int64_t lo, int64_t hi, int64_t& out) {
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(hi)) return false;
+        out = static_cast<int64_t>(u);
+        return true;
+    }
+    const int64_t s = j.get<int64_t>();
+    if (s < lo || s > hi) return false;
+    out = s;
+    return true;
+}
+
 // Numbers, and the texts the writer uses for values JSON cannot spell.
 bool ReadReal(const TypedJsonValue& j, double& out) {
     if (j.is_number_float()) {
         out = j.get<float>();
         return true;
     }
-    if (j.is_number_integer()) {
-        out = static_cast<double>(j.get<int64_t>());
-        return true;
-    }
     if (j.is_number_unsigned()) {
         out = static_cast<double>(j.get<uint64_t>());
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = static_cast<double>(j.get<int64_t>());
         return true;
     }
     if (j.is_string()) {
@@ -110,13 +110,43 @@ bool ReadReal(const TypedJsonValue& j, double& out) {
     }
     return false;
 }
+
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 }  // namespace
+
+void TypedJsonReader::Damage(std::string_view name) {
+    m_damaged.emplace_back(name.empty() ? "(list element)" : name);
+}
+
+void TypedJsonReader::Value(std::string_view name, int32_t& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    int64_t wide = 0;
+    if (!WholeNumber(*j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide))
+        return Damage(name);
+    v = static_cast<int32_t>(wide);
+}
+
+void TypedJsonReader::Value(std::string_view name, int64_t& v) {
+    const TypedJsonValue* j = Lookup(name);
+    if (!j) return;
+    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    int64_t wide = 0;
+    if (!WholeNumber(*j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), wide))
+        return Damage(name);
+    v = wide;
+}
 
 void TypedJsonReader::Value(std::string_view name, float& v) {
     const TypedJsonValue* j = Lookup(name);
     if (!j) return;
     double d = 0.0;
     if (!ReadReal(*j, d)) Wrong(name, "a number");
+    if (!FitsFloat(d)) return Damage(name);
     // Whole numbers are converted once; floats were parsed as floats, so this is exact.
     v = static_cast<float>(d);
 }
@@ -124,7 +154,10 @@ void TypedJsonReader::Value(std::string_view name, float& v) {
 void TypedJsonReader::Value(std::string_view name, double& v) {
     const TypedJsonValue* j = Lookup(name);
     if (!j) return;
-    if (!ReadReal(*j, v)) Wrong(name, "a number");
+    double d = 0.0;
+    if (!ReadReal(*j, d)) Wrong(name, "a number");
+    if (!std::isfinite(d)) return Damage(name);
+    v = d;
 }
 
 void TypedJsonReader::Value(std::string_view name, std::string& v) {
@@ -148,6 +181,10 @@ void TypedJsonReader::Floats(std::string_view name, float* values, int count) {
         if (it == j->end()) continue;
         double d = 0.0;
         if (!ReadReal(*it, d)) Wrong(name, "an object of numbers");
+        if (!FitsFloat(d)) {
+            Damage(std::string(name) + "." + AXES[i]);
+            continue;
+        }
         values[i] = static_cast<float>(d);
     }
 }

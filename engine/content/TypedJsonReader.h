@@ -21,6 +21,10 @@ public:
     // Checks the root's "$type" against `rootTag` (when the root has one).
     TypedJsonReader(const TypedJsonValue& root, std::string_view rootTag);
 
+    // The fields whose stored number was damaged (not finite, or out of the field's range):
+    // each kept its value from before the read, and the rest of the record was read as usual.
+    const std::vector<std::string>& Damaged() const { return m_damaged; }
+
     bool IsReading() const override { return true; }
     void Value(std::string_view name, bool& v) override;
     void Value(std::string_view name, int32_t& v) override;
@@ -50,8 +54,10 @@ private:
     [[noreturn]] void Wrong(std::string_view name, const char* expected) const;
     void CheckTag(const TypedJsonValue& node, std::string_view expected, std::string_view name) const;
     void Floats(std::string_view name, float* values, int count);
+    void Damage(std::string_view name);
 
     std::vector<Frame> m_frames;
+    std::vector<std::string> m_damaged;
     std::string m_path;
 };
 

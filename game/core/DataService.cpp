@@ -33,17 +33,29 @@ std::string DataService::ReadText(const std::filesystem::path& path) {
     return engine::FileSystem::ReadAllText(path);
 }
 
-void DataService::KeepCorrupt(const std::filesystem::path& path, const std::string& why) {
-    std::filesystem::path target;
+std::filesystem::path DataService::KeepAside(const std::filesystem::path& path, const std::string& why) {
     try {
-        target = engine::FileSystem::KeepCorrupt(path);
+        return engine::FileSystem::KeepCorrupt(path);
     } catch (const engine::FileError& e) {
         // Going on would let the next save overwrite the file this keeps: stop, and say why.
         throw engine::FileError("save file " + path.filename().string() + " cannot be read (" + why +
                                 ") and cannot be kept aside: " + e.what());
     }
+}
+
+void DataService::KeepCorrupt(const std::filesystem::path& path, const std::string& why) {
+    const std::filesystem::path target = KeepAside(path, why);
     engine::Log::Error("save file " + path.filename().string() + " cannot be read (" + why + "); kept as " +
                        target.filename().string() + ", starting from a new record");
+}
+
+void DataService::KeepDamaged(const std::filesystem::path& path, const std::vector<std::string>& fields) {
+    std::string names;
+    for (const std::string& field : fields) names += (names.empty() ? "" : ", ") + field;
+    const std::string why = "damaged numbers in " + names;
+    const std::filesystem::path target = KeepAside(path, why);
+    engine::Log::Error("save file " + path.filename().string() + " has " + why + "; kept as " +
+                       target.filename().string() + ", those fields start afresh");
 }
 
 }  // namespace TRUV

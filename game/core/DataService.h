@@ -5,7 +5,9 @@
 //
 // A file that cannot be trusted (not JSON, or its "$type" names another class) is never deleted:
 // it is renamed beside itself ("player_data.json.2026-12-27_18-17-00.corrupt"), one log line names
-// it, and the load hands out a new record, from which owners adopt their editor defaults.
+// it, and the load hands out a new record, from which owners adopt their editor defaults. A file
+// whose numbers are damaged (not finite, out of range) is kept aside the same way, but only those
+// fields take their fresh values; the rest of the record is loaded.
 
 #include "engine/content/TypedJson.h"
 #include "game/core/BaseModel.h"
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TRUV {
 
@@ -36,6 +39,10 @@ private:
     static std::string ReadText(const std::filesystem::path& path);
     // Moves an untrusted file aside and logs it.
     static void KeepCorrupt(const std::filesystem::path& path, const std::string& why);
+    // Moves a file with damaged numbers aside and logs it; the record keeps its other fields.
+    static void KeepDamaged(const std::filesystem::path& path, const std::vector<std::string>& fields);
+    // Moves the file aside; throws engine::FileError (naming `why`) when it cannot be moved.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& why);
 
     static inline std::string persistentPath;
 };
@@ -46,7 +53,10 @@ std::shared_ptr<T> DataService::LoadObjectWithKey(const std::string& key) {
     const std::string text = ReadText(path);
     try {
         auto loaded = std::make_shared<T>();
-        if (engine::FromTypedJson(text, *loaded)) return loaded;
+        std::vector<std::string> damaged;
+        if (!engine::FromTypedJson(text, *loaded, &damaged)) return std::make_shared<T>();
+        if (!damaged.empty()) KeepDamaged(path, damaged);
+        return loaded;
     } catch (const engine::TypedJsonError& e) {
         KeepCorrupt(path, e.what());
     }

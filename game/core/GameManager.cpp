@@ -14,6 +14,7 @@
 #include "engine/tween/ValueTweens.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
+#include "game/core/Counter.h"
 #include "game/core/DataService.h"
 #include "game/core/DevKeys.h"
 #include "game/core/EventService.h"
@@ -167,12 +168,12 @@ void GameManager::CreateNewHuman(int count) {
 }
 
 void GameManager::IncreaseCurrency(float amount) {
-    player->Currency += amount;
+    player->Currency = AddToCounter(player->Currency, amount);
     DataService::Save(player->GetDataKey(), *player);
 }
 
 void GameManager::DecreaseCurrency(float amount) {
-    player->Currency -= amount;
+    player->Currency = AddToCounter(player->Currency, -amount);
     DataService::Save(player->GetDataKey(), *player);
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/Player.h"
 
 #include "game/core/CommonTypes.h"
+#include "game/core/Counter.h"
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 
@@ -17,7 +18,7 @@ void Player::Save() {
 }
 
 void Player::IncreaseWood(float count) {
-    WoodCount += count;
+    WoodCount = AddToCounter(WoodCount, count);
     // The campfire hint is re-checked before the label and the file see the new count.
     CallHook(Hooks().campFireCanBeUpgrade);
     CallHook(Hooks().updateWoodText);
@@ -26,62 +27,62 @@ void Player::IncreaseWood(float count) {
 }
 
 void Player::IncreaseIron(float count) {
-    IronCount += count;
+    IronCount = AddToCounter(IronCount, count);
     CallHook(Hooks().updateIronText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::IncreaseWater(float count) {
-    WaterCount += count;
+    WaterCount = AddToCounter(WaterCount, count);
     CallHook(Hooks().updateWaterText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::IncreaseCoalMine(float count) {
-    MineCount += count;
+    MineCount = AddToCounter(MineCount, count);
     CallHook(Hooks().updateCoalMineText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::IncreaseDiamond(float count) {
-    Diamond += count;
+    Diamond = AddToCounter(Diamond, count);
     CallHook(Hooks().updateDiamondText);
     Save();
 }
 
 void Player::DecreaseWood(int count) {
-    WoodCount = std::max(WoodCount - static_cast<float>(count), 0.0f);
+    WoodCount = std::max(AddToCounter(WoodCount, -static_cast<float>(count)), 0.0f);
     CallHook(Hooks().updateWoodText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::DecreaseIron(int count) {
-    IronCount = std::max(IronCount - static_cast<float>(count), 0.0f);
+    IronCount = std::max(AddToCounter(IronCount, -static_cast<float>(count)), 0.0f);
     CallHook(Hooks().updateIronText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::DecreaseWater(int count) {
-    WaterCount = std::max(WaterCount - static_cast<float>(count), 0.0f);
+    WaterCount = std::max(AddToCounter(WaterCount, -static_cast<float>(count)), 0.0f);
     CallHook(Hooks().updateWaterText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::DecreaseCoalMine(int count) {
-    MineCount = std::max(MineCount - static_cast<float>(count), 0.0f);
+    MineCount = std::max(AddToCounter(MineCount, -static_cast<float>(count)), 0.0f);
     CallHook(Hooks().updateCoalMineText);
     Save();
     CallHook(Hooks().findMaksResource);
 }
 
 void Player::DecreaseDiamond(float count) {
-    Diamond = std::max(Diamond - count, 0.0f);
+    Diamond = std::max(AddToCounter(Diamond, -count), 0.0f);
     CallHook(Hooks().updateDiamondText);
     Save();
 }

@@ -54,7 +54,11 @@ void SaveManager::Awake() {
 
 void SaveManager::LoadDefaults(const std::string& text) {
     SaveDefaults loaded;
-    engine::FromTypedJson(text, loaded);
+    std::vector<std::string> damaged;
+    engine::FromTypedJson(text, loaded, &damaged);
+    // Defaults are content: a number that no record may hold is a fault of the file, not damage.
+    if (!damaged.empty())
+        throw engine::TypedJsonError("member \"" + damaged.front() + "\" is not a finite number in range");
     if (defaultsCheck) defaultsCheck(loaded);
     m_asLoaded = loaded;
     m_defaults = std::move(loaded);

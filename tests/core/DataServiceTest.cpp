@@ -115,3 +115,67 @@ TEST_F(DataServiceTest, ClearDeletesOnlyTheFilesDirectlyInTheFolder) {
     EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(fs::exists(folder / "prefs" / "keep.txt"));
 }
+
+TEST_F(DataServiceTest, DamagedNumbersAreKeptAsideAndOnlyTheirFieldsStartAfresh) {
+    Player good;
+    good.Level = 3;
+    good.Diamond = 7.0f;
+    good.WoodCount = 120.0f;
+    good.IronCount = 9.0f;
+    good.CollectWood = true;
+    good.ActiveHumanModels.push_back(std::make_shared<HumanModel>());
+    good.ActiveHumanModels[0]->ID = 5;
+    good.ActiveHumanModels[0]->IsSick = true;
+    const std::string text = engine::ToTypedJson(good);
+
+    struct Case {
+        const char* stored;   // a member as the writer put it
+        const char* damaged;  // what the damaged file holds instead
+    };
+    const Case cases[] = {
+        {R"("WoodCount":120.0)", R"("WoodCount":"NaN")"},
+        {R"("WoodCount":120.0)", R"("WoodCount":"Infinity")"},
+        {R"("WoodCount":120.0)", R"("WoodCount":"-Infinity")"},
+        {R"("Level":3)", R"("Level":18446744073709551615)"},
+        {R"("Level":3)", R"("Level":2147483648)"},
+        {R"("Level":3)", R"("Level":-2147483649)"},
+        {R"("ID":5)", R"("ID":4294967296)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        engine::Log::Clear();
+        std::string damaged = text;
+        const size_t at = damaged.find(c.stored);
+        ASSERT_NE(at, std::string::npos) << c.stored << " in " << text;
+        damaged.replace(at, std::string(c.stored).size(), c.damaged);
+        Write("player_data.json", damaged);
+
+        auto player = DataService::LoadObjectWithKey<Player>("player_data");
+        const bool woodHit = std::string(c.stored).find("WoodCount") != std::string::npos;
+        const bool levelHit = std::string(c.stored).find("Level") != std::string::npos;
+        const bool idHit = std::string(c.stored).find("ID") != std::string::npos;
+        EXPECT_EQ(player->WoodCount, woodHit ? 0.0f : 120.0f) << c.damaged;
+        EXPECT_EQ(player->Level, levelHit ? 1 : 3) << c.damaged;
+        // The rest of the record is the player's: flags, diamonds, villagers.
+        EXPECT_EQ(player->Diamond, 7.0f) << c.damaged;
+        EXPECT_EQ(player->IronCount, 9.0f) << c.damaged;
+        EXPECT_TRUE(player->CollectWood) << c.damaged;
+        ASSERT_EQ(player->ActiveHumanModels.size(), 1u) << c.damaged;
+        EXPECT_EQ(player->ActiveHumanModels[0]->ID, idHit ? 0 : 5) << c.damaged;
+        EXPECT_TRUE(player->ActiveHumanModels[0]->IsSick) << c.damaged;
+
+        const auto files = Files();
+        ASSERT_EQ(files.size(), 1u) << c.damaged;
+        EXPECT_TRUE(files[0].ends_with(".corrupt")) << files[0];
+        EXPECT_EQ(Read(files[0]), damaged);
+        ASSERT_EQ(engine::Log::Lines().size(), 1u) << c.damaged;
+        EXPECT_NE(engine::Log::Lines()[0].find(files[0]), std::string::npos) << engine::Log::Lines()[0];
+
+        // What is saved back holds the fresh value, not the damage.
+        DataService::Save("player_data", *player);
+        engine::Log::Clear();
+        auto again = DataService::LoadObjectWithKey<Player>("player_data");
+        EXPECT_TRUE(engine::Log::Lines().empty()) << c.damaged << ": " << Read("player_data.json");
+        EXPECT_EQ(again->Level, player->Level) << c.damaged;
+    }
+}

@@ -4,6 +4,7 @@
 #include "game/core/Player.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace TRUV;
@@ -133,4 +134,25 @@ TEST_F(PlayerTest, OperationsRunWithoutAnyHud) {
     player.DecreaseDiamond(1);
     EXPECT_EQ(player.WoodCount, 1.0f);
     EXPECT_EQ(player.Diamond, 0.0f);
+}
+
+TEST_F(PlayerTest, NoCounterOperationStoresANonFiniteValue) {
+    Player player;
+    player.WoodCount = 10.0f;
+    player.Diamond = 3.0f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    player.IncreaseWood(nan);
+    player.IncreaseWood(inf);
+    player.IncreaseWood(-inf);
+    EXPECT_EQ(player.WoodCount, 10.0f);
+    player.DecreaseDiamond(nan);
+    EXPECT_EQ(player.Diamond, 3.0f);
+    player.IncreaseIron(std::numeric_limits<float>::max());
+    player.IncreaseIron(std::numeric_limits<float>::max());
+    EXPECT_EQ(player.IronCount, std::numeric_limits<float>::max())
+        << "a sum past the largest float stops there";
+    const std::string saved = engine::FileSystem::ReadAllText(DataService::PathOf("player_data"));
+    EXPECT_EQ(saved.find("NaN"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Infinity"), std::string::npos) << saved;
 }
