@@ -125,7 +125,7 @@ InputScript LoadInputScript(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open() || !in) {
         InputScript script;
         script.error = path + ": cannot read the input script";
         return script;

@@ -86,9 +86,12 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
     }
 }
 
-TEST(InputScriptParse, AMissingFileIsAnError) {
-    const InputScript script = LoadInputScript("/nonexistent/replay.txt");
-    EXPECT_EQ(script.error, "/nonexistent/replay.txt: cannot read the input script");
+TEST(InputScriptParse, AMissingFileOrAFolderIsAnError) {
+    // A folder opens as a stream that reads nothing: it must not pass for an empty script.
+    for (const std::string& path : {std::string("/nonexistent/replay.txt"), ::testing::TempDir()}) {
+        const InputScript script = LoadInputScript(path);
+        EXPECT_EQ(script.error, path + ": cannot read the input script");
+    }
 }
 
 class InputScriptRun : public InputFixture {};
