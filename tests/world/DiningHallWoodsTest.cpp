@@ -12,9 +12,10 @@
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/core/InstallGame.h"
+#include "game/InstallGame.h"
 #include "game/core/Player.h"
 #include "game/world/LevelComponent.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WoodStackArea.h"
 #include "game/world/WorldHooks.h"
 
@@ -83,7 +84,7 @@ protected:
     }
     // Puts the character in the pile's trigger zone, out of it again, and returns the wood earned.
     float WalkThroughThePile() {
-        engine::GameObject* character = Manager().GetPlayerComponent();
+        PlayerComponent* character = Manager().GetPlayerComponent();
         if (!character) throw std::runtime_error("no character");
         const float before = Wood();
         const engine::Vec3 home = character->GetTransform().GetPosition();
