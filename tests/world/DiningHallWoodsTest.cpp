@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -35,7 +37,8 @@ protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("snowhold-dining-woods-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(folder);
         engine::Log::SetQuiet(true);
     }
