@@ -1,14 +1,15 @@
 // The dining hall's free wood pile in the real main scene: it waits, hidden and paying nothing,
 // until its tutorial step asks for it, pays once, and stays hidden after a restart.
 #include "engine/Engine.h"
-#include "engine/EngineSetup.h"
+#include "engine/Time.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
