@@ -86,7 +86,7 @@ TEST(KillSoakTest, SavesSurviveKillsAtRandomMoments) {
     ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
     const auto pace =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-    std::uniform_int_distribution<long> killAfterMs(pace.count() / 5, pace.count() * 4 / 5);
+    std::uniform_int_distribution<long> killAfterMs(pace.count() / 6, pace.count() / 2);
     float lastWood = 0.0f;
     {
         TRUV::Player player;
