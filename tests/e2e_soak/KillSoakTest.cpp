@@ -86,7 +86,7 @@ TEST(KillSoakTest, SavesSurviveKillsAtRandomMoments) {
     ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
     const auto pace =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-    std::uniform_int_distribution<long> killAfterMs(pace.count() / 6, pace.count() / 2);
+    std::uniform_int_distribution<long> killAfterMs(pace.count() / 4, pace.count());
     float lastWood = 0.0f;
     {
         TRUV::Player player;
@@ -94,6 +94,7 @@ TEST(KillSoakTest, SavesSurviveKillsAtRandomMoments) {
         lastWood = player.WoodCount;
         ASSERT_GT(lastWood, 0.0f) << "the first run harvested";
     }
+    const float firstWood = lastWood;
     int killed = 0;
     size_t leftBehind = 0;  // temporaries the kills left, for the record
     for (int round = 0; round < 30; ++round) {
@@ -125,6 +126,7 @@ TEST(KillSoakTest, SavesSurviveKillsAtRandomMoments) {
         }
     }
     std::printf("%d kills, %zu temporaries left behind on the way\n", killed, leftBehind);
+    EXPECT_GT(lastWood, firstWood) << "the killed runs harvested too, so kills met saves";
     EXPECT_GT(killed, 20) << "most runs were cut short, not ended";
 
     // The next start clears what the kills left half-written.
