@@ -168,6 +168,8 @@ private:
     void RunStartStep(StartStep step);
     void RunSoldStep(SoldStep step);
     void RunLevelUpStep(LevelUpStep step);
+    void RunSideStep(LevelUpStep step);
+    void ShowVariantOfNewLevel();
     void HideForSetUp(CountdownHides hides);
     void MarkOffline();
     void PayFirstGrant() const;

@@ -121,14 +121,15 @@ struct BuildingKind {
     std::string_view devKey;  // empty: none
     // The kinds a price may be paid in; any other price is never payable.
     std::vector<EResourcesType> accepts;
-    bool hasSite;               // a construction site, a model before the first purchase, mesh variants
-    bool hasWorkers;            // the six working buildings
-    bool diamondKeepsTime;      // a diamond purchase leaves the remaining time as it is
-    bool createOnPurchase;      // "isCreate" on the site at every purchase
-    EResourcesType firstGrant;  // the kind a first purchase grants (the mines), else NONE
-    CountdownHides timedHides;
-    CountdownHides shortHides;
-    ShortCountdown shortCountdown;
+    // The rest hold what most kinds do; a row names only where its kind differs.
+    bool hasSite = true;            // a construction site, a model before purchase, two variants
+    bool hasWorkers = true;         // the six working buildings
+    bool diamondKeepsTime = false;  // a diamond purchase leaves the remaining time as it is
+    bool createOnPurchase = false;  // "isCreate" on the site at every purchase
+    EResourcesType firstGrant = EResourcesType::NONE;  // what a first purchase grants (the mines)
+    CountdownHides timedHides = CountdownHides::WORKERS;
+    CountdownHides shortHides = CountdownHides::WORKERS;
+    ShortCountdown shortCountdown = ShortCountdown::SITE;
     std::vector<StartStep> startUp;
     std::vector<SoldStep> soldBlock;
     std::vector<LevelUpStep> levelUp;

@@ -25,6 +25,26 @@ void BuildComponent::BuyAndUpgradeRefuge() {
     for (LevelUpStep step : Kind().levelUp) RunLevelUpStep(step);
 }
 
+// Variant 0 up to level 3, variant 1 from level 4; reaching 4 also moves the saved index.
+void BuildComponent::ShowVariantOfNewLevel() {
+    const BuildingRecordView record = View();
+    const int newLevel = *record.Level;
+    if (newLevel <= 3) {
+        SetMeshShown(0, true);
+        SetMeshShown(1, false);
+    }
+    if (newLevel == 4) {
+        SetMeshShown(0, false);
+        SetMeshShown(1, true);
+        if (record.MeshComponentIndex) *record.MeshComponentIndex += 1;
+        SaveData();
+    }
+    if (newLevel >= 4) {
+        SetMeshShown(0, false);
+        SetMeshShown(1, true);
+    }
+}
+
 void BuildComponent::PayFirstGrant() const {
     const BuildingRecordView record = View();
     GameManager* manager = GameManager::Registered();
@@ -36,12 +56,9 @@ void BuildComponent::PayFirstGrant() const {
     player->SaveData();
 }
 
-// NOLINTNEXTLINE(readability-function-size): one case per step of the level-up; to be split by step.
+// Steps A to K, which every kind shares in some order.
 void BuildComponent::RunLevelUpStep(LevelUpStep step) {
     const BuildingRecordView record = View();
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
-    BuildingHooks& hooks = Buildings();
     switch (step) {
         case LevelUpStep::A_FLAGS:
             *record.IsUpgradeStateActive = false;
@@ -78,31 +95,29 @@ void BuildComponent::RunLevelUpStep(LevelUpStep step) {
             CloseRoof();
             SaveData();
             return;
-        case LevelUpStep::I_MESH_VARIANT: {
-            const int newLevel = *record.Level;
-            if (newLevel <= 3) {
-                SetMeshShown(0, true);
-                SetMeshShown(1, false);
-            }
-            if (newLevel == 4) {
-                SetMeshShown(0, false);
-                SetMeshShown(1, true);
-                if (record.MeshComponentIndex) *record.MeshComponentIndex += 1;
-                SaveData();
-            }
-            if (newLevel >= 4) {
-                SetMeshShown(0, false);
-                SetMeshShown(1, true);
-            }
+        case LevelUpStep::I_MESH_VARIANT:
+            ShowVariantOfNewLevel();
             return;
-        }
         case LevelUpStep::J_OPEN_FURNITURE:
             OpenFurniture();
             return;
         case LevelUpStep::K_CAPACITY:
             ComputeCapacity();
-            CallHook(hooks.updateWorkerImages);
+            CallHook(Buildings().updateWorkerImages);
             return;
+        default:
+            RunSideStep(step);
+            return;
+    }
+}
+
+// The steps a few kinds share: the parts they show and what they tell the other subsystems.
+void BuildComponent::RunSideStep(LevelUpStep step) {
+    const BuildingRecordView record = View();
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    BuildingHooks& hooks = Buildings();
+    switch (step) {
         case LevelUpStep::SHOW_WORKERS:
             UpdateActiveWorkersState(true);
             return;

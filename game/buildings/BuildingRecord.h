@@ -22,11 +22,4 @@ std::shared_ptr<Model> LoadBuildingRecord(const std::string& key, int id,
     return std::shared_ptr<Model>(std::shared_ptr<Model>(), &adopted);
 }
 
-// Marks the record as saved and writes it whole under "<key><id>".
-template <class Model>
-void SaveBuildingRecord(const std::string& key, int id, Model& record) {
-    record.IsChanged = true;
-    DataService::Save(key + std::to_string(id), record);
-}
-
 }  // namespace TRUV

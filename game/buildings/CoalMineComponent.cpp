@@ -66,12 +66,6 @@ void CoalMineComponent::RunOwnLevelUpStep(LevelUpStep step) {
     }
 }
 
-bool CoalMineComponent::AllPiecesClosed() const {
-    for (const auto& piece : m_coals)
-        if (piece && piece->IsOpen) return false;
-    return true;
-}
-
 engine::Routine CoalMineComponent::CollectCoalFromCoalsStackArea() {
     co_return;
 }

@@ -22,7 +22,7 @@ public:
     void OnCoalMineBought(BuyAndUpgradeCoalMineEvent& e);
     CoalMineModel& GetCoalMineModel() const { return *m_coalMineModel; }
     // True when no piece of the output pile is in stock.
-    bool AllPiecesClosed() const;
+    bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_coals); }
     // The pile collection, run as a routine of the character: pays the coal in stock and shows the
     // total on the character's badge. Empty until the pile logic lands.
     engine::Routine CollectCoalFromCoalsStackArea();

@@ -56,12 +56,6 @@ void IronFactoryComponent::RunOwnSoldStep(SoldStep step) {
     }
 }
 
-bool IronFactoryComponent::AllPiecesClosed() const {
-    for (const auto& piece : m_irons)
-        if (piece && piece->IsOpen) return false;
-    return true;
-}
-
 engine::Routine IronFactoryComponent::CollectIronFromIronsStackArea() {
     co_return;
 }

@@ -22,7 +22,7 @@ public:
     void OnIronFactoryBought(BuyAndUpgradeIronFactoryEvent& e);
     IronFactoryModel& GetIronFactoryModel() const { return *m_ironFactoryModel; }
     // True when no piece of the output pile is in stock.
-    bool AllPiecesClosed() const;
+    bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_irons); }
     // The pile collection, run as a routine of the character: pays the iron in stock and shows the
     // total on the character's badge. Empty until the pile logic lands.
     engine::Routine CollectIronFromIronsStackArea();

@@ -4,6 +4,9 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
 
 namespace TRUV {
 
@@ -21,5 +24,13 @@ TRUV_RESOURCE_PIECE(CoalComponent)
 TRUV_RESOURCE_PIECE(WaterComponent)
 
 #undef TRUV_RESOURCE_PIECE
+
+// True when no piece of a pile is in stock.
+template <class Piece>
+bool AllPiecesClosed(const std::vector<engine::Handle<Piece>>& pieces) {
+    for (const auto& piece : pieces)
+        if (const Piece* p = piece.Get(); p && p->IsOpen) return false;
+    return true;
+}
 
 }  // namespace TRUV

@@ -79,12 +79,6 @@ void WaterTankComponent::ShowBuiltExtras() {
     SetShown(m_snowArea, true);
 }
 
-bool WaterTankComponent::AllPiecesClosed() const {
-    for (const auto& piece : m_waters)
-        if (piece && piece->IsOpen) return false;
-    return true;
-}
-
 engine::Routine WaterTankComponent::CollectWaterFromWatersStackArea() {
     co_return;
 }

@@ -21,7 +21,7 @@ public:
     void OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e);
     WaterTankModel& GetWaterTankModel() const { return *m_waterTankModel; }
     // True when no piece of the output pile is in stock.
-    bool AllPiecesClosed() const;
+    bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_waters); }
     // The pile collection, run as a routine of the character: pays the water in stock and shows the
     // total on the character's badge. Empty until the pile logic lands.
     engine::Routine CollectWaterFromWatersStackArea();

@@ -82,12 +82,6 @@ void WoodFactoryComponent::ShowBuiltExtras() {
     SetShown(m_canvas, true);
 }
 
-bool WoodFactoryComponent::AllPiecesClosed() const {
-    for (const auto& piece : m_woods)
-        if (piece && piece->IsOpen) return false;
-    return true;
-}
-
 engine::Routine WoodFactoryComponent::CollectWoodFromWoodsStackArea() {
     co_return;
 }

@@ -22,7 +22,7 @@ public:
     void OnWoodFactoryBought(BuyAndUpgradeWoodFactoryEvent& e);
     WoodFactoryModel& GetWoodFactoryModel() const { return *m_woodFactoryModel; }
     // True when no piece of the output pile is in stock.
-    bool AllPiecesClosed() const;
+    bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_woods); }
     // The pile collection, run as a routine of the character: pays the logs in stock and shows the
     // total on the character's badge. Empty until the pile logic lands.
     engine::Routine CollectWoodFromWoodsStackArea();
