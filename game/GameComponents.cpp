@@ -18,6 +18,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/rocks/RockComponents.h"
+#include "game/villagers/HumanComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -55,6 +56,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaterComponent>();
     registry.Register<MeshComponent>();
     registry.Register<BuildingDevKeys>();
+
+    // Villagers
+    registry.Register<HumanComponent>();
 
     // Player and world
     registry.Register<LevelComponent>();

@@ -1,0 +1,45 @@
+#include "game/villagers/InstallVillagers.h"
+
+#include "engine/content/Instantiate.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/VillagerModels.h"
+#include "game/villagers/HumanComponent.h"
+#include "game/world/LevelComponent.h"
+
+namespace TRUV {
+namespace {
+
+engine::Handle<HumanComponent> SpawnHuman(const engine::TemplateRef& tmpl,
+                                          std::shared_ptr<HumanModel> record) {
+    GameManager* manager = GameManager::Registered();
+    LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
+    engine::GameObject* object =
+        engine::Instantiate(tmpl, level ? level->GetHumanComponentParent() : nullptr);
+    auto* human = object->GetComponent<HumanComponent>();
+    if (!human) {
+        object->GetScene().Destroy(object);
+        return {};
+    }
+    human->UpdateHumanModel(std::move(record));
+    human->Initialize();
+    return engine::HandleOf(*human);
+}
+
+std::pair<engine::Handle<HumanComponent>, std::shared_ptr<HumanModel>> CreateHuman(
+    const engine::TemplateRef& tmpl, int id) {
+    auto record = std::make_shared<HumanModel>();
+    record->ID = id;
+    engine::Handle<HumanComponent> human = SpawnHuman(tmpl, record);
+    if (!human) return {};
+    return {human, record};
+}
+
+}  // namespace
+
+void InstallVillagers() {
+    Hooks().spawnHuman = &SpawnHuman;
+    Hooks().createHuman = &CreateHuman;
+}
+
+}  // namespace TRUV
