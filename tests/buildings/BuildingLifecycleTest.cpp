@@ -2,123 +2,30 @@
 // as the panels will drive them: countdown labels and saves, construction, the rise, the
 // diamond completion, and what a kill or a quit in the middle leaves for the next start.
 
-#include "engine/Engine.h"
-#include "engine/setup/EngineSetup.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
+#include "tests/buildings/MainSceneFixture.h"
+
 #include "engine/platform/Analytics.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
-#include "engine/scene/GameObject.h"
-#include "engine/Time.h"
-#include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
-#include "game/buildings/CampFireComponent.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/RefugeComponent.h"
-#include "game/buildings/WoodFactoryComponent.h"
-#include "game/core/EventService.h"
-#include "game/core/Events.h"
 #include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
-#include "game/world/LevelComponent.h"
-#include "game/world/WorldHooks.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace TRUV;
+using testsupport::Must;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T>
-T& Must(T* object) {
-    if (!object) throw std::runtime_error("the main scene lacks an object the test needs");
-    return *object;
-}
-
-class BuildingLifecycleTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-buildings-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        Start();
-    }
-    void TearDown() override {
-        Stop();
-        fs::remove_all(folder);
-    }
-    void Start() {
-        engine::AppData::SetDataFolder(folder);
-        engine::Preferences::Reload();
-        engine::Log::SetQuiet(true);
-        ResetHooks();
-        ResetWorldHooks();
-        ResetBuildingHooks();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-        engine::UseContentScenes(*game);
-        InstallGame(*game);
-        game->LoadScene("MainScene");
-        Run(0.1);
-    }
-    // Drops the engine without its quit callbacks, as a kill would.
-    void Stop() {
-        game.reset();
-        ResetBuildingHooks();
-    }
-    void Run(double seconds) {
-        const double end = engine::Time::GetTime() + seconds - 1e-9;
-        while (engine::Time::GetTime() < end) game->Step(1.0f / 60.0f);
-    }
-    LevelComponent& Level() const { return Must(Must(GameManager::Registered()).GetLevelComponent()); }
-    Player& ThePlayer() const { return Must(Must(GameManager::Registered()).GetPlayer()); }
-    // The lumberjack, shown and open as the campfire's first level leaves it.
-    WoodFactoryComponent& Lumberjack() const {
-        WoodFactoryComponent& lumberjack = Must(Level().GetAllWoodFactoryComponents().at(0).Get());
-        lumberjack.GetGameObject().SetActive(true);
-        lumberjack.IsOpen = true;
-        return lumberjack;
-    }
-    CampFireComponent& CampFire() const { return Must(Level().GetCampFireComponent()); }
-    nlohmann::json File(const std::string& name) const {
-        std::ifstream in(folder / (name + ".json"));
-        return in ? nlohmann::json::parse(in) : nlohmann::json();
-    }
-    // The lumberjack's label once per frame, each new text once.
-    std::vector<std::string> WatchLabel(BuildComponent& building, double seconds) {
-        std::vector<std::string> seen;
-        const double end = engine::Time::GetTime() + seconds;
-        while (engine::Time::GetTime() < end) {
-            const std::string text = building.LeftTimeText();
-            if (seen.empty() || seen.back() != text) seen.push_back(text);
-            game->Step(1.0f / 60.0f);
-        }
-        return seen;
-    }
-    void SetRemaining(BuildComponent& building, float seconds) const {
-        const BuildingRecordView record = building.Record();
-        Must(record.RemainingTime(Must(record.Level))) = seconds;
-    }
-    fs::path folder;
-    std::unique_ptr<engine::Engine> game;
-};
-
+class BuildingLifecycleTest : public testsupport::MainSceneFixture {};
 }  // namespace
 
 TEST_F(BuildingLifecycleTest, ATimedPurchaseCountsDownSavingEachTickAndRisesElevenSecondsLater) {
