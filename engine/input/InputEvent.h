@@ -17,7 +17,9 @@ struct InputEvent {
         POINTER_DOWN,  // value: the point
         POINTER_MOVE,
         POINTER_UP,
-        TAP,  // name: a UI object (name or path); press and release at its centre
+        TAP,     // name: a UI object (name or path); press and release at its centre
+        PAUSE,   // the app goes to the background, as on minimising the window
+        RESUME,  // and comes back
     };
 
     Kind kind = Kind::POINTER_DOWN;

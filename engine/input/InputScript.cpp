@@ -91,7 +91,13 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
         event.name = Join(w, 2);
         return {};
     }
-    return "unknown event '" + std::string(verb) + "' (expected joystick, key, pointer or tap)";
+    if (verb == "pause" || verb == "resume") {
+        if (w.size() != 2) return "expected nothing after '" + std::string(verb) + "'";
+        event.kind = verb == "pause" ? InputEvent::Kind::PAUSE : InputEvent::Kind::RESUME;
+        return {};
+    }
+    return "unknown event '" + std::string(verb) +
+           "' (expected joystick, key, pointer, tap, pause or resume)";
 }
 
 }  // namespace

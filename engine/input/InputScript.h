@@ -8,6 +8,8 @@
 //   2.05 pointer move 600 960
 //   2.1 pointer up 600 960
 //   3.0 tap BuyButton         press and release at the centre of the named UI object
+//   9.0 pause                 the app goes to the background, as when the window is minimised
+//   9.5 resume                and comes back
 //
 // A bad line is one error line naming the file and the line ("input.txt:4: ...").
 

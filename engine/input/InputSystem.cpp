@@ -99,6 +99,10 @@ void InputSystem::Apply(const InputEvent& event) {
         case InputEvent::Kind::TAP:
             Tap(event);
             break;
+        case InputEvent::Kind::PAUSE:
+        case InputEvent::Kind::RESUME:
+            m_engine->SetPaused(event.kind == InputEvent::Kind::PAUSE);
+            break;
     }
 }
 

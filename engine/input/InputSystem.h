@@ -7,7 +7,8 @@
 // button click it; a press on no ray-blocking interface (the "Joystick" layer does not count)
 // starts the floating joystick. Keys are down, held or up by SDL name. A joystick event sets the
 // direction directly: it holds until "0 0", or until the pointer drives the joystick in a later
-// frame; within its own frame it wins over the pointer.
+// frame; within its own frame it wins over the pointer. Pausing and resuming (the window's
+// minimise and restore, or a script's lines) reach the behaviours' pause callbacks here, at stage 1.
 
 #include "engine/EngineSystem.h"
 #include "engine/input/InputEvent.h"

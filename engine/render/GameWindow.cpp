@@ -1,6 +1,7 @@
 #include "engine/render/GameWindow.h"
 
 #include "engine/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/ImGuiDrawer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiDrawer.h"
@@ -109,13 +110,19 @@ void GameWindow::PollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.RequestQuit();
-        // Going to the background is the app pausing: the game saves what it keeps on pause.
-        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED))
-            engine.SetPaused(true);
-        if (event.type == SDL_APP_DIDENTERFOREGROUND ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED))
-            engine.SetPaused(false);
+        // Going to the background is the app pausing: the game saves what it keeps on pause. It
+        // goes through the input, as an input script's pause does, so both take one path.
+        const bool background =
+            event.type == SDL_APP_WILLENTERBACKGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+        const bool foreground =
+            event.type == SDL_APP_DIDENTERFOREGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED);
+        if (InputSystem* input = engine.GetSystem<InputSystem>(); input && (background || foreground)) {
+            InputEvent pause;
+            pause.kind = background ? InputEvent::Kind::PAUSE : InputEvent::Kind::RESUME;
+            input->Push(std::move(pause));
+        }
         if (event.type == SDL_WINDOWEVENT) RefreshSize();
         // Pointer points are canvas points of the window as it is now.
         if (UiSystem* ui = engine.GetSystem<UiSystem>())

@@ -4,6 +4,8 @@
 
 #include "tests/buildings/MainSceneFixture.h"
 
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/core/EventService.h"
@@ -125,6 +127,33 @@ TEST_F(BuildingLifecycleTest, AnUpgradeCutShortResumesAtTheNextStartAndRisesOnce
         EXPECT_EQ(File("wood_factory_data0")["Level"], 1) << "it rises once";
         EXPECT_FALSE(File("wood_factory_data0")["IsUpgradeStateActive"].get<bool>());
     }
+}
+
+TEST_F(BuildingLifecycleTest, AScriptedPauseMarksTheCountdownAndItGoesOnAfterTheResume) {
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    SetRemaining(lumberjack, 6.0f);
+    EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(0, false));
+    // Script times are game time from the start; the fixture has already run a little.
+    const double now = engine::Time::GetTime();
+    const engine::InputScript script = engine::ParseInputScript(
+        std::to_string(now + 1.0) + " pause\n" + std::to_string(now + 1.5) + " resume\n", "pause.txt");
+    ASSERT_EQ(script.error, "");
+    Must(game->GetSystem<engine::InputSystem>()).Schedule(script.events);
+    Run(0.9);
+    EXPECT_FALSE(File("wood_factory_data0")["OfflineBool"].get<bool>());
+    Run(0.2);
+    const nlohmann::json paused = File("wood_factory_data0");
+    EXPECT_TRUE(paused["OfflineBool"].get<bool>()) << "the pause marks the running upgrade and saves it";
+    EXPECT_NE(paused["OfflineString"].get<std::string>(), "");
+    EXPECT_TRUE(paused["IsUpgradeStateActive"].get<bool>());
+    Run(1.0);
+    EXPECT_EQ(lumberjack.LeftTimeText(), "00:00:04") << "the countdown goes on after the resume";
+    // Six ticks and the site's last second, counted from the purchase.
+    Run(4.8);
+    EXPECT_EQ(lumberjack.GetLevel(), 0);
+    Run(0.3);
+    EXPECT_EQ(lumberjack.GetLevel(), 1);
+    EXPECT_FALSE(File("wood_factory_data0")["IsUpgradeStateActive"].get<bool>());
 }
 
 TEST_F(BuildingLifecycleTest, ABuildingAtItsLastLevelTakesNoPayment) {

@@ -23,7 +23,9 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         "2.05 pointer move 1080 1920\n"
         "2.1   pointer up 0 0\r\n"
         "3 tap BuyButton\n"
-        "4 tap Hud/Panel/Close Button";
+        "4 tap Hud/Panel/Close Button\n"
+        "9 pause\n"
+        "9.5 resume  # back";
     const InputScript script = ParseInputScript(text, "input.txt");
     ASSERT_EQ(script.error, "");
     struct Expected {
@@ -42,6 +44,8 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         {2.1, Kind::POINTER_UP, {0, 0}, "", "input.txt:8"},
         {3.0, Kind::TAP, {0, 0}, "BuyButton", "input.txt:9"},
         {4.0, Kind::TAP, {0, 0}, "Hud/Panel/Close Button", "input.txt:10"},
+        {9.0, Kind::PAUSE, {0, 0}, "", "input.txt:11"},
+        {9.5, Kind::RESUME, {0, 0}, "", "input.txt:12"},
     };
     ASSERT_EQ(script.events.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -64,7 +68,7 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         {"soon joystick 0 1", "expected a time in seconds (0 or more), got 'soon'"},
         {"-1 joystick 0 1", "expected a time in seconds (0 or more), got '-1'"},
         {"1.0", "expected an event after the time"},
-        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer or tap)"},
+        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer, tap, pause or resume)"},
         {"1.0 joystick 0", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 0 1 2", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 2 0", "two numbers x y in [-1, 1] out of range"},
@@ -76,6 +80,8 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         {"1.0 pointer down 540 x", "expected a point X Y within 1080x1920"},
         {"1.0 pointer up 540 2000", "a point X Y within 1080x1920 out of range"},
         {"1.0 tap", "expected 'tap NAME'"},
+        {"1.0 pause now", "expected nothing after 'pause'"},
+        {"1.0 resume 2", "expected nothing after 'resume'"},
         {"nan tap A", "expected a time in seconds (0 or more), got 'nan'"},
     };
     for (const Case& c : cases) {
