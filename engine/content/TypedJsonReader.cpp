@@ -1,5 +1,7 @@
 #include "engine/content/TypedJsonReader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,12 +14,85 @@ const TypedJsonValue& EmptyArray() {
     return empty;
 }
 
+// The power of ten of a JSON number's leading digit ("-0.05e3" is 1); 0 for zero.
+int64_t DecimalMagnitude(std::string_view number) {
+    size_t i = number.starts_with('-') ? 1 : 0;
+    int64_t magnitude = 0;
+    bool seen = false;  // a nonzero digit
+    bool fraction = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            fraction = true;
+        } else if (!seen && number[i] != '0') {
+            seen = true;
+            magnitude = fraction ? magnitude - 1 : 0;
+        } else if (seen && !fraction) {
+            ++magnitude;
+        } else if (!seen && fraction) {
+            --magnitude;
+        }
+    }
+    if (!seen) return 0;
+    int64_t exponent = 0;
+    if (i < number.size()) {
+        size_t e = i + 1;
+        const bool negative = e < number.size() && number[e] == '-';
+        if (e < number.size() && (number[e] == '-' || number[e] == '+')) ++e;
+        // Saturates: an exponent of a thousand digits is as far beyond range as one of five.
+        for (; e < number.size(); ++e)
+            exponent = std::min<int64_t>(exponent * 10 + (number[e] - '0'), 1 << 30);
+        if (negative) exponent = -exponent;
+    }
+    return magnitude + exponent;
+}
+
+// The text with each number beyond float range spelt as the writer spells an infinite value,
+// which the field readers report as damage. Text inside strings is left alone.
+std::string SpellOverflowsAsInfinity(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            const size_t start = i++;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, text.size());
+            out.append(text.substr(start, i - start));
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const size_t end = text.find_first_not_of("+-.0123456789eE", i);
+        const std::string_view number =
+            text.substr(i, end == std::string_view::npos ? text.size() - i : end - i);
+        i += number.size();
+        float value = 0.0f;
+        const auto [last, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        // Too small for a float reads as zero, as the parser has it; too large is the damage.
+        const bool overflow = ec == std::errc::result_out_of_range && last == number.data() + number.size() &&
+                              DecimalMagnitude(number) >= 0;
+        if (overflow)
+            out += number.starts_with('-') ? "\"-Infinity\"" : "\"Infinity\"";
+        else
+            out.append(number);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool ParseTypedJson(std::string_view text, TypedJsonValue& out) {
     if (text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return false;
     try {
-        out = TypedJsonValue::parse(text);
+        try {
+            out = TypedJsonValue::parse(text);
+        } catch (const nlohmann::json::out_of_range&) {
+            // A number beyond float range stops the parser; it is damage to its field alone.
+            out = TypedJsonValue::parse(SpellOverflowsAsInfinity(text));
+        }
     } catch (const nlohmann::json::exception& e) {
         throw TypedJsonError(std::string("not valid JSON: ") + e.what());
     }
@@ -111,6 +186,16 @@ bool ReadReal(const TypedJsonValue& j, double& out) {
     return false;
 }
 
+// A real where a whole number belongs that is a whole number out of [lo, hi] or not finite: the
+// parser keeps whole numbers beyond 64 bits (and beyond float range, see above) as reals.
+bool BeyondWholeRange(const TypedJsonValue& j, int64_t lo, int64_t hi) {
+    double d = 0.0;
+    if (j.is_number_integer() || !ReadReal(j, d)) return false;
+    if (!std::isfinite(d)) return true;
+    // hi + 1 is a power of two, exact as a double where hi itself is not.
+    return std::trunc(d) == d && (d < static_cast<double>(lo) || d >= static_cast<double>(hi) + 1.0);
+}
+
 bool FitsFloat(double d) {
     return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
 }
@@ -124,20 +209,22 @@ void TypedJsonReader::Damage(std::string_view name) {
 void TypedJsonReader::Value(std::string_view name, int32_t& v) {
     const TypedJsonValue* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    constexpr int64_t LO = std::numeric_limits<int32_t>::min(), HI = std::numeric_limits<int32_t>::max();
+    if (!j->is_number_integer())
+        return BeyondWholeRange(*j, LO, HI) ? Damage(name) : Wrong(name, "a whole number");
     int64_t wide = 0;
-    if (!WholeNumber(*j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), wide))
-        return Damage(name);
+    if (!WholeNumber(*j, LO, HI, wide)) return Damage(name);
     v = static_cast<int32_t>(wide);
 }
 
 void TypedJsonReader::Value(std::string_view name, int64_t& v) {
     const TypedJsonValue* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number_integer()) Wrong(name, "a whole number");
+    constexpr int64_t LO = std::numeric_limits<int64_t>::min(), HI = std::numeric_limits<int64_t>::max();
+    if (!j->is_number_integer())
+        return BeyondWholeRange(*j, LO, HI) ? Damage(name) : Wrong(name, "a whole number");
     int64_t wide = 0;
-    if (!WholeNumber(*j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), wide))
-        return Damage(name);
+    if (!WholeNumber(*j, LO, HI, wide)) return Damage(name);
     v = wide;
 }
 

@@ -147,6 +147,21 @@ TEST(SaveFormatTest, UntrustworthyTextThrows) {
     }
 }
 
+TEST(SaveFormatTest, ANumberBeyondFloatRangeDamagesItsFieldAlone) {
+    // Texts that spell such a number are left alone, and a number too small for a float is 0.
+    Player player;
+    std::vector<std::string> damaged;
+    ASSERT_TRUE(engine::FromTypedJson(R"({"$type":"TRUV.Player, GameAssembly","Note":"a \" 1e39 \\",
+        "WoodCount":1e39,"IronCount":1e-50,"Level":4,"Diamond":-2e39})",
+                                      player, &damaged));
+    EXPECT_EQ(damaged, (std::vector<std::string>{"Diamond", "WoodCount"})) << "in the order of the record";
+    EXPECT_EQ(player.WoodCount, 0.0f);
+    EXPECT_EQ(player.IronCount, 0.0f);
+    EXPECT_EQ(player.Level, 4);
+    // Text that is not JSON is still refused whole.
+    EXPECT_THROW(engine::FromTypedJson(R"({"WoodCount":1e39,"Level":)", player), engine::TypedJsonError);
+}
+
 TEST(SaveFormatTest, FloatsUseTheShortestRoundTripText) {
     const std::pair<float, const char*> cases[] = {
         {0.0f, "0.0"},
