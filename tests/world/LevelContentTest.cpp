@@ -1,6 +1,6 @@
 // The shipped village loads and validates; broken copies of it stop with one message naming the
 // file and the object.
-#include "WorldFixture.h"
+#include "BrokenContentFixture.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPaths.h"
@@ -27,27 +27,8 @@ namespace {
 
 constexpr const char* LEVEL = "levels/LevelTemplate0.json";
 
-class LevelContentTest : public WorldFixture {
+class LevelContentTest : public BrokenContentFixture {
 protected:
-    void TearDown() override {
-        engine::SetContentRoot(original);
-        engine::Template::ClearCache();
-        if (!copy.empty()) fs::remove_all(copy);
-    }
-    // A copy of the shipped content with one file changed by `edit`.
-    void UseBrokenCopy(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
-        copy = fs::temp_directory_path() /
-               ("snowhold-world-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(copy);
-        fs::copy(original, copy, fs::copy_options::recursive);
-        nlohmann::json json;
-        std::ifstream(copy / file) >> json;
-        edit(json);
-        std::ofstream(copy / file) << json.dump(1);
-        engine::SetContentRoot(copy);
-        engine::Template::ClearCache();
-    }
     std::string LoadError() {
         try {
             engine::Instantiate(engine::TemplateRef(LEVEL));
@@ -56,13 +37,6 @@ protected:
         }
         return "";
     }
-    static nlohmann::json& Child(nlohmann::json& object, const std::string& name) {
-        for (auto& child : object["children"])
-            if (child.value("name", "") == name) return child;
-        throw std::runtime_error("no child " + name);
-    }
-    fs::path original = engine::ContentRoot();
-    fs::path copy;
 };
 
 }  // namespace
