@@ -49,7 +49,7 @@ protected:
                        folder.string() + " --input " + input.string());
     }
     nlohmann::json PlayerRecord() const {
-        nlohmann::json record;
+        nlohmann::json record = nlohmann::json::object();
         std::ifstream file(folder / "player_data.json");
         if (file) file >> record;
         return record;
@@ -127,19 +127,20 @@ TEST_F(WorldRunTest, RocksPayIronOrCoalAndRegrowAfterTheirThirdHit) {
     }
 }
 
-TEST_F(WorldRunTest, TheSnowPaysTheSoldTanksWaterEachSecondUntilTheCharacterLeaves) {
+TEST_F(WorldRunTest, TheSoldTanksSnowAreaPaysItsWaterEachSecondUntilTheCharacterLeaves) {
     struct Case {
         const char* name;
         bool soldFolder;
         double leaveAt;  // the character enters the snow at about 2.62 s
         double water;
+        bool shown;  // the snow area is there from the water tank's first level on
     };
     const Case cases[] = {
         // Leaving half-way through the third grant cancels it.
-        {"leaving during a grant", true, 4.84, 2 * 2.0},
+        {"leaving during a grant", true, 4.84, 2 * 2.0, true},
         // Leaving just after the third grant was paid.
-        {"leaving after a grant", true, 5.6, 3 * 2.0},
-        {"no sold water tank", false, 5.6, 0.0},
+        {"leaving after a grant", true, 5.6, 3 * 2.0, true},
+        {"no water tank yet, so no snow area", false, 5.6, 0.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +152,6 @@ TEST_F(WorldRunTest, TheSnowPaysTheSoldTanksWaterEachSecondUntilTheCharacterLeav
         const RunResult run = Play(script, 9.0);
         ASSERT_EQ(run.status, 0) << Joined(run);
         EXPECT_EQ(Count("WaterCount"), c.water) << Joined(run);
-        EXPECT_TRUE(PlayerRecord().value("ShowSnowArea", false)) << Joined(run);
+        EXPECT_EQ(PlayerRecord().value("ShowSnowArea", false), c.shown) << Joined(run);
     }
 }

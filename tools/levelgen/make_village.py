@@ -347,14 +347,16 @@ def village():
                  (3.6, 3.0, 2.4, "#6E6E6E", "#3B3B3B"),
                  extra_children=[obj("WorkSlots", [-2.6, 0, 0], None, active=False)]),
         building("WaterTank", "WaterTankComponent", "WaterTankComponent", [-18, 0, -19],
-                 {"BuildName": "Water Tank", "m_id": 0, "m_waters": water_pieces, "m_kova": "WaterTank/Bucket"},
+                 {"BuildName": "Water Tank", "m_id": 0, "m_waters": water_pieces, "m_kova": "WaterTank/Bucket",
+                  "m_snowArea": "SnowArea"},
                  (3.0, 3.0, 3.2, "#5DADE2", "#2E86C1"),
                  extra_children=[obj("Bucket", [1.9, 0.3, -0.6], [shape("cylinder", "#8E8E8E")], scale=[0.35, 0.3, 0.35],
                                      active=False)]),
     ]
     children += sites
 
-    # The snow area, with the zone whose leaving cancels a grant under way.
+    # The snow area, with the zone whose leaving cancels a grant under way; the water tank shows it
+    # from its first level on.
     snow_mounds = [obj("Mound%d" % i, [rng.uniform(-3, 3), 0.1, rng.uniform(-3, 3)], [shape("sphere", "#FFFFFF")],
                        scale=[rng.uniform(1.2, 2.2), 0.2, rng.uniform(1.2, 2.2)]) for i in range(6)]
     children.append(obj("SnowArea", [-6, 0, -20], [
@@ -363,7 +365,7 @@ def village():
         obj("Snow", [0, 0.03, 0], [shape("plane", "#FFFFFF", False)], scale=[0.8, 1, 0.8]),
         obj("AfterSnowZone", [0, 0, 0], [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0],
                                           "size": [8, 1, 8]}], tag="AfterSnowObject"),
-    ] + snow_mounds, tag="SnowArea"))
+    ] + snow_mounds, tag="SnowArea", active=False))
 
     # Harvest nodes: the named ones on the tests' lines, then the forest and the rock fields.
     nodes = [{"template": "templates/Tree.json", "name": "Tree00", "position": [-6, 0, -8]},
