@@ -9,6 +9,9 @@
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/CameraManager.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+#include "game/world/PlayerComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +123,31 @@ TEST_F(CampFireTest, TheMinesFirstGrantsArePaidOnceByTheirUnlock) {
     Start();
     EXPECT_EQ(ThePlayer().MineCount, 650.0f) << "a restart pays no grant again";
     EXPECT_EQ(ThePlayer().IronCount, 1000.0f);
+}
+
+TEST_F(CampFireTest, ALockedBuildingsZoneOpensNoPanelUntilTheCampfireUnlocksIt) {
+    int opened = 0;
+    struct Counter {
+        int* count;
+        void OnOpen(OpenWaterTankPanelEvent&) { ++*count; }
+    } counter{&opened};
+    EventService::AddListener(EventCallback<OpenWaterTankPanelEvent>::Of<&Counter::OnOpen>(&counter));
+    const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
+    engine::Transform& character = Must(Must(GameManager::Registered()).GetPlayerComponent()).GetTransform();
+    const engine::Vec3 start = character.GetPosition();
+    const engine::Vec3 tank =
+        Must(Level().GetAllWaterTankComponents().at(0).Get()).GetTransform().GetPosition();
+    const auto standInTheTanksZone = [&] {
+        character.SetPosition(tank);
+        Run(duration + 0.5);
+        character.SetPosition(start);
+        Run(0.2);
+    };
+    standInTheTanksZone();
+    EXPECT_EQ(opened, 0) << "locked";
+    Raise(2);
+    Run(10.0);  // the tour over the new buildings holds the character
+    standInTheTanksZone();
+    EXPECT_EQ(opened, 1) << "unlocked at the campfire's second level";
+    EventService::RemoveListener(EventCallback<OpenWaterTankPanelEvent>::Of<&Counter::OnOpen>(&counter));
 }
