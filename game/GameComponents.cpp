@@ -1,10 +1,12 @@
 #include "game/GameComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/buildings/BuildWallComponent.h"
 #include "game/buildings/BuildingDevKeys.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/MeshComponent.h"
@@ -55,6 +57,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoalComponent>();
     registry.Register<WaterComponent>();
     registry.Register<MeshComponent>();
+    registry.Register<FurnitureComponent>();
+    registry.Register<BuildWallComponent>();
     registry.Register<BuildingDevKeys>();
 
     // Villagers

@@ -2,6 +2,11 @@
 """Writes SaveDefaults.json: the editor defaults of the building records, in the save-file format
 (every object and list tagged). Run from this folder; the output is reproducible."""
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levelgen"))
+import production  # noqa: E402
 
 LIST = "System.Collections.Generic.List`1[[{}]], mscorlib"
 INT, FLOAT = "System.Int32, mscorlib", "System.Single, mscorlib"
@@ -155,7 +160,7 @@ defaults = {
     "WaterTankModel": lst("WaterTankModel, GameAssembly", [water]),
     "HospitalModel": lst("HospitalModel, GameAssembly", [hospital]),
     "DiningHallModel": lst("DiningHallModel, GameAssembly", [dining]),
-    "AllFurnitureComponentModels": lst(PIECE, []),
+    "AllFurnitureComponentModels": lst(PIECE, production.piece_defaults()),
 }
 
 with open("SaveDefaults.json", "w") as out:

@@ -39,6 +39,8 @@ void BuildComponent::VisitSiteFields(engine::FieldVisitor& v) {
     v.Field("m_insaat", m_insaat);
     v.Field("m_beforeBoughtModel", m_beforeBoughtModel);
     v.Field("m_canvas", m_canvas);
+    v.Field("m_buildNameCanvasGroup", m_buildNameCanvasGroup);
+    v.Field("m_buildName", m_buildName);
 }
 
 void BuildComponent::VisitTutorialTargets(engine::FieldVisitor& v) {

@@ -28,10 +28,12 @@ class Canvas;
 class Image;
 class Label;
 class ParticleSystem;
+class UiGroup;
 }  // namespace engine
 
 namespace TRUV {
 
+class FurnitureComponent;
 class MeshComponent;
 
 class BuildComponent : public engine::Behaviour {
@@ -84,6 +86,20 @@ public:
     // A development key: shown and open as a sold start-up would show it, then one level up.
     void RaiseByDevelopmentKey();
 
+    // Furniture, roofs and the name sign (BuildingFurniture.cpp).
+    // Shows the roof of the saved variant (MeshComponentIndex).
+    void CloseRoof();
+    // Hides it: the character is inside the walls.
+    void OpenRoof();
+    // The variant of the record's level, where workers look for their job furniture; may be none.
+    MeshComponent* GetRelatedMeshComponent() const;
+    // Opens the pieces due at the record's level in the saved variant.
+    void OpenFurniture();
+    // The name sign shown (or hidden) by a fade, with the building's name, and hidden after 0.5 s;
+    // a routine of whoever starts it.
+    engine::Routine UpdateBuildNameCanvasState(bool state);
+    engine::UiGroup* GetBuildNameCanvasGroup() const { return m_buildNameCanvasGroup.Get(); }
+
     const BuildingKind& Kind() const { return KindOf(m_buildType); }
     EBuildType GetBuildType() const { return m_buildType; }
     int GetLevel() const { return level; }
@@ -127,10 +143,8 @@ protected:
 
     // Parts of the production and furniture pieces that later work fills in; the lifecycle calls
     // them where they belong.
-    void CloseRoof() {}
-    void OpenFurniture() {}
-    void OpenFurnitureOfProducer() {}
-    void InitializeFurniture() {}
+    void OpenFurnitureOfProducer();
+    void InitializeFurniture();
     void InitializeWorkers() {}
     void UpdateActiveWorkersState(bool) {}
     void IncreaseWorker(int) {}
@@ -162,6 +176,8 @@ protected:
     engine::Handle<engine::GameObject> m_workSlotParent;
     engine::Handle<engine::GameObject> m_upgradeBuildCanvas;
     engine::Handle<engine::GameObject> m_3dArrow;
+    engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
+    engine::Handle<engine::Label> m_buildName;
     engine::CancelSlot constantTimeForUpgradeCancellation{*this};
 
 private:
@@ -173,6 +189,8 @@ private:
     void HideForSetUp(CountdownHides hides);
     void MarkOffline();
     void PayFirstGrant() const;
+    MeshComponent* SavedVariant() const;
+    void OpenPiece(FurnitureComponent& piece);
     engine::Task<> TimedCountdown();
     engine::Task<> ShortCountdown();
     engine::Routine InsaatWithoutDiamond();

@@ -1,8 +1,9 @@
 #pragma once
-// The buildings' development keys: each raises every building of its kind one level at once,
-// free (C the campfire, Y the coal mine, H the hospital, I the iron mine, R every hut, W the water
-// tank), when the program was started with --dev-keys. It sits on the level's root, which stays
-// shown, because a locked building's own object is hidden and gets no frame.
+// The buildings' development keys, when the program was started with --dev-keys: each raises every
+// building of its kind one level at once, free (C the campfire, Y the coal mine, H the hospital, I
+// the iron mine, R every hut, W the water tank), and N punches every shown furniture piece. It sits
+// on the level's root, which stays shown, because a locked building's own object is hidden and
+// gets no frame.
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"

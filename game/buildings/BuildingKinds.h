@@ -23,7 +23,7 @@ enum class StartStep {
     MESHES,              // the variant of the saved level is shown
     WORKERS,             // the saved workers are placed
     PLACES,              // the villagers' places of the current variant update their use
-    FURNITURE_STARTUP,   // every piece of both variants loads its record
+    FURNITURE_STARTUP,   // every piece of both variants loads its record, before anything reads it
     LEVEL_COPY,          // level = record Level
     CAPACITY,            // the worker capacity of the saved level
     CAMPFIRE_BLEND,      // the fire's blend weight of the level, at once
@@ -113,6 +113,13 @@ enum class ShortCountdown {
     CAMPFIRE,  // shows 00:00:05 .. 00:00:01, then the level-up
 };
 
+// Which pieces the opening pass marks as opened and saves, so that the next pass skips them.
+enum class OpenedMarks {
+    NONE,       // none: every pass shows them again
+    WORKBENCH,  // only the workbench
+    ALL,
+};
+
 struct BuildingKind {
     EBuildType type;
     std::string_view className;  // also its tag
@@ -130,6 +137,9 @@ struct BuildingKind {
     CountdownHides timedHides = CountdownHides::WORKERS;
     CountdownHides shortHides = CountdownHides::WORKERS;
     ShortCountdown shortCountdown = ShortCountdown::SITE;
+    // The producers' job furniture: its first opening brings one worker.
+    EFurnitureSpecificType workbench = EFurnitureSpecificType::NONE;
+    OpenedMarks openedMarks = OpenedMarks::NONE;
     std::vector<StartStep> startUp;
     std::vector<SoldStep> soldBlock;
     std::vector<LevelUpStep> levelUp;

@@ -20,6 +20,8 @@ import math
 import os
 import random
 
+import production
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
 
@@ -354,6 +356,7 @@ def village():
                                      active=False)]),
     ]
     children += sites
+    production.furnish(children)
 
     # The snow area, with the zone whose leaving cancels a grant under way; the water tank shows it
     # from its first level on.
