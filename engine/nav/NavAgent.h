@@ -31,6 +31,10 @@ public:
     bool IsStopped() const { return m_stopped; }
     void SetStopped(bool stopped) { m_stopped = stopped; }
     bool HasPath() const { return !m_corners.empty(); }
+    // The destination waits for its path: there is no mesh yet (it is being built in the
+    // background), or a new mesh came and the plan is due. Its remaining distance reads 0 meanwhile:
+    // arrival is HasPath going false after a plan, not a 0 alone.
+    bool IsPathPending() const { return m_hasDestination && m_needsPlan; }
     bool IsPathPartial() const { return m_partial; }
     // Along the path, from the agent to the (clamped) goal; 0 without a path or once arrived.
     float GetRemainingDistance() const { return m_remaining; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -332,6 +333,20 @@ void NavMesh::Clear() {
     m_buckets.clear();
     m_gridWidth = 0;
     m_gridDepth = 0;
+}
+
+void NavMesh::Swap(NavMesh& other) noexcept {
+    std::swap(m_mesh, other.m_mesh);
+    std::swap(m_query, other.m_query);
+    std::swap(m_polygonCount, other.m_polygonCount);
+    std::swap(m_center, other.m_center);
+    std::swap(m_halfSize, other.m_halfSize);
+    std::swap(m_cellHeight, other.m_cellHeight);
+    m_ground.swap(other.m_ground);
+    m_buckets.swap(other.m_buckets);
+    std::swap(m_gridOrigin, other.m_gridOrigin);
+    std::swap(m_gridWidth, other.m_gridWidth);
+    std::swap(m_gridDepth, other.m_gridDepth);
 }
 
 void NavMesh::SnapToGround(Vec3& point) const {

@@ -69,6 +69,8 @@ public:
     // Replaces the mesh; false (and an empty mesh) when nothing walkable came out of it.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
     void Clear();
+    // Trades everything with `other` (a mesh built elsewhere is adopted this way).
+    void Swap(NavMesh& other) noexcept;
     bool IsBuilt() const { return m_query != nullptr; }
     int PolygonCount() const { return m_polygonCount; }
     // The extent of the surface's corners (empty bounds when not built).

@@ -6,10 +6,16 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
+// A build under way finishes first: its thread owns what it builds until then.
+NavSystem::~NavSystem() = default;
+
 void NavSystem::Update(float dt) {
+    // Adopted even while time stands still, so a paused game has its mesh when it goes on.
+    AdoptFinishedBuild();
     if (dt <= 0.0f) return;
     for (size_t i = 0; i < m_agents.size(); ++i) m_agents[i]->Step(m_mesh, m_version, dt);
 }
@@ -31,10 +37,50 @@ bool NavSystem::Build(Scene& scene, const NavBuildSettings& settings) {
 }
 
 bool NavSystem::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
+    DropPendingBuild();
     const bool built = m_mesh.Build(geometry, settings);
-    // Every agent's polygon belonged to the old mesh.
     ++m_version;
     return built;
+}
+
+void NavSystem::RequestBuild(Scene& scene, const NavBuildSettings& settings) {
+    if (!m_background) {
+        Build(scene, settings);
+        return;
+    }
+    DropPendingBuild();
+    // The thread reads only its own copy of the geometry and writes only the mesh it returns.
+    m_pending = std::async(std::launch::async, [geometry = CollectGeometry(scene), settings] {
+        auto mesh = std::make_unique<NavMesh>();
+        try {
+            mesh->Build(geometry, settings);
+        } catch (...) {
+            // Out of memory mid-build: an empty mesh, as a build that found nothing walkable.
+            mesh->Clear();
+        }
+        return mesh;
+    });
+}
+
+void NavSystem::WaitForPendingBuild() const {
+    if (m_pending.valid()) m_pending.wait();
+}
+
+void NavSystem::AdoptFinishedBuild() {
+    if (!m_pending.valid() || m_pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Adopt(m_pending.get());
+}
+
+void NavSystem::DropPendingBuild() {
+    // Rare (a rebuild asked for before the last one finished): waiting is simpler than cancelling.
+    if (m_pending.valid()) m_pending.get();
+}
+
+void NavSystem::Adopt(std::unique_ptr<NavMesh> mesh) {
+    m_mesh.Swap(*mesh);
+    // Every agent's polygon belonged to the old mesh.
+    ++m_version;
 }
 
 void NavSystem::AddAgent(NavAgent& agent) {

@@ -1,13 +1,21 @@
 #pragma once
-// The level's navigation mesh and the agents on it. The level loader calls Build once its
+// The level's navigation mesh and the agents on it. The level loader asks for a build once its
 // objects are in place (and again whenever the ground or the obstacles change); agents move at
 // stage 5 of every frame.
 //
-//   engine.GetSystem<NavSystem>()->Build(engine.GetScene());
+//   engine.GetSystem<NavSystem>()->RequestBuild(engine.GetScene());
+//
+// A build of the village takes several frames' time. Headless it runs at once, so runs repeat
+// exactly; in the window (SetBuildsInBackground) it runs on a worker thread from a copy of the
+// geometry, and the finished mesh is adopted on the main thread at stage 5 of the first frame
+// after it is done. Until then the old mesh (or none) serves: agents keep their destinations and
+// plan on the new mesh when it comes (NavAgent::IsPathPending).
 
 #include "engine/EngineSystem.h"
 #include "engine/nav/NavMesh.h"
 
+#include <future>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -16,14 +24,27 @@ class NavAgent;
 
 class NavSystem final : public EngineSystem {
 public:
+    ~NavSystem() override;
+
     void Update(float dt) override;
 
     // Builds from the NavWalkable grounds and NavObstacle boxes active in the scene, replacing
-    // any earlier mesh; agents re-plan to their destinations. False when nothing walkable came out.
+    // any earlier mesh (and dropping a background build under way); agents re-plan to their
+    // destinations. False when nothing walkable came out.
     bool Build(Scene& scene, const NavBuildSettings& settings = {});
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
     static NavGeometry CollectGeometry(Scene& scene);
     const NavMesh& GetMesh() const { return m_mesh; }
+
+    // Builds at once, or in the background when background builds are on (see above); a newer
+    // request drops an older one still under way.
+    void RequestBuild(Scene& scene, const NavBuildSettings& settings = {});
+    void SetBuildsInBackground(bool background) { m_background = background; }
+    bool BuildsInBackground() const { return m_background; }
+    // A background build has been asked for and its mesh is not adopted yet.
+    bool IsBuildPending() const { return m_pending.valid(); }
+    // Blocks until the background build is done; it is still adopted at the next frame's stage 5.
+    void WaitForPendingBuild() const;
 
     // Agents join while enabled on an active object (they call these themselves).
     void AddAgent(NavAgent& agent);
@@ -32,7 +53,13 @@ public:
 
 private:
     friend class NavAgent;
+    void Adopt(std::unique_ptr<NavMesh> mesh);
+    void AdoptFinishedBuild();
+    void DropPendingBuild();
+
     NavMesh m_mesh;
+    std::future<std::unique_ptr<NavMesh>> m_pending;
+    bool m_background = false;
     uint32_t m_version = 1;
     std::vector<NavAgent*> m_agents;
 };

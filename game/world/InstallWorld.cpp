@@ -27,10 +27,11 @@ engine::Handle<LevelComponent> FindLevel(engine::GameObject& root) {
 }
 
 void InitializeLevel(LevelComponent& level) {
-    // The villagers walk on the ground the level brings; build before anything asks for a path.
+    // The villagers walk on the ground the level brings. In the window the build runs in the
+    // background (it would hold a frame for several); agents asking for paths wait for it.
     if (engine::Engine::HasCurrent())
         if (engine::NavSystem* nav = engine::Engine::Current().GetSystem<engine::NavSystem>())
-            nav->Build(level.GetGameObject().GetScene());
+            nav->RequestBuild(level.GetGameObject().GetScene());
     level.Initialize();
 }
 

@@ -125,6 +125,44 @@ TEST_F(NavAgentTest, WithoutAMeshAgentsWaitAndThenWalk) {
     EXPECT_GT(Where(agent).x, -6.0f) << "the destination waited for the mesh";
 }
 
+TEST_F(NavAgentTest, ABackgroundBuildIsAdoptedAtAFrameAndWaitingAgentsThenWalk) {
+    nav.SetBuildsInBackground(true);
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 12.0f));
+    EXPECT_FALSE(agent->SetDestination(Vec3(6.0f, 0.0f, 12.0f)));
+    EXPECT_TRUE(agent->IsPathPending());
+    nav.RequestBuild(scene);
+    EXPECT_TRUE(nav.IsBuildPending());
+    nav.WaitForPendingBuild();
+    EXPECT_FALSE(nav.GetMesh().IsBuilt()) << "adopted on the main thread, at a frame";
+    EXPECT_TRUE(agent->IsPathPending());
+    engine.Step(FRAME);
+    EXPECT_TRUE(nav.GetMesh().IsBuilt());
+    EXPECT_FALSE(nav.IsBuildPending());
+    EXPECT_FALSE(agent->IsPathPending());
+    EXPECT_TRUE(agent->HasPath());
+    for (int i = 0; i < 10; ++i) engine.Step(FRAME);
+    EXPECT_GT(Where(agent).x, -6.0f) << "the destination waited for the mesh";
+}
+
+TEST_F(NavAgentTest, HeadlessRequestsBuildAtOnceAndABuildDropsABackgroundOneUnderWay) {
+    nav.RequestBuild(scene);
+    EXPECT_TRUE(nav.GetMesh().IsBuilt()) << "headless, a request builds at once";
+    EXPECT_FALSE(nav.IsBuildPending());
+
+    nav.SetBuildsInBackground(true);
+    nav.RequestBuild(scene);  // with the wall
+    NavObstacle* wall = scene.FindObjectOfType<NavObstacle>();
+    ASSERT_NE(wall, nullptr);
+    wall->GetGameObject().SetActive(false);
+    ASSERT_TRUE(nav.Build(scene));  // without it
+    EXPECT_FALSE(nav.IsBuildPending());
+    nav.WaitForPendingBuild();
+    engine.Step(FRAME);
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(agent->SetDestination(Vec3(6.0f, 0.0f, 0.0f)));
+    EXPECT_NEAR(agent->GetRemainingDistance(), 12.0f, 0.2f) << "the older build, with the wall, was dropped";
+}
+
 TEST_F(NavAgentTest, UnreachableGoalsAreClampedToTheNearestReachablePoint) {
     // A pen of four walls on the far side: its inside is cut off from the rest.
     for (auto [x, z, sx, sz] : {std::array{12.0f, 8.0f, 10.0f, 1.0f}, std::array{12.0f, 16.0f, 10.0f, 1.0f},
