@@ -21,6 +21,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/rocks/RockComponents.h"
 #include "game/villagers/HumanComponent.h"
+#include "game/villagers/WorkerComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -63,6 +64,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Villagers
     registry.Register<HumanComponent>();
+    registry.Register<WorkerComponent>();
 
     // Player and world
     registry.Register<LevelComponent>();

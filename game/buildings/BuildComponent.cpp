@@ -58,6 +58,7 @@ void BuildComponent::Validate(const engine::ContentReport& report) const {
     }
     report.Require(!m_leftTimeCanvas.IsNone() && !m_leftTimeText.IsNone(),
                    "field \"" + self + "m_leftTimeCanvas\" or \"m_leftTimeText\" is empty");
+    if (Kind().hasWorkers) ValidateWorkSlots(report);
 }
 
 void BuildComponent::SaveData() {

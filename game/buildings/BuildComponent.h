@@ -35,6 +35,8 @@ namespace TRUV {
 
 class FurnitureComponent;
 class MeshComponent;
+class WorkSlot;
+class WorkerComponent;
 
 class BuildComponent : public engine::Behaviour {
 public:
@@ -100,6 +102,20 @@ public:
     engine::Routine UpdateBuildNameCanvasState(bool state);
     engine::UiGroup* GetBuildNameCanvasGroup() const { return m_buildNameCanvasGroup.Get(); }
 
+    // Workers of the six working buildings (BuildingWorkers.cpp).
+    // A request for up to `count` workers: it costs the newest live villager, once, and only when
+    // a worker can be placed (a free slot, room under the capacity); nothing while more than 3 work.
+    void IncreaseWorker(int count);
+    // Removes up to `count` workers, the last occupied slots first.
+    void DecreaseWorker(int count);
+    // Shows or hides every live worker (hidden while an upgrade counts down).
+    void UpdateActiveWorkersState(bool value);
+    int GetCurrentMaksWorkerCapacity() const { return currentMaksWorkerCapacity; }
+    const std::vector<engine::Handle<WorkSlot>>& GetAllWorkSlots() const { return m_workSlots; }
+    const std::vector<engine::Handle<WorkerComponent>>& GetActiveWorkerComponents() const {
+        return activeWorkers;
+    }
+
     const BuildingKind& Kind() const { return KindOf(m_buildType); }
     EBuildType GetBuildType() const { return m_buildType; }
     int GetLevel() const { return level; }
@@ -145,9 +161,11 @@ protected:
     // them where they belong.
     void OpenFurnitureOfProducer();
     void InitializeFurniture();
-    void InitializeWorkers() {}
-    void UpdateActiveWorkersState(bool) {}
-    void IncreaseWorker(int) {}
+    // Re-creates the saved workers on the first free slots; a saved count the slots or the
+    // capacity cannot hold is brought down.
+    void InitializeWorkers();
+    void AddWorker(int count);
+    void RemoveWorker(int count);
     void ComputeCapacity();
     // Shows the variant of the record's level (the model before purchase stays until level 1).
     void OpenAndCloseRelatedMesh();
@@ -178,6 +196,8 @@ protected:
     engine::Handle<engine::GameObject> m_3dArrow;
     engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
     engine::Handle<engine::Label> m_buildName;
+    std::vector<engine::Handle<WorkSlot>> m_workSlots;
+    std::vector<engine::Handle<WorkerComponent>> activeWorkers;
     engine::CancelSlot constantTimeForUpgradeCancellation{*this};
 
 private:
@@ -191,6 +211,10 @@ private:
     void PayFirstGrant() const;
     MeshComponent* SavedVariant() const;
     void OpenPiece(FurnitureComponent& piece);
+    void ValidateWorkSlots(const engine::ContentReport& report) const;
+    WorkSlot* FirstFreeSlot() const;
+    int FreeSlotCount() const;
+    bool PlaceWorker(WorkSlot& slot);
     engine::Task<> TimedCountdown();
     engine::Task<> ShortCountdown();
     engine::Routine InsaatWithoutDiamond();

@@ -28,6 +28,8 @@ struct BuildingHooks {
     std::function<void()> createRelatedTasks;
     std::function<void()> updateHeaderWorker;
     std::function<void()> updateWorkerImages;
+    // UIWorkerManagePanel.ShowCalisanCount, after every worker added or removed.
+    std::function<void()> showCalisanCount;
     // The HUD temperature.
     std::function<void()> updateDerece;
     // The tutorial banner (shown or hidden, with its text).

@@ -1,6 +1,7 @@
 #include "game/buildings/BuildingKinds.h"
 
 #include "game/core/CommonTypes.h"
+#include "game/core/GameSettings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,6 +46,9 @@ const BuildingKind KINDS[] = {
      .firstGrant = R::COAL,
      .workbench = EFurnitureSpecificType::TAS_MADENI_TAS_SEKILLENDIRME_TEZGAHI,
      .openedMarks = OpenedMarks::ALL,
+     .workerType = EWorkerType::COAL_MINE,
+     .workerTemplate = &GameSettings::CoalMineComponent,
+     .workerPlacement = WorkerPlacement::SLOT_YAW,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::FURNITURE_OPENING, S::SOLD_BLOCK,
                  S::OFFLINE_RESUME, S::MESHES, S::WORKERS, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SHOW_OBJECT, D::SHOW_WORK_SLOT_PARENT, D::CLOSE_ROOF, D::SIGN, D::RESET_PILE},
@@ -74,6 +78,8 @@ const BuildingKind KINDS[] = {
      .openPanelTweenId = "OpenDiningHallPanel",
      .devKey = "",
      .accepts = ALL_FOUR,
+     .workerType = EWorkerType::DINING_ROOM_WORKER,
+     .workerTemplate = &GameSettings::DinnerHallWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::OFFLINE_RESUME, S::WORKERS,
                  S::MESHES, S::PLACES, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SHOW_OBJECT, D::SIGN, D::CLOSE_ROOF, D::OPEN_FURNITURE},
@@ -103,6 +109,8 @@ const BuildingKind KINDS[] = {
      .openPanelTweenId = "OpenHospitalPanel",
      .devKey = "H",
      .accepts = NO_COAL,
+     .workerType = EWorkerType::DOCTOR,
+     .workerTemplate = &GameSettings::HospitalWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::WORKERS, S::OFFLINE_RESUME,
                  S::MESHES, S::PLACES, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SHOW_OBJECT, D::SIGN, D::CLOSE_ROOF, D::OPEN_FURNITURE},
@@ -137,6 +145,9 @@ const BuildingKind KINDS[] = {
      .firstGrant = R::IRON,
      .workbench = EFurnitureSpecificType::DEMIRCI_DEMIR_DOVME_TEZGAHI,
      .openedMarks = OpenedMarks::ALL,
+     .workerType = EWorkerType::IRON,
+     .workerTemplate = &GameSettings::IronWorkerComponent,
+     .workerPlacement = WorkerPlacement::ON_SLOT,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::FURNITURE_OPENING,
                  S::OFFLINE_RESUME, S::MESHES, S::WORKERS, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SHOW_OBJECT, D::SHOW_WORK_SLOT_PARENT, D::CLOSE_ROOF, D::SIGN, D::RESET_PILE},
@@ -169,6 +180,8 @@ const BuildingKind KINDS[] = {
      .accepts = NO_COAL,
      .timedHides = CountdownHides::BUCKET,
      .shortHides = CountdownHides::NOTHING,
+     .workerType = EWorkerType::SNOW,
+     .workerTemplate = &GameSettings::WaterTankWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::OFFLINE_RESUME, S::MESHES,
                  S::WORKERS, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SHOW_OBJECT, D::SIGN, D::CLOSE_ROOF, D::OPEN_FURNITURE},
@@ -201,6 +214,9 @@ const BuildingKind KINDS[] = {
      .createOnPurchase = true,
      .workbench = EFurnitureSpecificType::ODUNCU_IS_TEZGAHI,
      .openedMarks = OpenedMarks::WORKBENCH,
+     .workerType = EWorkerType::WOOD,
+     .workerTemplate = &GameSettings::WoodWorkerComponent,
+     .workerPlacement = WorkerPlacement::LOWERED,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::FURNITURE_OPENING,
                  S::OFFLINE_RESUME, S::MESHES, S::WORKERS, S::LEVEL_COPY, S::CAPACITY},
      .soldBlock = {D::SIGN, D::SHOW_OBJECT, D::CLOSE_ROOF, D::RESET_PILE},

@@ -5,6 +5,7 @@
 // lifecycle that runs these steps is written once, in BuildComponent; a step only one kind has is
 // run by that kind's own class.
 
+#include "engine/content/TemplateRef.h"
 #include "game/core/Enums.h"
 
 #include <span>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace TRUV {
+
+class GameSettings;
 
 // The steps of a building's start-up.
 enum class StartStep {
@@ -120,6 +123,14 @@ enum class OpenedMarks {
     ALL,
 };
 
+// How a new worker stands at its slot, after it has been made a child of the slot's work place.
+enum class WorkerPlacement {
+    AT_WORK_PLACE,  // at the work place itself
+    SLOT_YAW,       // there, turned to the slot's YPos about the vertical
+    ON_SLOT,        // moved under the slot itself, unrotated
+    LOWERED,        // 0.6 below the work place
+};
+
 struct BuildingKind {
     EBuildType type;
     std::string_view className;  // also its tag
@@ -140,6 +151,10 @@ struct BuildingKind {
     // The producers' job furniture: its first opening brings one worker.
     EFurnitureSpecificType workbench = EFurnitureSpecificType::NONE;
     OpenedMarks openedMarks = OpenedMarks::NONE;
+    // The six working buildings' workers.
+    EWorkerType workerType = EWorkerType::NONE;
+    engine::TemplateRef GameSettings::*workerTemplate = nullptr;
+    WorkerPlacement workerPlacement = WorkerPlacement::AT_WORK_PLACE;
     std::vector<StartStep> startUp;
     std::vector<SoldStep> soldBlock;
     std::vector<LevelUpStep> levelUp;

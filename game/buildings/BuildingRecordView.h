@@ -32,6 +32,7 @@ struct BuildingRecordView {
     bool* IsGameSettingsDefault = nullptr;
     std::vector<float>* UpgradeCompleteTimes = nullptr;
     std::vector<int>* WorkerCountPerLevel = nullptr;
+    int* CurrentWorkerCount = nullptr;
     std::string* OfflineString = nullptr;
     bool* OfflineBool = nullptr;
     PriceLine (*priceAt)(BaseModel& record, int level) = nullptr;
@@ -60,6 +61,7 @@ BuildingRecordView ViewOf(Model* m) {
     view.IsGameSettingsDefault = &m->IsGameSettingsDefault;
     view.UpgradeCompleteTimes = &m->UpgradeCompleteTimes;
     if constexpr (requires { m->WorkerCountPerLevel; }) view.WorkerCountPerLevel = &m->WorkerCountPerLevel;
+    if constexpr (requires { m->CurrentWorkerCount; }) view.CurrentWorkerCount = &m->CurrentWorkerCount;
     view.OfflineString = &m->OfflineString;
     view.OfflineBool = &m->OfflineBool;
     view.priceAt = [](BaseModel& record, int level) {

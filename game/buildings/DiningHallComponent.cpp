@@ -12,6 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
@@ -19,6 +20,7 @@ void DiningHallComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
     VisitSiteFields(v);
     VisitTutorialTargets(v);
+    v.Field("m_workSlots", m_workSlots);
 }
 
 void DiningHallComponent::LoadRecord() {

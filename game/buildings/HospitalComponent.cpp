@@ -12,12 +12,14 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
 void HospitalComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
     VisitSiteFields(v);
+    v.Field("m_workSlots", m_workSlots);
 }
 
 void HospitalComponent::LoadRecord() {

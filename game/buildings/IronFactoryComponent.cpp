@@ -12,6 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
@@ -20,6 +21,7 @@ void IronFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     v.Field("m_workSlotParent", m_workSlotParent);
     v.Field("m_irons", m_irons);
+    v.Field("m_workSlots", m_workSlots);
 }
 
 void IronFactoryComponent::LoadRecord() {

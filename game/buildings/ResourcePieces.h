@@ -33,4 +33,12 @@ bool AllPiecesClosed(const std::vector<engine::Handle<Piece>>& pieces) {
     return true;
 }
 
+// True when every piece of a pile is in stock (the pile is full).
+template <class Piece>
+bool AllPiecesOpen(const std::vector<engine::Handle<Piece>>& pieces) {
+    for (const auto& piece : pieces)
+        if (const Piece* p = piece.Get(); p && !p->IsOpen) return false;
+    return true;
+}
+
 }  // namespace TRUV

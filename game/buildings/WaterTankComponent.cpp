@@ -12,6 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
@@ -21,6 +22,7 @@ void WaterTankComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_snowArea", m_snowArea);
     v.Field("m_kova", m_kova);
     v.Field("m_waters", m_waters);
+    v.Field("m_workSlots", m_workSlots);
 }
 
 void WaterTankComponent::LoadRecord() {

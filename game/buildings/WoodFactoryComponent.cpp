@@ -12,6 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/world/WorkSlot.h"
 
 namespace TRUV {
 
@@ -22,6 +23,7 @@ void WoodFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_woodSlotsParent", m_woodSlotsParent);
     v.Field("m_woodsStackArea", m_woodsStackArea);
     v.Field("m_woods", m_woods);
+    v.Field("m_workSlots", m_workSlots);
 }
 
 void WoodFactoryComponent::LoadRecord() {

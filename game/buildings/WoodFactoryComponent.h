@@ -23,6 +23,7 @@ public:
     WoodFactoryModel& GetWoodFactoryModel() const { return *m_woodFactoryModel; }
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_woods); }
+    bool AllPiecesOpen() const { return TRUV::AllPiecesOpen(m_woods); }
     // The pile collection, run as a routine of the character: pays the logs in stock and shows the
     // total on the character's badge. Empty until the pile logic lands.
     engine::Routine CollectWoodFromWoodsStackArea();

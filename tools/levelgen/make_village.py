@@ -356,7 +356,7 @@ def village():
                                      active=False)]),
     ]
     children += sites
-    production.furnish(children)
+    production.furnish(children, write)
 
     # The snow area, with the zone whose leaving cancels a grant under way; the water tank shows it
     # from its first level on.

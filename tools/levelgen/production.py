@@ -1,7 +1,9 @@
 """The production side of the village: every building's furniture pieces in both variants, its
-roof list, its walls and name sign. make_village.py calls furnish() on the level's children;
-content/defaults/make_defaults.py calls piece_defaults() for the pieces' default records, so the
-two files always agree on the piece ids.
+roof list, its walls and name sign, the working buildings' work slots, and the six worker
+templates with their two looks (animation controllers). make_village.py calls furnish() on the
+level's children, which also writes the templates and controllers; content/defaults/
+make_defaults.py calls piece_defaults() for the pieces' default records, so the two files always
+agree on the piece ids.
 
 Piece ids: a building's number (BUILDINGS order) times 100, plus 10 for the second variant, plus
 the piece's place in its list.
@@ -140,9 +142,156 @@ def _furnish_building(site, walk_ids):
     comp["m_buildName"] = name + "/NameSign/Name"
 
 
-def furnish(children):
-    """Adds the pieces, roofs, walls and name signs to the buildings among `children`."""
+# ---------------------------------------------------------------- workers
+
+# The job clips strike once a pass; the speed parameters scale them by the building's level.
+JOBS = [("Chop", 1.2, 0.6, "EarnWood", "isWorkerWoodCutting", "woodSpeed"),
+        ("Dig", 1.4, 0.7, "EarnIron", "isWorkerIronDigging", "ironSpeed"),
+        ("Mine", 1.2, 0.6, "EarnMine", "isCoalMine", "coalSpeed"),
+        ("Cook", 2.0, None, None, "isDining", None)]
+LOOKS = {"WorkerA": 2.0, "WorkerB": 2.6}  # the looks differ in their idle sway
+
+
+def worker_controller(idle):
+    parameters = [{"name": p, "type": "bool", "default": False} for _, _, _, _, p, _ in JOBS]
+    parameters += [{"name": "isWalk", "type": "bool", "default": False}]
+    parameters += [{"name": f, "type": "float", "default": 1} for _, _, _, _, _, f in JOBS if f]
+    clips = [{"name": "Idle", "length": idle, "loop": True}, {"name": "Walk", "length": 0.8, "loop": True}]
+    states = [{"name": "Idle", "clip": "Idle"}, {"name": "Walk", "clip": "Walk"}]
+    transitions = [{"from": "*", "to": "Walk", "conditions": [{"bool": "isWalk", "equals": True}]},
+                   {"from": "Walk", "to": "Idle", "conditions": [{"bool": "isWalk", "equals": False}]}]
+    for name, length, strike, method, flag, speed in JOBS:
+        clip = {"name": name, "length": length, "loop": True}
+        if method:
+            clip["events"] = [{"time": strike, "method": method}]
+        clips.append(clip)
+        state = {"name": name, "clip": name}
+        if speed:
+            state["speedParameter"] = speed
+        states.append(state)
+        transitions += [{"from": "Idle", "to": name, "conditions": [{"bool": flag, "equals": True}]},
+                        {"from": name, "to": "Idle", "conditions": [{"bool": flag, "equals": False}]}]
+    return {"parameters": parameters, "clips": clips, "defaultState": "Idle", "states": states,
+            "transitions": transitions}
+
+
+# (template, settings field, coat colour, tool)
+WORKERS = [("WoodWorker", "WoodWorkerComponent", "#2E7D32", "axe"),
+           ("IronWorker", "IronWorkerComponent", "#5D4037", "hammer"),
+           ("CoalWorker", "CoalMineComponent", "#455A64", "pickaxe"),
+           ("DoctorWorker", "HospitalWorkerComponent", "#ECEFF1", None),
+           ("CookWorker", "DinnerHallWorkerComponent", "#FFF3E0", None),
+           ("SnowWorker", "WaterTankWorkerComponent", "#1565C0", "shovel")]
+
+
+def _shape(name, kind, hex_text, position, scale, rotation=None):
+    o = {"name": name, "position": position, "scale": scale,
+         "components": [{"type": "ShapeRenderer", "shape": kind, "color": _colour(hex_text)}]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def worker_template(name, coat, tool):
+    comp = {"type": "WorkerComponent", "m_coalPNG": "Canvas/Icons/Coal", "m_ironPNG": "Canvas/Icons/Iron",
+            "Controllers": ["controllers/%s.json" % look for look in LOOKS], "m_animator": ".",
+            "m_canvas": "Canvas", "m_earnedResourceItem": "templates/ShowResourcesItem.json"}
+    components = [{"type": "RigidBody", "isKinematic": True},
+                  {"type": "SphereCollider", "isTrigger": True, "radius": 0.5, "center": [0, 0.8, 0]},
+                  {"type": "Animator", "controller": "controllers/WorkerA.json"}, comp]
+    children = [_shape("Body", "capsule", coat, [0, 0.7, 0], [0.6, 0.42, 0.5]),
+                _shape("Head", "sphere", "#F1C27D", [0, 1.4, 0], 0.4),
+                _shape("Cap", "cone", coat, [0, 1.72, 0], [0.4, 0.3, 0.4])]
+    if tool:
+        children.append({"name": "Hand", "position": [0.38, 0.85, 0.15], "rotation": [60, 0, 0], "children": [
+            _shape("Handle", "cylinder", "#6B4A2B", [0, 0.3, 0], [0.06, 0.35, 0.06]),
+            _shape("Head", "box", "#9E9E9E", [0.08, 0.62, 0], [0.2, 0.14, 0.05])]})
+    if name == "SnowWorker":
+        comp.update({"m_navmeshAgent": ".", "m_trailRenderer": "Trail", "m_snowParticle": "SnowParticle"})
+        components.insert(3, {"type": "NavAgent", "speed": 2.5, "stoppingDistance": 0.2})
+        children.append({"name": "Trail", "active": False, "position": [0, 0.05, 0], "components": [
+            {"type": "TrailRenderer", "time": 1.0, "width": 0.4, "color": [0.85, 0.9, 0.97, 1]}]})
+        children.append({"name": "SnowParticle", "active": False, "components": [
+            {"type": "ParticleSystem", "rate": 10, "lifetime": 0.6, "speed": 1.0, "spread": 60, "size": 0.1,
+             "gravity": 2, "color": [1, 1, 1, 1], "endColor": [1, 1, 1, 0]}]})
+    children.append({"name": "Canvas", "position": [0, 2.2, 0], "scale": 0.01, "components": [
+        {"type": "Canvas", "worldSpace": True}, {"type": "UiRect", "size": [200, 100]}], "children": [
+        {"name": "Icons", "active": False, "children": [
+            {"name": "Coal", "components": [{"type": "UiRect", "size": [50, 50]}, {"type": "Image", "sprite": "#4A4A4A"}]},
+            {"name": "Iron", "components": [{"type": "UiRect", "size": [50, 50]},
+                                            {"type": "Image", "sprite": "#B7410E"}]}]}]})
+    return {"//": "Written by tools/levelgen/production.py.", "name": name, "components": components,
+            "children": children}
+
+
+def write_workers(write):
+    for look, idle in LOOKS.items():
+        controller = worker_controller(idle)
+        write("controllers/%s.json" % look, controller)
+    for name, _, coat, tool in WORKERS:
+        write("templates/%s.json" % name, worker_template(name, coat, tool))
+
+
+# Work slots in list order: (position in the building, YPos, canvas turn). The producers' slots
+# stand by their job benches; the water tank's run from beside the tank into the snow area.
+SLOTS = {
+    "IronMine": [([-3.3, 0, 0.6 + 0.9 * i], 90.0, -90.0) for i in range(4)],
+    "StoneMine": [([-3.3, 0, 0.6 + 0.9 * i], 90.0, -90.0) for i in range(4)],
+    "DiningHall": [([-1.6 + 1.05 * i, 0, -0.5], 180.0, 0.0) for i in range(4)],
+    "Hospital": [([-1.5 + 1.0 * i, 0, -0.5], 180.0, 0.0) for i in range(4)],
+    "WaterTank": [([2.5, 0, -1.0], 0.0, 0.0), ([10.0, 0, -2.0], 0.0, 0.0), ([13.5, 0, 1.0], 0.0, 0.0),
+                  ([11.0, 0, 2.5], 0.0, 0.0)],
+}
+SLOT_TYPES = {"IronMine": 2, "StoneMine": 4, "DiningHall": 6, "Hospital": 5, "WaterTank": 3}
+SLOT_OWNERS = {"IronMine": "m_ironFactoryComponent", "StoneMine": "m_coalMineComponent",
+               "DiningHall": "m_diningHallComponent", "Hospital": "m_hospitalComponent",
+               "WaterTank": "m_waterTankComponent"}
+# The lumberjack's slots are trees of its own, the worker at each tree's east side.
+LUMBERJACK_TREES = [[0.4, 0, -1.6], [1.9, 0, 0.2], [0.4, 0, 2.0], [1.9, 0, 3.8]]
+
+
+def _work_slots(site):
+    name = site["name"]
+    comp = site["components"][0]
+    if name == "Lumberjack":
+        parent = next(c for c in site["children"] if c["name"] == "WoodSlots")
+        trees = []
+        for i, p in enumerate(LUMBERJACK_TREES):
+            slot = "Slot%d" % i
+            trees.append({"template": "templates/Tree.json", "name": slot, "position": p,
+                          "children": [{"name": "WorkPoint", "position": [1.3, 0.6, 0], "rotation": [0, -90, 0]}],
+                          "set": [{"type": "WorkSlot", "m_workTransform": "Lumberjack/WoodSlots/%s/WorkPoint" % slot,
+                                   "m_woodFactoryComponent": "Lumberjack"}]})
+        parent["children"] = parent.get("children", []) + trees
+        comp["m_workSlots"] = ["Lumberjack/WoodSlots/Slot%d" % i for i in range(len(trees))]
+        return
+    if name not in SLOTS:
+        return
+    # The mines' slots hang under their work-slot parent, shown once the mine is built; the others
+    # under a group of their own.
+    parent = next((c for c in site["children"] if c["name"] == "WorkSlots"), None)
+    if parent is None:
+        parent = {"name": "WorkSlots", "position": [0, 0, 0]}
+        site["children"].append(parent)
+    origin = parent["position"]
+    slots = []
+    for i, (p, ypos, canvas) in enumerate(SLOTS[name]):
+        local = [round(p[k] - origin[k], 3) for k in range(3)]
+        slots.append({"name": "Slot%d" % i, "position": local, "rotation": [0, ypos, 0], "components": [
+            {"type": "WorkSlot", "m_workSlotType": SLOT_TYPES[name], "YPos": ypos, "CanvasYRotate": canvas,
+             "m_workTransform": "%s/WorkSlots/Slot%d/WorkPoint" % (name, i), SLOT_OWNERS[name]: name}],
+            "children": [{"name": "WorkPoint", "position": [0, 0, 0]}]})
+    parent["children"] = parent.get("children", []) + slots
+    comp["m_workSlots"] = ["%s/WorkSlots/Slot%d" % (name, i) for i in range(len(slots))]
+
+
+def furnish(children, write=None):
+    """Adds the pieces, roofs, walls, name signs and work slots to the buildings among `children`;
+    with `write`, also writes the worker templates and controllers through it."""
     walk_ids = list(range(FIRST_WALK_POINT_ID, FIRST_WALK_POINT_ID + 100))
     by_name = {c["name"]: c for c in children}
     for name in BUILDINGS:
         _furnish_building(by_name[name], walk_ids)
+        _work_slots(by_name[name])
+    if write:
+        write_workers(write)

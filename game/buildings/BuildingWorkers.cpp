@@ -1,0 +1,256 @@
+// The workers of the six working buildings: placing them on the work slots, requests that cost a
+// villager, removals, and hiding them while an upgrade counts down.
+
+#include "engine/content/ContentError.h"
+#include "engine/content/Instantiate.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/VillagerModels.h"
+#include "game/villagers/HumanComponent.h"
+#include "game/villagers/WorkerComponent.h"
+#include "game/world/WorkSlot.h"
+
+#include <algorithm>
+#include <string>
+
+namespace TRUV {
+
+namespace {
+
+// Requests are refused once a building has more than this many workers.
+constexpr int REQUEST_LIMIT = 3;
+
+Player* ThePlayer() {
+    GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetPlayer() : nullptr;
+}
+
+// The newest live villager leaves the village for good: its record goes from the player's list
+// and its object is destroyed.
+void TakeNewestVillager() {
+    GameManager* manager = GameManager::Registered();
+    if (!manager) return;
+    auto& humans = manager->GetHumanComponents();
+    // Entries of villagers already gone are dropped on the way.
+    while (!humans.empty() && humans.back().IsNone()) humans.pop_back();
+    if (humans.empty()) return;
+    HumanComponent* human = humans.back().Get();
+    humans.pop_back();
+    if (!human) return;
+    const HumanModel* leaving = human->GetHumanModel().get();
+    if (Player* player = manager->GetPlayer()) {
+        auto& records = player->ActiveHumanModels;
+        const auto it =
+            std::find_if(records.begin(), records.end(), [&](const std::shared_ptr<HumanModel>& r) {
+                return leaving && r.get() && r.get()->ID == leaving->ID;
+            });
+        if (it != records.end()) records.erase(it);
+        player->SaveData();
+    }
+    engine::GameObject& object = human->GetGameObject();
+    object.GetScene().Destroy(&object);
+}
+
+template <class Model>
+int MostWorkersOf(const std::vector<Model>& records, int id) {
+    for (const Model& record : records)
+        if (record.ID == id) {
+            int sum = 0;
+            for (int count : record.WorkerCountPerLevel) sum += count;
+            return sum;
+        }
+    return 0;
+}
+
+// The most workers the default record's table lets the building have: the capacity of its last
+// level.
+int MostWorkers(EBuildType type, int id) {
+    const SaveManager* registry = SaveManager::Registered();
+    if (!registry) return 0;
+    const SaveDefaults& d = registry->DefaultsAsLoaded();
+    switch (type) {
+        case EBuildType::COAL_MINE_FACTORY:
+            return MostWorkersOf(d.CoalMineModel, id);
+        case EBuildType::DINING_HALL:
+            return MostWorkersOf(d.DiningHallModel, id);
+        case EBuildType::HOSPITAL:
+            return MostWorkersOf(d.HospitalModel, id);
+        case EBuildType::IRON_FACTORY:
+            return MostWorkersOf(d.IronFactoryModel, id);
+        case EBuildType::WATER_TANK:
+            return MostWorkersOf(d.WaterTankModel, id);
+        case EBuildType::WOOD_FACTORY:
+            return MostWorkersOf(d.WoodFactoryModel, id);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void BuildComponent::ValidateWorkSlots(const engine::ContentReport& report) const {
+    const std::string field = "field \"" + std::string(Kind().className) + ".m_workSlots\"";
+    for (const auto& slot : m_workSlots) report.Require(!slot.IsNone(), field + " has an empty entry");
+    if (Kind().workerType == EWorkerType::SNOW)
+        report.Require(!m_workSlots.empty(),
+                       field + " names no snow slot: the snow workers have nowhere to walk");
+    const int most = MostWorkers(m_buildType, m_id);
+    report.Require(most <= static_cast<int>(m_workSlots.size()),
+                   field + " has " + std::to_string(m_workSlots.size()) +
+                       " slots, the WorkerCountPerLevel table of record " + std::to_string(m_id) + " lets " +
+                       std::to_string(most) + " workers in");
+}
+
+WorkSlot* BuildComponent::FirstFreeSlot() const {
+    for (const auto& handle : m_workSlots)
+        if (WorkSlot* slot = handle.Get(); slot && slot->isSlotEmpty()) return slot;
+    return nullptr;
+}
+
+int BuildComponent::FreeSlotCount() const {
+    return static_cast<int>(std::count_if(m_workSlots.begin(), m_workSlots.end(), [](const auto& handle) {
+        const WorkSlot* slot = handle.Get();
+        return slot && slot->isSlotEmpty();
+    }));
+}
+
+bool BuildComponent::PlaceWorker(WorkSlot& slot) {
+    const GameManager* manager = GameManager::Registered();
+    const GameSettings* settings = manager ? manager->GetGameSettings() : nullptr;
+    if (!settings || !Kind().workerTemplate) return false;
+    const engine::TemplateRef& tmpl = settings->*Kind().workerTemplate;
+    if (tmpl.IsNone()) return false;
+    engine::Transform* place = slot.GetWorkTransform();
+    if (!place) place = &slot.GetTransform();
+    engine::GameObject* object = engine::Instantiate(tmpl, place);
+    WorkerComponent* worker = object->GetComponent<WorkerComponent>();
+    if (!worker) {
+        engine::Log::Error("the worker template " + tmpl.Path() + " has no WorkerComponent");
+        object->GetScene().Destroy(object);
+        return false;
+    }
+    slot.UpdateWorkerComponent(engine::HandleOf(*worker));
+    worker->SetWorkSlot(slot);
+    worker->SetWorkerType(Kind().workerType);
+    worker->SetOwner(*this);
+    engine::Transform& t = object->GetTransform();
+    switch (Kind().workerPlacement) {
+        case WorkerPlacement::AT_WORK_PLACE:
+            t.SetLocalPosition(engine::Vec3(0.0f));
+            break;
+        case WorkerPlacement::SLOT_YAW: {
+            const engine::Vec3 euler = t.GetEulerAngles();
+            t.SetEulerAngles(engine::Vec3(euler.x, slot.YPos, euler.z));
+            t.SetLocalPosition(engine::Vec3(0.0f));
+            break;
+        }
+        case WorkerPlacement::ON_SLOT:
+            t.SetParent(&slot.GetTransform(), false);
+            t.SetLocalPosition(engine::Vec3(0.0f));
+            t.SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+            break;
+        case WorkerPlacement::LOWERED:
+            t.SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
+            break;
+    }
+    activeWorkers.push_back(engine::HandleOf(*worker));
+    worker->Initialize();
+    return true;
+}
+
+void BuildComponent::InitializeWorkers() {
+    const BuildingRecordView record = View();
+    if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
+    ComputeCapacity();
+    int& saved = *record.CurrentWorkerCount;
+    const int wanted = std::min(saved, currentMaksWorkerCapacity);
+    int placed = 0;
+    while (placed < wanted) {
+        WorkSlot* slot = FirstFreeSlot();
+        if (!slot || !PlaceWorker(*slot)) break;
+        ++placed;
+    }
+    // An upgrade resumed at this start counts down with its workers out of sight.
+    if (*record.IsUpgradeStateActive && Kind().timedHides == CountdownHides::WORKERS)
+        UpdateActiveWorkersState(false);
+    if (placed >= saved) return;
+    // More workers saved than the building can hold: the count comes down to the ones placed.
+    engine::Log::Info(std::string(Kind().className) + " " + std::to_string(m_id) + ": " +
+                      std::to_string(saved) + " saved workers, " + std::to_string(placed) + " placed");
+    if (Player* player = ThePlayer()) {
+        player->TotalWorkerCount = std::max(0, player->TotalWorkerCount - (saved - placed));
+        player->SaveData();
+    }
+    saved = placed;
+    SaveData();
+}
+
+void BuildComponent::IncreaseWorker(int count) {
+    const BuildingRecordView record = View();
+    if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
+    if (*record.CurrentWorkerCount > REQUEST_LIMIT) return;
+    ComputeCapacity();
+    const int room = currentMaksWorkerCapacity - *record.CurrentWorkerCount;
+    // No villager leaves for a worker that could not be placed.
+    if (std::min({count, room, FreeSlotCount()}) <= 0) return;
+    TakeNewestVillager();
+    AddWorker(std::min(count, room));
+}
+
+void BuildComponent::AddWorker(int count) {
+    const BuildingRecordView record = View();
+    if (!FirstFreeSlot()) return;
+    Player* player = ThePlayer();
+    for (int i = 0; i < count; ++i) {
+        WorkSlot* slot = FirstFreeSlot();
+        if (!slot || !PlaceWorker(*slot)) break;
+        *record.CurrentWorkerCount += 1;
+        if (player) player->TotalWorkerCount += 1;
+        CallHook(Buildings().showCalisanCount);
+    }
+    if (player) player->SaveData();
+    SaveData();
+    ComputeCapacity();
+}
+
+void BuildComponent::DecreaseWorker(int count) {
+    const BuildingRecordView record = View();
+    if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount ||
+        *record.CurrentWorkerCount == 0)
+        return;
+    RemoveWorker(count);
+}
+
+void BuildComponent::RemoveWorker(int count) {
+    const BuildingRecordView record = View();
+    Player* player = ThePlayer();
+    for (int i = 0; i < count; ++i) {
+        WorkSlot* taken = nullptr;
+        for (size_t k = m_workSlots.size(); k-- > 0 && !taken;)
+            if (WorkSlot* slot = m_workSlots[k].Get(); slot && !slot->isSlotEmpty()) taken = slot;
+        if (!taken) break;
+        WorkSlot& slot = *taken;
+        WorkerComponent* worker = slot.GetWorkerComponent();
+        *record.CurrentWorkerCount = std::max(0, *record.CurrentWorkerCount - 1);
+        if (player) player->TotalWorkerCount = std::max(0, player->TotalWorkerCount - 1);
+        slot.UpdateWorkerComponent({});
+        std::erase_if(activeWorkers, [&](const auto& w) { return w.Get() == worker || w.IsNone(); });
+        if (worker) worker->GetGameObject().GetScene().Destroy(&worker->GetGameObject());
+        CallHook(Buildings().showCalisanCount);
+    }
+    if (player) player->SaveData();
+    SaveData();
+    ComputeCapacity();
+}
+
+void BuildComponent::UpdateActiveWorkersState(bool value) {
+    for (const auto& handle : activeWorkers)
+        if (WorkerComponent* worker = handle.Get()) worker->GetGameObject().SetActive(value);
+}
+
+}  // namespace TRUV

@@ -1,0 +1,240 @@
+// Workers on the shipped village: requests that cost a villager only when a worker can be placed,
+// removals from the last occupied slot, the start re-creating the saved workers, the workbenches'
+// one worker, hiding during a countdown, and the snow worker's patrol and payments.
+
+#include "MainSceneFixture.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+#include "game/core/VillagerModels.h"
+#include "game/villagers/HumanComponent.h"
+#include "game/villagers/WorkerComponent.h"
+#include "game/world/WorkSlot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace TRUV;
+using testsupport::Must;
+
+namespace {
+
+class WorkerTest : public testsupport::MainSceneFixture {
+protected:
+    CoalMineComponent& StoneMine() const {
+        CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
+        mine.GetGameObject().SetActive(true);
+        mine.IsOpen = true;
+        return mine;
+    }
+    WaterTankComponent& WaterTank() const {
+        WaterTankComponent& tank = Must(Level().GetAllWaterTankComponents().at(0).Get());
+        tank.GetGameObject().SetActive(true);
+        tank.IsOpen = true;
+        return tank;
+    }
+    void RaiseTo(BuildComponent& building, int level) {
+        while (building.GetLevel() < level) building.BuyAndUpgradeRefuge();
+        Run(0.05);
+    }
+    // Villagers as the villagers' start leaves them: objects in the manager's list, records in
+    // the player's.
+    void AddVillagers(int count) {
+        GameManager& manager = Must(GameManager::Registered());
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* object = game->GetScene().CreateObject("Villager" + std::to_string(nextId));
+            HumanComponent* human = object->AddComponent<HumanComponent>();
+            auto record = std::make_shared<HumanModel>();
+            record->ID = nextId++;
+            human->UpdateHumanModel(record);
+            ThePlayer().ActiveHumanModels.push_back(record);
+            manager.GetHumanComponents().push_back(engine::HandleOf(*human));
+        }
+    }
+    int Villagers() const {
+        int live = 0;
+        for (const auto& human : Must(GameManager::Registered()).GetHumanComponents())
+            if (!human.IsNone()) ++live;
+        return live;
+    }
+    static std::vector<int> OccupiedSlots(const BuildComponent& building) {
+        std::vector<int> out;
+        const auto& slots = building.GetAllWorkSlots();
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (!Must(slots[i].Get()).isSlotEmpty()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    int SavedWorkers(const std::string& file) const { return File(file)["CurrentWorkerCount"].get<int>(); }
+    int nextId = 1000;
+};
+
+}  // namespace
+
+TEST_F(WorkerTest, ARequestTakesOneVillagerOnlyWhenAWorkerCanBePlaced) {
+    CoalMineComponent& mine = StoneMine();
+    ASSERT_EQ(mine.GetAllWorkSlots().size(), 4u);
+    RaiseTo(mine, 3);  // capacity 1 + 1 + 0 + 1
+    ASSERT_EQ(mine.GetCurrentMaksWorkerCapacity(), 3);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 1) << "the workbench brought one";
+    AddVillagers(5);
+
+    mine.IncreaseWorker(3);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 3) << "up to the capacity";
+    EXPECT_EQ(Villagers(), 4) << "one villager per request, whatever the count";
+    EXPECT_EQ(ThePlayer().ActiveHumanModels.size(), 4u);
+    EXPECT_EQ(File("player_data")["ActiveHumanModels"]["$values"].size(), 4u);
+
+    mine.IncreaseWorker(1);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 3);
+    EXPECT_EQ(Villagers(), 4) << "no villager leaves for a worker the capacity has no room for";
+
+    RaiseTo(mine, 5);  // capacity 4
+    mine.IncreaseWorker(3);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 4);
+    EXPECT_EQ(OccupiedSlots(mine), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Villagers(), 3);
+    EXPECT_EQ(SavedWorkers("coal_mine_data0"), 4);
+    EXPECT_EQ(File("player_data")["TotalWorkerCount"], 4);
+
+    RaiseTo(mine, 6);
+    mine.IncreaseWorker(1);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 4) << "every slot is taken";
+    EXPECT_EQ(Villagers(), 3);
+}
+
+TEST_F(WorkerTest, ARemovalEmptiesTheLastOccupiedSlotAndTheNextWorkerTakesTheFirstFree) {
+    CoalMineComponent& mine = StoneMine();
+    RaiseTo(mine, 3);
+    mine.IncreaseWorker(2);
+    ASSERT_EQ(OccupiedSlots(mine), (std::vector<int>{0, 1, 2}));
+    // The worker of the middle slot is gone (destroyed by other means): its slot counts as free.
+    WorkerComponent& middle = Must(Must(mine.GetAllWorkSlots()[1].Get()).GetWorkerComponent());
+    game->GetScene().Destroy(&middle.GetGameObject());
+    Run(0.05);
+
+    mine.DecreaseWorker(1);
+    EXPECT_EQ(OccupiedSlots(mine), (std::vector<int>{0}));
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 2);
+    mine.IncreaseWorker(1);
+    EXPECT_EQ(OccupiedSlots(mine), (std::vector<int>{0, 1}));
+    EXPECT_EQ(mine.GetActiveWorkerComponents().size(), 2u);
+}
+
+TEST_F(WorkerTest, AStartPutsTheSavedWorkersOnTheFirstSlotsAndBringsDownACountTheyCannotHold) {
+    CoalMineComponent& mine = StoneMine();
+    RaiseTo(mine, 3);
+    mine.IncreaseWorker(2);
+    // Workers on B and C only.
+    WorkerComponent& first = Must(Must(mine.GetAllWorkSlots()[0].Get()).GetWorkerComponent());
+    game->GetScene().Destroy(&first.GetGameObject());
+    mine.GetCoalMineModel().CurrentWorkerCount = 2;
+    mine.SaveData();
+    Stop();
+    Start();
+    EXPECT_EQ(OccupiedSlots(StoneMine()), (std::vector<int>{0, 1}));
+    EXPECT_EQ(StoneMine().GetCoalMineModel().CurrentWorkerCount, 2);
+
+    StoneMine().GetCoalMineModel().CurrentWorkerCount = 9;
+    StoneMine().SaveData();
+    ThePlayer().TotalWorkerCount = 9;
+    ThePlayer().SaveData();
+    Stop();
+    Start();
+    EXPECT_EQ(OccupiedSlots(StoneMine()), (std::vector<int>{0, 1, 2})) << "the capacity of level 3";
+    EXPECT_EQ(SavedWorkers("coal_mine_data0"), 3);
+    EXPECT_EQ(File("player_data")["TotalWorkerCount"], 3);
+}
+
+TEST_F(WorkerTest, AWorkbenchBringsItsWorkerOnItsFirstOpeningOnly) {
+    CoalMineComponent& mine = StoneMine();
+    AddVillagers(3);
+    RaiseTo(mine, 1);
+    EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 1);
+    EXPECT_EQ(Villagers(), 2);
+    // The villagers' own start is not this test's: their records go before the restart.
+    ThePlayer().ActiveHumanModels.clear();
+    ThePlayer().SaveData();
+    Stop();
+    Start();
+    EXPECT_EQ(StoneMine().GetCoalMineModel().CurrentWorkerCount, 1) << "a restart requests none";
+    RaiseTo(StoneMine(), 4);
+    EXPECT_EQ(StoneMine().GetCoalMineModel().CurrentWorkerCount, 1)
+        << "the second variant's workbench came with the level-4 pass, without a worker";
+    Stop();
+    Start();
+    RaiseTo(StoneMine(), 5);
+    EXPECT_EQ(StoneMine().GetCoalMineModel().CurrentWorkerCount, 1) << "nor after a restart";
+}
+
+TEST_F(WorkerTest, WorkersHideWhileTheirBuildingCountsDownAndComeBackAtTheLevelUp) {
+    CoalMineComponent& mine = StoneMine();
+    RaiseTo(mine, 1);
+    WorkerComponent& worker = Must(mine.GetActiveWorkerComponents().at(0).Get());
+    EXPECT_TRUE(worker.GetGameObject().ActiveSelf());
+    SetRemaining(mine, 2.0f);
+    EventService::Dispatch(BuyAndUpgradeCoalMineEvent(0, false));
+    EXPECT_FALSE(worker.GetGameObject().ActiveSelf());
+    Stop();  // killed mid-countdown: the resumed countdown keeps them hidden
+    Start();
+    WorkerComponent& again = Must(StoneMine().GetActiveWorkerComponents().at(0).Get());
+    EXPECT_FALSE(again.GetGameObject().ActiveSelf());
+    Run(4.0);
+    EXPECT_EQ(StoneMine().GetLevel(), 2);
+    EXPECT_TRUE(again.GetGameObject().ActiveSelf());
+}
+
+TEST_F(WorkerTest, TheSnowWorkerWalksItsSlotsAndPaysOnePortionAtATime) {
+    WaterTankComponent& tank = WaterTank();
+    RaiseTo(tank, 1);
+    WorkerComponent& worker = Must(tank.GetActiveWorkerComponents().at(0).Get());
+    const auto& slots = tank.GetAllWorkSlots();
+    ASSERT_EQ(slots.size(), 4u);
+    auto at = [&](size_t i) { return Must(slots[i].Get()).GetTransform().GetPosition(); };
+    engine::NavAgent& agent = Must(worker.GetAgent());
+    // Held where it stands, so that only the test's calls reach the snow payment; the patrol's
+    // timing does not wait for arrivals.
+    agent.SetStopped(true);
+    const float melt = tank.GetWaterTankModel().MeltSnowSpeed[1];
+
+    // The pass started at the first frame: slot 1, then each next slot after MeltSnowSpeed, then home.
+    EXPECT_EQ(agent.GetDestination(), at(1));
+    Run(melt + 0.05);
+    EXPECT_EQ(agent.GetDestination(), at(2));
+    Run(melt);
+    EXPECT_EQ(agent.GetDestination(), at(3));
+    EXPECT_FALSE(worker.isDone);
+    Run(melt);
+    EXPECT_EQ(agent.GetDestination(), at(0));
+    EXPECT_TRUE(worker.isDone);
+    Run(WorkerComponent::SNOW_RETURN_SECONDS);
+    EXPECT_FALSE(Must(worker.GetAnimator()).GetBool("isWalk")) << "it rests";
+    Run(WorkerComponent::SNOW_REST_SECONDS);
+    EXPECT_EQ(agent.GetDestination(), at(1)) << "the next pass";
+
+    int pieces = 0;
+    struct Counter {
+        int* count;
+        void OnWater(CreateWaterEvent&) { ++*count; }
+    } counter{&pieces};
+    EventService::AddListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
+    const float water = ThePlayer().WaterCount;
+    for (int i = 0; i < 10; ++i) {
+        worker.EarnSnow();
+        Run(0.15);
+    }
+    EXPECT_EQ(pieces, 1) << "one payment at a time, each 2 s long";
+    EXPECT_EQ(ThePlayer().WaterCount, water) << "paid at the end of its 2 s";
+    Run(0.5);
+    EXPECT_FLOAT_EQ(ThePlayer().WaterCount - water,
+                    static_cast<float>(tank.GetWaterTankModel().EarnWaterCountPerLevel[1]));
+    worker.EarnSnow();
+    EventService::RemoveListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
+    EXPECT_EQ(pieces, 2) << "the next call starts the next one";
+}
