@@ -269,7 +269,7 @@ bool WorkerComponent::ReceiveMessage(std::string_view method) {
     return true;
 }
 
-void WorkerComponent::EarnWood() {
+void WorkerComponent::EarnWood() const {
     const LevelComponent* level = Registry();
     const WoodFactoryComponent* first = level ? FirstOf(level->GetAllWoodFactoryComponents()) : nullptr;
     if (first && first->HasRecord() && first->GetWoodFactoryModel().IsUpgradeStateActive) return;

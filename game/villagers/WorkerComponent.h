@@ -80,7 +80,7 @@ public:
     void SetDiningHallComponent(DiningHallComponent& b);
 
     // The clips' strikes.
-    void EarnWood();
+    void EarnWood() const;
     void EarnIron();
     void EarnMine();
     // One water piece and, 2 s later, one portion of water; one at a time.

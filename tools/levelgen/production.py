@@ -9,6 +9,8 @@ Piece ids: a building's number (BUILDINGS order) times 100, plus 10 for the seco
 the piece's place in its list.
 """
 
+import json
+
 NONE, BUNK, BED, STOVE, COUNTER, TABLE, BOILER, STORE, WOOD_BENCH, IRON_BENCH, STONE_BENCH = range(11)
 
 # The first variant shows at levels 1 to 3, the second from 4; the second repeats the first's
@@ -285,13 +287,56 @@ def _work_slots(site):
     comp["m_workSlots"] = ["%s/WorkSlots/Slot%d" % (name, i) for i in range(len(slots))]
 
 
+# ---------------------------------------------------------------- output piles
+
+PILE_PIECES = 10
+# (pile, building, field of its pieces, field of its flying copy, copy template, shape, colour)
+PILES = [("WoodPile", "Lumberjack", "m_woods", "m_woodObject", "FlyingLog", None, None),
+         ("IronPile", "IronMine", "m_irons", "m_ironObject", "FlyingIron", "box", "#B7410E"),
+         ("CoalPile", "StoneMine", "m_coals", "m_coalObject", "FlyingCoal", "sphere", "#4A4A4A"),
+         ("WaterPile", "WaterTank", "m_waters", "m_waterObject", "FlyingWater", "cylinder", "#3FA9F5")]
+
+
+def _fill_pile(by_name, pile, building, pieces_field, copy_field, copy):
+    """Grows the pile to PILE_PIECES pieces in its rows of four, and gives its building the spawn
+    point and the template of the flying copies."""
+    site = by_name[pile]
+    holder = next(c for c in site["children"] if c["name"] == "Pieces")
+    pieces = holder["children"]
+    model = pieces[0]
+    while len(pieces) < PILE_PIECES:
+        i = len(pieces)
+        row, col = divmod(i, 4)
+        piece = json.loads(json.dumps(model))
+        piece["name"] = "Piece%d" % i
+        piece["position"] = [round(-0.75 + col * 0.5, 3), round(0.2 + row * 0.4, 3), 0]
+        pieces.append(piece)
+    site["children"].append({"name": "Spawn", "position": [0, 0.5, 0]})
+    comp = by_name[building]["components"][0]
+    comp[pieces_field] = ["%s/Pieces/Piece%d" % (pile, i) for i in range(len(pieces))]
+    comp["m_spawnWoodPos"] = pile + "/Spawn"
+    comp[copy_field] = "templates/%s.json" % copy
+
+
+def flying_copy(name, kind, hex_text):
+    return {"//": "Written by tools/levelgen/production.py: one flying copy of a collected pile.", "name": name,
+            "scale": [0.3, 0.3, 0.3],
+            "components": [{"type": "ShapeRenderer", "shape": kind, "color": _colour(hex_text)}]}
+
+
 def furnish(children, write=None):
-    """Adds the pieces, roofs, walls, name signs and work slots to the buildings among `children`;
-    with `write`, also writes the worker templates and controllers through it."""
+    """Adds the pieces, roofs, walls, name signs and work slots to the buildings among `children`,
+    and fills the producers' piles; with `write`, also writes the worker templates, controllers
+    and flying copies through it."""
     walk_ids = list(range(FIRST_WALK_POINT_ID, FIRST_WALK_POINT_ID + 100))
     by_name = {c["name"]: c for c in children}
     for name in BUILDINGS:
         _furnish_building(by_name[name], walk_ids)
         _work_slots(by_name[name])
+    for pile, building, pieces_field, copy_field, copy, _, _ in PILES:
+        _fill_pile(by_name, pile, building, pieces_field, copy_field, copy)
     if write:
         write_workers(write)
+        for _, _, _, _, copy, kind, hex_text in PILES:
+            if kind:
+                write("templates/%s.json" % copy, flying_copy(copy, kind, hex_text))
