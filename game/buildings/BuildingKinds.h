@@ -42,7 +42,7 @@ enum class SoldStep {
     CLOSE_ROOF,
     SIGN,  // the level sign, "LV {level}"
     OPEN_FURNITURE,
-    RESET_PILE,        // the producers' pile count back to 0
+    RESTORE_PILE,      // the producers' piles show their saved count
     OPEN_WALK_POINTS,  // the hut's walk points
 };
 

@@ -77,7 +77,7 @@ void BuildComponent::RunSoldStep(SoldStep step) {
         case SoldStep::OPEN_FURNITURE:
             OpenFurniture();
             return;
-        case SoldStep::RESET_PILE:
+        case SoldStep::RESTORE_PILE:
         case SoldStep::OPEN_WALK_POINTS:
             RunOwnSoldStep(step);
             return;

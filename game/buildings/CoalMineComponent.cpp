@@ -11,7 +11,10 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/buildings/ProductionPile.h"
 #include "game/core/SaveManager.h"
+#include "game/world/PerLevel.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
 
 namespace TRUV {
@@ -21,6 +24,8 @@ void CoalMineComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     v.Field("m_workSlotParent", m_workSlotParent);
     v.Field("m_coals", m_coals);
+    v.Field("m_spawnWoodPos", m_spawnWoodPos);
+    v.Field("m_coalObject", m_coalObject);
     v.Field("m_workSlots", m_workSlots);
 }
 
@@ -32,11 +37,13 @@ void CoalMineComponent::LoadRecord() {
 void CoalMineComponent::AddListeners() {
     EventService::AddListener(
         EventCallback<BuyAndUpgradeCoalMineEvent>::Of<&CoalMineComponent::OnCoalMineBought>(this));
+    EventService::AddListener(EventCallback<CreateCoalEvent>::Of<&CoalMineComponent::OnCoalCreated>(this));
 }
 
 void CoalMineComponent::RemoveListeners() {
     EventService::RemoveListener(
         EventCallback<BuyAndUpgradeCoalMineEvent>::Of<&CoalMineComponent::OnCoalMineBought>(this));
+    EventService::RemoveListener(EventCallback<CreateCoalEvent>::Of<&CoalMineComponent::OnCoalCreated>(this));
 }
 
 void CoalMineComponent::OnCoalMineBought(BuyAndUpgradeCoalMineEvent& e) {
@@ -50,8 +57,8 @@ void CoalMineComponent::RaiseOpenPanelEvent() {
 
 void CoalMineComponent::RunOwnSoldStep(SoldStep step) {
     switch (step) {
-        case SoldStep::RESET_PILE:
-            m_coalMineModel->CurrentCoalCount = 0;
+        case SoldStep::RESTORE_PILE:
+            RestorePile(m_coals, m_coalMineModel->CurrentCoalCount, false);
             return;
         default:
             return;
@@ -69,7 +76,21 @@ void CoalMineComponent::RunOwnLevelUpStep(LevelUpStep step) {
 }
 
 engine::Routine CoalMineComponent::CollectCoalFromCoalsStackArea() {
-    co_return;
+    const float amount = PerLevel(m_coalMineModel->EarnWoodMultiplierForPlayer, m_coalMineModel->Level);
+    const float total = PayPile(m_coals, amount, &Player::IncreaseCoalMine, nullptr, *this);
+    m_coalMineModel->CurrentCoalCount = 0;
+    // Saved at once: a start shows the pile its saved count says.
+    SaveData();
+    return FinishCollection(*this, m_coalObject, m_spawnWoodPos, CharacterIcon(&PlayerComponent::GetCoalIcon),
+                            total);
+}
+
+void CoalMineComponent::OnCoalCreated(CreateCoalEvent&) {
+    if (AddPiece(m_coals, m_coalMineModel->CurrentCoalCount, false)) SaveData();
+}
+
+engine::Routine CoalMineComponent::SpawnCoals() {
+    return SpawnFlyingCopies(m_coalObject, m_spawnWoodPos);
 }
 
 float CoalMineComponent::FirstGrantAmount() const {

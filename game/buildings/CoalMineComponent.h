@@ -2,6 +2,7 @@
 // The coal mine (the stone mine to the player); its level sets the coal the character earns per strike and
 // its workers mine coal into its pile.
 
+#include "engine/content/TemplateRef.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
@@ -13,6 +14,7 @@
 namespace TRUV {
 
 class BuyAndUpgradeCoalMineEvent;
+class CreateCoalEvent;
 
 class CoalMineComponent final : public BuildComponent {
     ENGINE_COMPONENT(CoalMineComponent)
@@ -24,9 +26,14 @@ public:
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_coals); }
     // The pile collection, run as a routine of the character: pays the coal in stock and shows the
-    // total on the character's badge. Empty until the pile logic lands.
+    // total on the character's badge.
     engine::Routine CollectCoalFromCoalsStackArea();
     const std::vector<engine::Handle<CoalComponent>>& GetPieces() const { return m_coals; }
+    const std::vector<engine::Handle<CoalComponent>>& GetAllCoalComponents() const { return m_coals; }
+    // A worker produced a piece; every building of the kind counts it.
+    void OnCoalCreated(CreateCoalEvent& e);
+    // The flying copies of a collection, a routine of this building.
+    engine::Routine SpawnCoals();
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_coalMineModel.get()); }
@@ -42,6 +49,8 @@ protected:
 private:
     std::shared_ptr<CoalMineModel> m_coalMineModel;
     std::vector<engine::Handle<CoalComponent>> m_coals;
+    engine::Handle<engine::GameObject> m_spawnWoodPos;
+    engine::TemplateRef m_coalObject;
     engine::CancelSlot timeForUpgradeCoalMineCancellation{*this};
 };
 

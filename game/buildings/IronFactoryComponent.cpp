@@ -11,7 +11,10 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/buildings/ProductionPile.h"
 #include "game/core/SaveManager.h"
+#include "game/world/PerLevel.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
 
 namespace TRUV {
@@ -21,6 +24,8 @@ void IronFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     v.Field("m_workSlotParent", m_workSlotParent);
     v.Field("m_irons", m_irons);
+    v.Field("m_spawnWoodPos", m_spawnWoodPos);
+    v.Field("m_ironObject", m_ironObject);
     v.Field("m_workSlots", m_workSlots);
 }
 
@@ -32,11 +37,14 @@ void IronFactoryComponent::LoadRecord() {
 void IronFactoryComponent::AddListeners() {
     EventService::AddListener(
         EventCallback<BuyAndUpgradeIronFactoryEvent>::Of<&IronFactoryComponent::OnIronFactoryBought>(this));
+    EventService::AddListener(EventCallback<CreateIronEvent>::Of<&IronFactoryComponent::OnIronCreated>(this));
 }
 
 void IronFactoryComponent::RemoveListeners() {
     EventService::RemoveListener(
         EventCallback<BuyAndUpgradeIronFactoryEvent>::Of<&IronFactoryComponent::OnIronFactoryBought>(this));
+    EventService::RemoveListener(
+        EventCallback<CreateIronEvent>::Of<&IronFactoryComponent::OnIronCreated>(this));
 }
 
 void IronFactoryComponent::OnIronFactoryBought(BuyAndUpgradeIronFactoryEvent& e) {
@@ -50,8 +58,8 @@ void IronFactoryComponent::RaiseOpenPanelEvent() {
 
 void IronFactoryComponent::RunOwnSoldStep(SoldStep step) {
     switch (step) {
-        case SoldStep::RESET_PILE:
-            m_ironFactoryModel->CurrentIronCount = 0;
+        case SoldStep::RESTORE_PILE:
+            RestorePile(m_irons, m_ironFactoryModel->CurrentIronCount, false);
             return;
         default:
             return;
@@ -59,7 +67,21 @@ void IronFactoryComponent::RunOwnSoldStep(SoldStep step) {
 }
 
 engine::Routine IronFactoryComponent::CollectIronFromIronsStackArea() {
-    co_return;
+    const float amount = PerLevel(m_ironFactoryModel->EarnWoodMultiplierForPlayer, m_ironFactoryModel->Level);
+    const float total = PayPile(m_irons, amount, &Player::IncreaseIron, nullptr, *this);
+    m_ironFactoryModel->CurrentIronCount = 0;
+    // Saved at once: a start shows the pile its saved count says.
+    SaveData();
+    return FinishCollection(*this, m_ironObject, m_spawnWoodPos, CharacterIcon(&PlayerComponent::GetIronIcon),
+                            total);
+}
+
+void IronFactoryComponent::OnIronCreated(CreateIronEvent&) {
+    if (AddPiece(m_irons, m_ironFactoryModel->CurrentIronCount, false)) SaveData();
+}
+
+engine::Routine IronFactoryComponent::SpawnIrons() {
+    return SpawnFlyingCopies(m_ironObject, m_spawnWoodPos);
 }
 
 float IronFactoryComponent::FirstGrantAmount() const {

@@ -2,6 +2,7 @@
 // The iron mine; its level sets the iron the character earns per strike and its workers dig iron into its
 // pile.
 
+#include "engine/content/TemplateRef.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
@@ -13,6 +14,7 @@
 namespace TRUV {
 
 class BuyAndUpgradeIronFactoryEvent;
+class CreateIronEvent;
 
 class IronFactoryComponent final : public BuildComponent {
     ENGINE_COMPONENT(IronFactoryComponent)
@@ -24,9 +26,14 @@ public:
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_irons); }
     // The pile collection, run as a routine of the character: pays the iron in stock and shows the
-    // total on the character's badge. Empty until the pile logic lands.
+    // total on the character's badge.
     engine::Routine CollectIronFromIronsStackArea();
     const std::vector<engine::Handle<IronComponent>>& GetPieces() const { return m_irons; }
+    const std::vector<engine::Handle<IronComponent>>& GetAllIronComponents() const { return m_irons; }
+    // A worker produced a piece; every building of the kind counts it.
+    void OnIronCreated(CreateIronEvent& e);
+    // The flying copies of a collection, a routine of this building.
+    engine::Routine SpawnIrons();
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_ironFactoryModel.get()); }
@@ -41,6 +48,8 @@ protected:
 private:
     std::shared_ptr<IronFactoryModel> m_ironFactoryModel;
     std::vector<engine::Handle<IronComponent>> m_irons;
+    engine::Handle<engine::GameObject> m_spawnWoodPos;
+    engine::TemplateRef m_ironObject;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 

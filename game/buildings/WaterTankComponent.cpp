@@ -11,7 +11,10 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/buildings/ProductionPile.h"
 #include "game/core/SaveManager.h"
+#include "game/world/PerLevel.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
 
 namespace TRUV {
@@ -22,6 +25,8 @@ void WaterTankComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_snowArea", m_snowArea);
     v.Field("m_kova", m_kova);
     v.Field("m_waters", m_waters);
+    v.Field("m_spawnWoodPos", m_spawnWoodPos);
+    v.Field("m_waterObject", m_waterObject);
     v.Field("m_workSlots", m_workSlots);
 }
 
@@ -33,11 +38,14 @@ void WaterTankComponent::LoadRecord() {
 void WaterTankComponent::AddListeners() {
     EventService::AddListener(
         EventCallback<BuyAndUpgradeWaterTankEvent>::Of<&WaterTankComponent::OnWaterTankBought>(this));
+    EventService::AddListener(EventCallback<CreateWaterEvent>::Of<&WaterTankComponent::OnWaterCreated>(this));
 }
 
 void WaterTankComponent::RemoveListeners() {
     EventService::RemoveListener(
         EventCallback<BuyAndUpgradeWaterTankEvent>::Of<&WaterTankComponent::OnWaterTankBought>(this));
+    EventService::RemoveListener(
+        EventCallback<CreateWaterEvent>::Of<&WaterTankComponent::OnWaterCreated>(this));
 }
 
 void WaterTankComponent::OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e) {
@@ -47,6 +55,10 @@ void WaterTankComponent::OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e) {
 void WaterTankComponent::RaiseOpenPanelEvent() {
     OpenWaterTankPanelEvent e(this);
     EventService::Dispatch(e);
+}
+
+void WaterTankComponent::RunOwnSoldStep(SoldStep step) {
+    if (step == SoldStep::RESTORE_PILE) RestorePile(m_waters, m_waterTankModel->CurrentWaterCount, true);
 }
 
 void WaterTankComponent::RunOwnLevelUpStep(LevelUpStep step) {
@@ -82,7 +94,20 @@ void WaterTankComponent::ShowBuiltExtras() {
 }
 
 engine::Routine WaterTankComponent::CollectWaterFromWatersStackArea() {
-    co_return;
+    const float amount = PerLevel(m_waterTankModel->EarnWoodMultiplierForPlayer, m_waterTankModel->Level);
+    const float total =
+        PayPile(m_waters, amount, &Player::IncreaseWater, &m_waterTankModel->CurrentWaterCount, *this);
+    // What the pile could not show comes out now.
+    ShowPile(m_waters, m_waterTankModel->CurrentWaterCount);
+    return FinishCollection(*this, m_waterObject, m_spawnWoodPos, CharacterWaterIcon(), total);
+}
+
+void WaterTankComponent::OnWaterCreated(CreateWaterEvent&) {
+    if (AddPiece(m_waters, m_waterTankModel->CurrentWaterCount, true)) SaveData();
+}
+
+engine::Routine WaterTankComponent::SpawnWaters() {
+    return SpawnFlyingCopies(m_waterObject, m_spawnWoodPos);
 }
 
 }  // namespace TRUV

@@ -1,6 +1,7 @@
 #pragma once
 // The water tank; its level sets the water a snow melt pays, and its workers melt snow into its pile.
 
+#include "engine/content/TemplateRef.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
@@ -12,6 +13,7 @@
 namespace TRUV {
 
 class BuyAndUpgradeWaterTankEvent;
+class CreateWaterEvent;
 
 class WaterTankComponent final : public BuildComponent {
     ENGINE_COMPONENT(WaterTankComponent)
@@ -23,9 +25,14 @@ public:
     // True when no piece of the output pile is in stock.
     bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_waters); }
     // The pile collection, run as a routine of the character: pays the water in stock and shows the
-    // total on the character's badge. Empty until the pile logic lands.
+    // total on the character's badge.
     engine::Routine CollectWaterFromWatersStackArea();
     const std::vector<engine::Handle<WaterComponent>>& GetPieces() const { return m_waters; }
+    const std::vector<engine::Handle<WaterComponent>>& GetAllWaterComponents() const { return m_waters; }
+    // A worker produced a piece; every building of the kind counts it.
+    void OnWaterCreated(CreateWaterEvent& e);
+    // The flying copies of a collection, a routine of this building.
+    engine::Routine SpawnWaters();
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_waterTankModel.get()); }
@@ -34,6 +41,7 @@ protected:
     void RemoveListeners() override;
     void RaiseOpenPanelEvent() override;
     engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeWaterTankCancellation; }
+    void RunOwnSoldStep(SoldStep step) override;
     void RunOwnLevelUpStep(LevelUpStep step) override;
     void HideForCountdown(CountdownHides hides) override;
     void ShowBuiltExtras() override;
@@ -41,6 +49,8 @@ protected:
 private:
     std::shared_ptr<WaterTankModel> m_waterTankModel;
     std::vector<engine::Handle<WaterComponent>> m_waters;
+    engine::Handle<engine::GameObject> m_spawnWoodPos;
+    engine::TemplateRef m_waterObject;
     engine::Handle<engine::GameObject> m_snowArea;
     engine::Handle<engine::GameObject> m_kova;
     engine::CancelSlot timeForUpgradeWaterTankCancellation{*this};

@@ -11,7 +11,10 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/buildings/ProductionPile.h"
 #include "game/core/SaveManager.h"
+#include "game/world/PerLevel.h"
+#include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
 
 namespace TRUV {
@@ -23,6 +26,8 @@ void WoodFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_woodSlotsParent", m_woodSlotsParent);
     v.Field("m_woodsStackArea", m_woodsStackArea);
     v.Field("m_woods", m_woods);
+    v.Field("m_spawnWoodPos", m_spawnWoodPos);
+    v.Field("m_woodObject", m_woodObject);
     v.Field("m_workSlots", m_workSlots);
 }
 
@@ -34,11 +39,14 @@ void WoodFactoryComponent::LoadRecord() {
 void WoodFactoryComponent::AddListeners() {
     EventService::AddListener(
         EventCallback<BuyAndUpgradeWoodFactoryEvent>::Of<&WoodFactoryComponent::OnWoodFactoryBought>(this));
+    EventService::AddListener(EventCallback<CreateWoodEvent>::Of<&WoodFactoryComponent::OnWoodCreated>(this));
 }
 
 void WoodFactoryComponent::RemoveListeners() {
     EventService::RemoveListener(
         EventCallback<BuyAndUpgradeWoodFactoryEvent>::Of<&WoodFactoryComponent::OnWoodFactoryBought>(this));
+    EventService::RemoveListener(
+        EventCallback<CreateWoodEvent>::Of<&WoodFactoryComponent::OnWoodCreated>(this));
 }
 
 void WoodFactoryComponent::OnWoodFactoryBought(BuyAndUpgradeWoodFactoryEvent& e) {
@@ -52,8 +60,8 @@ void WoodFactoryComponent::RaiseOpenPanelEvent() {
 
 void WoodFactoryComponent::RunOwnSoldStep(SoldStep step) {
     switch (step) {
-        case SoldStep::RESET_PILE:
-            m_woodFactoryModel->CurrentWoodCount = 0;
+        case SoldStep::RESTORE_PILE:
+            RestorePile(m_woods, m_woodFactoryModel->CurrentWoodCount, false);
             return;
         default:
             return;
@@ -85,7 +93,21 @@ void WoodFactoryComponent::ShowBuiltExtras() {
 }
 
 engine::Routine WoodFactoryComponent::CollectWoodFromWoodsStackArea() {
-    co_return;
+    const float amount = PerLevel(m_woodFactoryModel->EarnWoodMultiplierForPlayer, m_woodFactoryModel->Level);
+    const float total = PayPile(m_woods, amount, &Player::IncreaseWood, nullptr, *this);
+    m_woodFactoryModel->CurrentWoodCount = 0;
+    // Saved at once: a start shows the pile its saved count says.
+    SaveData();
+    return FinishCollection(*this, m_woodObject, m_spawnWoodPos, CharacterIcon(&PlayerComponent::GetWoodIcon),
+                            total);
+}
+
+void WoodFactoryComponent::OnWoodCreated(CreateWoodEvent&) {
+    if (AddPiece(m_woods, m_woodFactoryModel->CurrentWoodCount, false)) SaveData();
+}
+
+engine::Routine WoodFactoryComponent::SpawnWoods() {
+    return SpawnFlyingCopies(m_woodObject, m_spawnWoodPos);
 }
 
 }  // namespace TRUV

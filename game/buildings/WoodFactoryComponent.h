@@ -2,6 +2,7 @@
 // The lumberjack; its level sets the wood the character earns per strike and its workers chop logs into
 // its pile.
 
+#include "engine/content/TemplateRef.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/BuildingModels.h"
@@ -13,6 +14,7 @@
 namespace TRUV {
 
 class BuyAndUpgradeWoodFactoryEvent;
+class CreateWoodEvent;
 
 class WoodFactoryComponent final : public BuildComponent {
     ENGINE_COMPONENT(WoodFactoryComponent)
@@ -25,9 +27,14 @@ public:
     bool AllPiecesClosed() const { return TRUV::AllPiecesClosed(m_woods); }
     bool AllPiecesOpen() const { return TRUV::AllPiecesOpen(m_woods); }
     // The pile collection, run as a routine of the character: pays the logs in stock and shows the
-    // total on the character's badge. Empty until the pile logic lands.
+    // total on the character's badge.
     engine::Routine CollectWoodFromWoodsStackArea();
     const std::vector<engine::Handle<WoodComponent>>& GetPieces() const { return m_woods; }
+    const std::vector<engine::Handle<WoodComponent>>& GetAllWoodComponents() const { return m_woods; }
+    // A worker produced a piece; every building of the kind counts it.
+    void OnWoodCreated(CreateWoodEvent& e);
+    // The flying copies of a collection, a routine of this building.
+    engine::Routine SpawnWoods();
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_woodFactoryModel.get()); }
@@ -43,6 +50,8 @@ protected:
 private:
     std::shared_ptr<WoodFactoryModel> m_woodFactoryModel;
     std::vector<engine::Handle<WoodComponent>> m_woods;
+    engine::Handle<engine::GameObject> m_spawnWoodPos;
+    engine::TemplateRef m_woodObject;
     engine::Handle<engine::GameObject> m_woodSlotsParent;
     engine::Handle<engine::GameObject> m_woodsStackArea;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};

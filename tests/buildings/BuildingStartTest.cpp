@@ -1,6 +1,6 @@
 // What each kind of building makes of its record at start: without a save file it adopts the
 // default registry's own record; with a sold one (the campfire: above level 0) its sold block
-// shows it and its sign, and the producers' piles start empty.
+// shows it and its sign, and the producers' piles keep their saved count.
 
 #include "tests/buildings/MainSceneFixture.h"
 
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // One kind: where its default lives, its save file, the registry's lookup, the building in the
-// level and the pile count its sold block resets (empty when it keeps it or has none).
+// level and its pile count (empty when it has none).
 struct Kind {
     const char* name;
     const char* defaults;
@@ -38,7 +38,6 @@ struct Kind {
     std::function<BuildComponent&(const LevelComponent&)> building;
     const char* pile;
     std::function<int(const LevelComponent&)> pileCount;
-    bool pileReset;
 };
 
 template <class List>
@@ -49,52 +48,47 @@ BuildComponent& First(const List& list) {
 const Kind KINDS[] = {
     {"campfire", "CampFireModel", "campfire_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetCampFireModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return Must(l.GetCampFireComponent()); }, "", nullptr,
-     false},
+     [](const LevelComponent& l) -> BuildComponent& { return Must(l.GetCampFireComponent()); }, "", nullptr},
     {"hut", "AllRefugeModels", "refuge_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetRefugeModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllRefugeComponents()); }, "",
-     nullptr, false},
+     nullptr},
     {"dining hall", "DiningHallModel", "dining_hall_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetDiningHallModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllDiningComponents()); }, "",
-     nullptr, false},
+     nullptr},
     {"hospital", "HospitalModel", "hospital_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetHospitalModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllHospitalComponents()); }, "",
-     nullptr, false},
+     nullptr},
     {"water tank", "WaterTankModel", "water_tank_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetWaterTankModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllWaterTankComponents()); },
      "CurrentWaterCount",
      [](const LevelComponent& l) {
          return Must(l.GetAllWaterTankComponents().at(0).Get()).GetWaterTankModel().CurrentWaterCount;
-     },
-     false},
+     }},
     {"lumberjack", "WoodFactoryModel", "wood_factory_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetWoodFactoryModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllWoodFactoryComponents()); },
      "CurrentWoodCount",
      [](const LevelComponent& l) {
          return Must(l.GetAllWoodFactoryComponents().at(0).Get()).GetWoodFactoryModel().CurrentWoodCount;
-     },
-     true},
+     }},
     {"iron mine", "IronFactoryModel", "iron_factory_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetIronFactoryModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllIronFactoryComponents()); },
      "CurrentIronCount",
      [](const LevelComponent& l) {
          return Must(l.GetAllIronFactoryComponents().at(0).Get()).GetIronFactoryModel().CurrentIronCount;
-     },
-     true},
+     }},
     {"stone mine", "CoalMineModel", "coal_mine_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetCoalMineModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllCoalMineComponents()); },
      "CurrentCoalCount",
      [](const LevelComponent& l) {
          return Must(l.GetAllCoalMineComponents().at(0).Get()).GetCoalMineModel().CurrentCoalCount;
-     },
-     true},
+     }},
 };
 
 class BuildingStartTest : public testsupport::MainSceneFixture {
@@ -130,7 +124,7 @@ TEST_F(BuildingStartTest, WithoutASaveEachKindAdoptsTheRegistrysOwnRecord) {
     }
 }
 
-TEST_F(BuildingStartTest, ASoldRecordShowsTheBuildingAndItsSignAndEmptiesAProducersPile) {
+TEST_F(BuildingStartTest, ASoldRecordShowsTheBuildingAndItsSignAndKeepsAProducersPile) {
     for (const bool sold : {true, false}) {
         SCOPED_TRACE(sold ? "sold" : "not sold");
         Stop();
@@ -154,7 +148,7 @@ TEST_F(BuildingStartTest, ASoldRecordShowsTheBuildingAndItsSignAndEmptiesAProduc
                 EXPECT_EQ(building.GetGameObject().ActiveSelf(), sold) << "the campfire has unlocked nothing";
             }
             if (kind.pileCount) {
-                EXPECT_EQ(kind.pileCount(Level()), sold && kind.pileReset ? 0 : 5);
+                EXPECT_EQ(kind.pileCount(Level()), 5) << "no uncollected output is lost at a start";
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/VillagerModels.h"
@@ -237,4 +238,26 @@ TEST_F(WorkerTest, TheSnowWorkerWalksItsSlotsAndPaysOnePortionAtATime) {
     worker.EarnSnow();
     EventService::RemoveListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
     EXPECT_EQ(pieces, 2) << "the next call starts the next one";
+}
+
+TEST_F(WorkerTest, AWoodWorkerChopsIntoThePileUntilItIsFullAndNotDuringAnUpgrade) {
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    RaiseTo(lumberjack, 1);
+    WorkerComponent& worker = Must(lumberjack.GetActiveWorkerComponents().at(0).Get());
+    engine::Animator& animator = Must(worker.GetAnimator());
+    Run(3.0);
+    EXPECT_TRUE(animator.GetBool("isWorkerWoodCutting"));
+    const int chopped = lumberjack.GetWoodFactoryModel().CurrentWoodCount;
+    EXPECT_GT(chopped, 0) << "its strikes fill the pile";
+
+    lumberjack.GetWoodFactoryModel().IsUpgradeStateActive = true;
+    worker.EarnWood();
+    EXPECT_EQ(lumberjack.GetWoodFactoryModel().CurrentWoodCount, chopped)
+        << "nothing while the lumberjack upgrades";
+    lumberjack.GetWoodFactoryModel().IsUpgradeStateActive = false;
+
+    for (int i = 0; i < 10; ++i) worker.EarnWood();
+    Run(0.1);
+    EXPECT_TRUE(lumberjack.AllPiecesOpen());
+    EXPECT_FALSE(animator.GetBool("isWorkerWoodCutting")) << "a full pile stops the chopping";
 }

@@ -1,0 +1,69 @@
+// The real program, headless, with the development keys: key Y raises the stone mine, whose
+// workbench brings its worker; the worker fills the pile, which a restart keeps; the character
+// walks from its start at (0, 0, -8) into the stone mine's stack area at (14, 0, -18) and
+// collects it.
+#include "tests/support/GameRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::Joined;
+using testsupport::RunGame;
+using testsupport::RunResult;
+
+class ProductionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snowhold-e2e-production-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    RunResult Play(const std::string& script, double seconds) const {
+        const fs::path input = folder / "input.txt";
+        std::ofstream(input) << script;
+        return RunGame("--headless --dev-keys --scene MainScene --seconds " + std::to_string(seconds) +
+                       " --data-dir " + folder.string() + " --input " + input.string());
+    }
+    nlohmann::json Record(const std::string& name) const {
+        nlohmann::json record = nlohmann::json::object();
+        std::ifstream file(folder / (name + ".json"));
+        if (file) file >> record;
+        return record;
+    }
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(ProductionRunTest, TheStoneMinesWorkerFillsItsPileWhichARestartKeepsAndTheCharacterCollects) {
+    RunResult run = Play("1.0 key down Y\n1.1 key up Y\n", 40.0);
+    ASSERT_EQ(run.status, 0) << Joined(run);
+    nlohmann::json mine = Record("coal_mine_data0");
+    EXPECT_EQ(mine["Level"], 1) << Joined(run);
+    EXPECT_EQ(mine["CurrentWorkerCount"], 1);
+    const int pile = mine["CurrentCoalCount"].get<int>();
+    EXPECT_GT(pile, 0) << "the worker has mined";
+    EXPECT_LE(pile, 10) << "no more than the pile shows";
+    const float before = Record("player_data")["MineCount"].get<float>();
+    const float each = mine["EarnWoodMultiplierForPlayer"]["$values"][1].get<float>();
+
+    // Straight to the pile, away from the rocks, and stop there: 2.8 s at (5, -3.57) a second.
+    run = Play("1.0 joystick 1 -0.714\n3.8 joystick 0 0\n", 4.2);
+    ASSERT_EQ(run.status, 0) << Joined(run);
+    const float paid = Record("player_data")["MineCount"].get<float>() - before;
+    EXPECT_FLOAT_EQ(paid, static_cast<float>(pile) * each) << "one payment per piece the restart showed";
+    EXPECT_LE(Record("coal_mine_data0")["CurrentCoalCount"].get<int>(), 1) << "the pile was emptied";
+}
