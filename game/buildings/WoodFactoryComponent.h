@@ -31,6 +31,8 @@ public:
     engine::Routine CollectWoodFromWoodsStackArea();
     const std::vector<engine::Handle<WoodComponent>>& GetPieces() const { return m_woods; }
     const std::vector<engine::Handle<WoodComponent>>& GetAllWoodComponents() const { return m_woods; }
+    // The pile's stack area.
+    engine::GameObject* GetWoodStackArea() const { return m_woodsStackArea.Get(); }
     // A worker produced a piece; every building of the kind counts it.
     void OnWoodCreated(CreateWoodEvent& e);
     // The flying copies of a collection, a routine of this building.
