@@ -37,6 +37,7 @@ void ShapeRenderer::VisitFields(FieldVisitor& v) {
         if (!shape) throw std::runtime_error("unknown shape \"" + name + "\"");
         SetShape(*shape);
     }
+    v.Field("matte", m_matte);
     VisitRendererFields(v);
 }
 

@@ -2,7 +2,8 @@
 // Draws the object as one simple lit shape in a flat colour. Sizes before the object's scale:
 // box 1x1x1, sphere diameter 1, cylinder and capsule diameter 1 and height 2, cone diameter 1 and
 // height 1 (apex up), plane 10x10 facing up; all centred on the object. Content: "shape" (one of
-// the names below), "color", "castShadow" (true except for planes).
+// the names below), "color", "castShadow" (true except for planes), "matte" (false: lit like snow,
+// the light wrapping round it softly, so a white dome keeps its shaded side bright).
 
 #include "engine/graphics/Renderer.h"
 
@@ -21,6 +22,8 @@ public:
 
     Shape GetShape() const { return m_shape; }
     void SetShape(Shape shape);
+    bool IsMatte() const { return m_matte; }
+    void SetMatte(bool matte) { m_matte = matte; }
 
     void VisitFields(FieldVisitor& v) override;
 
@@ -30,6 +33,7 @@ public:
 
 private:
     Shape m_shape = SHAPE_BOX;
+    bool m_matte = false;
 };
 
 }  // namespace engine

@@ -42,12 +42,16 @@ in vec4 vColor;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform float uMatte;
 layout(location = 0) out vec4 outColor;
 void main() {
     vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uToSun), 0.0);
+    float facing = dot(n, uToSun);
+    // Matte (snow): the light wraps round, so the side away from the sun stays bright instead of
+    // falling to the ambient alone, which makes a white dome read as polished metal.
+    float diffuse = mix(max(facing, 0.0), 0.5 + 0.5 * facing, uMatte);
     // A little sky light from above keeps the undersides readable.
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * diffuse;
+    vec3 light = uAmbient * mix(0.8 + 0.2 * n.y, 1.0, uMatte) + uSunColor * diffuse;
     outColor = vec4(vColor.rgb * light, vColor.a);
 }
 )";
@@ -170,7 +174,9 @@ void WorldDrawer::Collect() {
             case Renderer::KIND_SHAPE: {
                 const auto& shape = static_cast<const ShapeRenderer&>(*renderer);
                 const Mat4 model = shape.GetTransform().LocalToWorldMatrix();
-                m_shapeInstances[static_cast<size_t>(shape.GetShape())].push_back({model, shape.GetColor()});
+                const size_t list = static_cast<size_t>(shape.GetShape()) +
+                                    (shape.IsMatte() ? static_cast<size_t>(ShapeRenderer::SHAPE_COUNT) : 0);
+                m_shapeInstances[list].push_back({model, shape.GetColor()});
                 if (shape.CastsShadow()) AddBlob(model, ShapeBounds(shape.GetShape()));
                 break;
             }
@@ -223,11 +229,14 @@ void WorldDrawer::Draw(const ViewCamera& camera) {
     glUniform3fv(m_lit.Uniform("uToSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(m_lit.Uniform("uSunColor"), 1, glm::value_ptr(sunColor));
     glUniform3fv(m_lit.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    for (size_t s = 0; s < m_shapes.size(); ++s) {
-        if (m_shapeInstances[s].empty()) continue;
-        m_shapes[s]->DrawInstanced(m_shapeInstances[s]);
+    glUniform1f(m_lit.Uniform("uMatte"), 0.0f);
+    for (size_t list = 0; list < m_shapeInstances.size(); ++list) {
+        if (list == m_shapes.size()) glUniform1f(m_lit.Uniform("uMatte"), 1.0f);
+        if (m_shapeInstances[list].empty()) continue;
+        m_shapes[list % m_shapes.size()]->DrawInstanced(m_shapeInstances[list]);
         ++m_drawCalls;
     }
+    glUniform1f(m_lit.Uniform("uMatte"), 0.0f);
     for (auto it = m_meshes.begin(); it != m_meshes.end();) {
         CachedMesh& cached = it->second;
         if (cached.source.expired()) {

@@ -55,7 +55,8 @@ private:
     GlProgram m_lit;
     GlProgram m_shadow;
     std::array<std::unique_ptr<GpuMesh>, ShapeRenderer::SHAPE_COUNT> m_shapes;
-    std::array<std::vector<MeshInstance>, ShapeRenderer::SHAPE_COUNT> m_shapeInstances;
+    // By shape, plain ones first and then the matte ones (drawn with the snow lighting).
+    std::array<std::vector<MeshInstance>, ShapeRenderer::SHAPE_COUNT * 2> m_shapeInstances;
     std::unordered_map<const Mesh*, CachedMesh> m_meshes;
     std::vector<Blob> m_blobs;
     GLuint m_blobVao = 0;

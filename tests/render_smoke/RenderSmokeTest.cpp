@@ -125,3 +125,43 @@ TEST(RenderSmoke, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
 }
 
 }  // namespace
+
+TEST(RenderSmoke, MatteSnowKeepsItsShadedSideBright) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    engine::Engine engine;
+    const Vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+    const Vec3 plainAt{-3.0f, 1.0f, 0.0f}, matteAt{3.0f, 1.0f, 0.0f};
+    AddShape(engine, ShapeRenderer::SHAPE_SPHERE, plainAt, Vec3(3.0f), white);
+    AddShape(engine, ShapeRenderer::SHAPE_SPHERE, matteAt, Vec3(3.0f), white)
+        ->GetComponent<ShapeRenderer>()
+        ->SetMatte(true);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("render_matte_" + std::to_string(::getpid()) + ".png"))
+            .string();
+    engine::render::WindowOptions options;
+    options.maxFrames = 3;
+    options.vsync = false;
+    options.screenshotPath = path;
+    ASSERT_EQ(engine::render::RunWindow(engine, options), 0);
+    Screenshot shot(path);
+    ASSERT_TRUE(shot.Loaded()) << path;
+    std::filesystem::remove(path);
+
+    // The darkest pixel of each sphere, over its middle from its top to its bottom.
+    auto darkest = [&](const Vec3& centre) {
+        const auto [x, top] = ProjectToPixel(centre + Vec3(0.0f, 1.2f, 0.0f), shot.Width(), shot.Height());
+        const auto [x2, bottom] =
+            ProjectToPixel(centre - Vec3(0.0f, 1.2f, 0.0f), shot.Width(), shot.Height());
+        int lowest = 255;
+        for (int y = std::min(top, bottom); y <= std::max(top, bottom); ++y) {
+            const Pixel p = shot.At(x, y);
+            lowest = std::min(lowest, (p.r + p.g + p.b) / 3);
+        }
+        return lowest;
+    };
+    const int plain = darkest(plainAt);
+    const int matte = darkest(matteAt);
+    EXPECT_GE(matte, 235) << "a matte white dome has no dark, metal-like side";
+    EXPECT_GT(matte, plain + 30) << "plain " << plain << ", matte " << matte;
+}

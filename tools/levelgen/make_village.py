@@ -20,6 +20,8 @@ import math
 import os
 import random
 
+import scenery
+
 import production
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -430,14 +432,15 @@ def village():
         "m_diningHallWoodStackArea": "DiningHallWoods",
     }
     root = {"//": "Written by tools/levelgen/make_village.py; edit the generator, not this file.", "name": "Level0",
-            "components": [level, {"type": "BuildingDevKeys"}], "children": children}
-    return root
+            "components": [level, {"type": "BuildingDevKeys"}],
+            "children": children + scenery.beyond_the_fence(obj, shape)}
+    return scenery.matte_snow(root)
 
 
 def main():
     tree = tree_template()
     tree["//"] = "Written by tools/levelgen/make_village.py."
-    write("templates/Tree.json", tree)
+    write("templates/Tree.json", scenery.matte_snow(tree))
     iron = rock_template("IronRock", "Iron", 2, "#8C8C8C", "#C0642D")
     iron["//"] = "Written by tools/levelgen/make_village.py."
     write("templates/IronRock.json", iron)
