@@ -7,12 +7,14 @@
 #include "engine/render/UiDrawer.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowFit.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine::render {
@@ -20,6 +22,14 @@ namespace engine::render {
 namespace {
 GameWindow* g_active = nullptr;
 const float CLEAR_COLOR[4] = {0.62f, 0.72f, 0.84f, 1.0f};
+
+// The display's usable area (without panels and docks), or 0 x 0 when SDL cannot tell.
+WindowSize UsableArea(SDL_Window* window) {
+    const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+    return {area.w, area.h};
+}
 
 SDL_Window* OpenWindow(const WindowOptions& options, bool gles) {
     SDL_GL_ResetAttributes();
@@ -29,9 +39,23 @@ SDL_Window* OpenWindow(const WindowOptions& options, bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.width, options.height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSize size = FitWindow({options.width, options.height}, UsableArea(nullptr));
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The title bar and borders take their share of the area too, once the window has them.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        WindowSize area = UsableArea(window);
+        area.width -= left + right;
+        area.height -= top + bottom;
+        const WindowSize fitted = FitWindow(size, area);
+        if (fitted.width != size.width || fitted.height != size.height) {
+            SDL_SetWindowSize(window, fitted.width, fitted.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    return window;
 }
 }  // namespace
 

@@ -17,6 +17,7 @@ class Engine;
 namespace engine::render {
 
 struct WindowOptions {
+    // On a display too small for it, the window opens at the largest size of this shape that fits.
     int width = 540;
     int height = 960;
     std::string title = "snowhold";

@@ -6,11 +6,14 @@
 
 #include "Screenshot.h"
 
+#include "engine/render/WindowFit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -32,10 +35,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    // Runs snowhold with `arguments`; returns its exit status, its output in `output`.
-    int Run(const std::string& arguments, std::string& output) const {
+    // Runs snowhold with `arguments`; returns its exit status, its output in `output`. With a
+    // `screen` ("1366x768") it runs on a display of its own of that size.
+    int Run(const std::string& arguments, std::string& output, const std::string& screen = "") const {
         // Mesa's driver keeps allocations the leak checker cannot place; only leak checking is off.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(SNOWHOLD_BINARY) +
+        const std::string display = screen.empty() ? "" : "xvfb-run -a -s \"-screen 0 " + screen + "x24\" ";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + display + std::string(SNOWHOLD_BINARY) +
                                     " --data-dir " + (m_dir / "data").string() + " " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
@@ -56,6 +61,53 @@ TEST_F(AppWindowTest, TheStartSceneRendersAndIsCaptured) {
     EXPECT_EQ(shot.Width(), 540);
     EXPECT_EQ(shot.Height(), 960);
     EXPECT_EQ(output.find("longest frame after"), std::string::npos) << "the start scene has not handed over";
+}
+
+TEST(WindowFit, AShortDisplayGetsTheLargestWindowOfTheSameShape) {
+    using engine::render::FitWindow;
+    using engine::render::WindowSize;
+    struct Case {
+        WindowSize usable, expected;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {540, 960}},  // tall enough: as asked
+        {{540, 960}, {540, 960}},   {{1366, 768}, {432, 768}},
+        {{1366, 700}, {393, 700}},  {{400, 2000}, {400, 711}},  // narrow: the width decides
+        {{0, 0}, {540, 960}},                                   // an unknown display
+    };
+    for (const Case& c : cases) {
+        const WindowSize got = FitWindow({540, 960}, c.usable);
+        EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
+// Walking into the village's north-east corner, where the fence is nearest the view's far edge,
+// on the default display and on a short laptop display (where the window opens scaled down).
+TEST_F(AppWindowTest, TheWindowFitsTheDisplayAndShowsNoEmptySkyPastTheFence) {
+    { std::ofstream(m_dir / "corner.txt") << "5.6 joystick 0.7 0.7\n"; }
+    struct Case {
+        const char* screen;
+        int width, height;
+    };
+    const Case cases[] = {{"1280x1024", 540, 960}, {"1366x768", 432, 768}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::string shotPath = (m_dir / "corner.png").string();
+        std::string output;
+        ASSERT_EQ(Run("--seconds 18 --input " + (m_dir / "corner.txt").string() + " --screenshot " + shotPath,
+                      output, c.screen),
+                  0)
+            << output;
+        Screenshot shot(shotPath);
+        ASSERT_TRUE(shot.Loaded()) << output;
+        EXPECT_EQ(shot.Width(), c.width);
+        EXPECT_EQ(shot.Height(), c.height);
+        EXPECT_EQ(shot.Count(0, 0, shot.Width(), shot.Height(), SKY, 2), 0)
+            << "pixels of the empty clear colour";
+        fs::remove(shotPath);
+        fs::remove_all(m_dir / "data");
+    }
 }
 
 TEST_F(AppWindowTest, TheWindowLogsItsLongestFrameAfterTheStartSceneHandsOver) {
