@@ -20,6 +20,7 @@ import math
 import os
 import random
 
+import readable
 import scenery
 
 import production
@@ -142,8 +143,9 @@ def image(name, sprite, size=(100, 100), **fields):
 
 def time_canvas(position):
     """The countdown display over a site, hidden until a purchase."""
-    return world_canvas("TimeCanvas", position, [label("Time", "00:00:00", (300, 70), font=56, hex_text="#FFFFFF")],
-                        size=(3, 0.7), active=False)
+    return world_canvas("TimeCanvas", position, [label("Time", "00:00:00", readable.TIME_SIZE, font=readable.TIME_FONT,
+                                                       hex_text=readable.TIME_TEXT)],
+                        size=readable.TIME_CANVAS, active=False)
 
 
 def burst():
@@ -184,12 +186,13 @@ def building(name, tag, cls, position, fields, house, zone=(3.2, 2.2), extra_chi
         ], active=False),
         obj("Canvas", [0, 0, 0], None, active=False),
         obj("Pad", [0, 0.02, -1.2], [shape("plane", "#C9B79C", False)], scale=[zone[0] / 10, 1, zone[1] / 10]),
-        world_canvas("Sign", [w / 2 + 0.6, 1.6, -0.4], [label("Level", "LV 0", font=48, hex_text="#FFE08A")],
-                     active=False),
+        world_canvas("Sign", [w / 2 + 0.6, 1.6, -0.4], [label("Level", "LV 0", readable.SIGN_SIZE, font=readable.SIGN_FONT,
+                                                            hex_text=readable.SIGN_TEXT)],
+                     size=readable.SIGN_CANVAS, active=False),
         time_canvas([0, h + 1.8, 0]),
         burst(),
         world_canvas("OpenPanel", [0, 2.2, -1.2], [
-            image("Fill", "#FFFFFF", (120, 120), fill=0, fillMethod="radial", fillOrigin="top"),
+            image("Fill", readable.PANEL_FILL, (120, 120), fill=0, fillMethod="radial", fillOrigin="top"),
         ], size=(1.2, 1.2)),
         obj("BuildCamera", [0, 9, -11], [{"type": "VirtualCamera", "priority": 0, "lookAt": name + "/Footprint"}]),
     ] + list(extra_children)
@@ -270,9 +273,11 @@ def village():
         time_canvas([0, 3.6, 0]),
         burst(),
     ] + fires + [
-        world_canvas("Sign", [1.8, 1.6, 0], [label("Level", "LV 0", font=48, hex_text="#FFE08A")], active=False),
+        world_canvas("Sign", [1.8, 1.6, 0], [label("Level", "LV 0", readable.SIGN_SIZE, font=readable.SIGN_FONT,
+                                                    hex_text=readable.SIGN_TEXT)],
+                     size=readable.SIGN_CANVAS, active=False),
         world_canvas("OpenPanel", [0, 2.6, 0], [
-            image("Fill", "#FFFFFF", (120, 120), fill=0, fillMethod="radial", fillOrigin="top")], size=(1.2, 1.2)),
+            image("Fill", readable.PANEL_FILL, (120, 120), fill=0, fillMethod="radial", fillOrigin="top")], size=(1.2, 1.2)),
         obj("BuildCamera", [0, 8, -9], [{"type": "VirtualCamera", "priority": 0, "lookAt": "CampFire/Flame"}]),
         obj("Marker", [0, 0, 0], [{"type": "UpgradePanelCanvasComponent", "UpgradeModel": "CampFire/Marker/Model"},
                                   {"type": "SphereCollider", "isTrigger": True, "radius": 2.2}], [

@@ -9,8 +9,9 @@ import math
 import random
 
 # The village's ground is 70 m square inside a fence at 34 m; the camera, 12 m behind and 17 m
-# above the character, sees about 25 m past the fence ahead and 45 m to each side in a wide window.
-BACKDROP_SIZE = 400.0
+# above the character, sees about 25 m past the fence ahead; the tour cameras look further, near
+# the horizon, so the snow reaches almost to the far clip (1000 m).
+BACKDROP_SIZE = 1800.0
 SNOW = "#E6EEF5"
 PINE = "#2E6B3A"
 DRIFT = "#F1F5FA"
