@@ -122,44 +122,56 @@ TEST_F(AppWindowTest, TheWindowLogsItsLongestFrameAfterTheStartSceneHandsOver) {
 }
 
 TEST_F(AppWindowTest, TheRockDemoShowsRocksAndSliders) {
-    const std::string shotPath = (m_dir / "rocks.png").string();
-    std::string output;
-    ASSERT_EQ(Run("--scene rocks --seconds 2 --screenshot " + shotPath, output), 0) << output;
-    Screenshot shot(shotPath);
-    ASSERT_TRUE(shot.Loaded()) << output;
-    ASSERT_EQ(shot.Width(), 540);
-    ASSERT_EQ(shot.Height(), 960);
+    // On a short display the window opens smaller, and the tools keep their layout, scaled with it.
+    struct Case {
+        const char* screen;
+        int width, height;
+        float scale;  // of the tools' 1080x1920 coordinates
+    };
+    for (const Case& c : {Case{"", 540, 960, 0.5f}, Case{"1366x768", 432, 768, 0.4f}}) {
+        SCOPED_TRACE(c.screen);
+        const float scale = c.scale;
+        const std::string shotPath = (m_dir / "rocks.png").string();
+        std::string output;
+        ASSERT_EQ(Run("--scene rocks --seconds 2 --screenshot " + shotPath, output, c.screen), 0) << output;
+        Screenshot shot(shotPath);
+        ASSERT_TRUE(shot.Loaded()) << output;
+        ASSERT_EQ(shot.Width(), c.width);
+        ASSERT_EQ(shot.Height(), c.height);
 
-    // Rocks (grey, darker than the lit snow and unlike the sky) around the middle of the view.
-    const int w = shot.Width(), h = shot.Height();
-    int rock = 0, area = 0;
-    for (int y = h * 2 / 5; y < h * 3 / 5; ++y)
-        for (int x = w * 2 / 5; x < w * 3 / 5; ++x, ++area) {
-            const Pixel p = shot.At(x, y);
-            const bool snow = p.r > 225 && p.g > 225 && p.b > 225;
-            rock += !snow && !p.Near(SKY, 10) ? 1 : 0;
+        // Rocks (grey, darker than the lit snow and unlike the sky) around the middle of the view.
+        const int w = shot.Width(), h = shot.Height();
+        int rock = 0, area = 0;
+        for (int y = h * 2 / 5; y < h * 3 / 5; ++y)
+            for (int x = w * 2 / 5; x < w * 3 / 5; ++x, ++area) {
+                const Pixel p = shot.At(x, y);
+                const bool snow = p.r > 225 && p.g > 225 && p.b > 225;
+                rock += !snow && !p.Near(SKY, 10) ? 1 : 0;
+            }
+        EXPECT_GT(rock, area / 4) << "rock pixels in the middle of the view";
+
+        // The six slider frames, in the tools' 1080x1920 coordinates (top left, y down) scaled.
+        using TRUV::RuntimeDemoTest;
+        for (int row = 0; row < 6; ++row) {
+            SCOPED_TRACE("slider " + std::to_string(row));
+            const float top =
+                RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_STEP * static_cast<float>(row);
+            const int x0 = static_cast<int>(RuntimeDemoTest::SLIDER_X * scale) + 1;
+            const int x1 =
+                static_cast<int>((RuntimeDemoTest::SLIDER_X + RuntimeDemoTest::SLIDER_WIDTH) * scale) - 1;
+            const int y0 = static_cast<int>(top * scale) + 1;
+            const int y1 = static_cast<int>((top + RuntimeDemoTest::SLIDER_HEIGHT) * scale) - 1;
+            const int pixels = (x1 - x0) * (y1 - y0);
+            ASSERT_GT(pixels, 0);
+            EXPECT_LT(shot.Count(x0, y0, x1, y1, SKY, 6), pixels / 4)
+                << "the slider's frame covers its place";
         }
-    EXPECT_GT(rock, area / 4) << "rock pixels in the middle of the view";
-
-    // The six slider frames, in the tools' 1080x1920 coordinates (top left, y down) halved.
-    using TRUV::RuntimeDemoTest;
-    for (int row = 0; row < 6; ++row) {
-        SCOPED_TRACE("slider " + std::to_string(row));
-        const float top = RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_STEP * static_cast<float>(row);
-        const int x0 = static_cast<int>(RuntimeDemoTest::SLIDER_X * 0.5f) + 1;
-        const int x1 =
-            static_cast<int>((RuntimeDemoTest::SLIDER_X + RuntimeDemoTest::SLIDER_WIDTH) * 0.5f) - 1;
-        const int y0 = static_cast<int>(top * 0.5f) + 1;
-        const int y1 = static_cast<int>((top + RuntimeDemoTest::SLIDER_HEIGHT) * 0.5f) - 1;
-        const int pixels = (x1 - x0) * (y1 - y0);
-        ASSERT_GT(pixels, 0);
-        EXPECT_LT(shot.Count(x0, y0, x1, y1, SKY, 6), pixels / 4) << "the slider's frame covers its place";
+        // Between two rows the background shows again.
+        const int gapY =
+            static_cast<int>((RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_HEIGHT + 4.0f) * scale);
+        const Pixel gap = shot.At(static_cast<int>((RuntimeDemoTest::SLIDER_X + 50.0f) * scale), gapY);
+        EXPECT_TRUE(gap.Near(SKY, 6)) << gap.r << " " << gap.g << " " << gap.b;
     }
-    // Between two rows the background shows again.
-    const int gapY =
-        static_cast<int>((RuntimeDemoTest::SLIDER_Y + RuntimeDemoTest::SLIDER_HEIGHT + 4.0f) * 0.5f);
-    const Pixel gap = shot.At(static_cast<int>((RuntimeDemoTest::SLIDER_X + 50.0f) * 0.5f), gapY);
-    EXPECT_TRUE(gap.Near(SKY, 6)) << gap.r << " " << gap.g << " " << gap.b;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/Window.h"
 #include "engine/setup/EngineSetup.h"
@@ -17,6 +18,7 @@
 
 #include "Screenshot.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -269,6 +271,57 @@ TEST_F(UiRenderTest, AnotherWindowShapeScalesTheCanvasEvenlyAndKeepsItsCorners) 
     };
     for (const Case& c : cases) {
         const Pixel p = shot->At(c.x, c.y);
+        EXPECT_TRUE(p.Near(c.expected, 12))
+            << c.what << " at " << c.x << "," << c.y << ": " << p.r << " " << p.g << " " << p.b;
+    }
+}
+
+TEST_F(UiRenderTest, AResizedWindowKeepsTheInterfacesLayout) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    GameObject* canvas = MakeCanvas();
+    MakeImage("Square", canvas, {100, 100}, {300, 300}, "#E01010");
+    GameObject* corner = MakeElement("Corner", canvas, Vec2(0.0f), {100, 100});
+    auto* rect = corner->GetComponent<engine::UiRect>();
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    corner->AddComponent<engine::Image>()->SetSprite("#1010E0");
+
+    engine::render::WindowOptions options;
+    options.vsync = false;
+    engine::render::GameWindow window(options);
+    const std::string path = TempPath("ui_resize_");
+    // Frames until the window has taken its new size and drawn at it.
+    const auto frames = [&] {
+        for (int i = 0; i < 4; ++i) {
+            window.PollEvents(m_engine);
+            m_engine.Step(1.0f / 60.0f);
+            window.Render(m_engine);
+        }
+    };
+    frames();
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 432, 768);
+    frames();
+    ASSERT_TRUE(engine::render::CaptureScreenshot(path));
+    Screenshot shot(path);
+    fs::remove(path);
+    ASSERT_TRUE(shot.Loaded());
+    ASSERT_EQ(shot.Width(), 432);
+    ASSERT_EQ(shot.Height(), 768);
+    // The reference canvas at 0.4 now: the square spans 40..160 from the bottom left.
+    struct Case {
+        const char* what;
+        int x, y;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"the square's middle", 100, 768 - 100, {224, 16, 16}},
+        {"just inside its right edge", 157, 768 - 100, {224, 16, 16}},
+        {"just outside it", 163, 768 - 100, SKY},
+        {"the top right corner", 429, 2, {16, 16, 224}},
+        {"just outside the corner's square", 432 - 43, 43, SKY},
+    };
+    for (const Case& c : cases) {
+        const Pixel p = shot.At(c.x, c.y);
         EXPECT_TRUE(p.Near(c.expected, 12))
             << c.what << " at " << c.x << "," << c.y << ": " << p.r << " " << p.g << " " << p.b;
     }
