@@ -20,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/rocks/RockComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
@@ -78,6 +79,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<UpgradePanelCanvasComponent>();
     registry.Register<ShowResourcesItem>();
     registry.Register<HumanRandomWalkPointComponent>();
+
+    // Tutorial
+    RegisterTutorialComponents(registry);
 
     // Rock clusters (the demo scene)
     RegisterRockComponents(registry);
