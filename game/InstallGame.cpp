@@ -5,6 +5,7 @@
 #include "game/buildings/BuildingDefaultsCheck.h"
 #include "game/core/DataService.h"
 #include "game/core/SaveManager.h"
+#include "game/tutorial/InstallTutorial.h"
 #include "game/villagers/InstallVillagers.h"
 #include "game/world/InstallWorld.h"
 
@@ -14,6 +15,7 @@ void InstallGame(engine::Engine&) {
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     InstallWorld();
     InstallVillagers();
+    InstallTutorial();
     SaveManager::SetDefaultsCheck(&CheckBuildingDefaults);
     // The data folder is known by now (the command line has set it).
     DataService::Init();

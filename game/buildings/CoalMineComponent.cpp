@@ -23,6 +23,7 @@ void CoalMineComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
     VisitSiteFields(v);
     v.Field("m_workSlotParent", m_workSlotParent);
+    v.Field("m_workSlotsForPlayer", m_workSlotsForPlayer);
     v.Field("m_coals", m_coals);
     v.Field("m_spawnWoodPos", m_spawnWoodPos);
     v.Field("m_coalObject", m_coalObject);

@@ -15,6 +15,7 @@ namespace TRUV {
 
 class BuyAndUpgradeCoalMineEvent;
 class CreateCoalEvent;
+class WorkSlot;
 
 class CoalMineComponent final : public BuildComponent {
     ENGINE_COMPONENT(CoalMineComponent)
@@ -34,6 +35,10 @@ public:
     void OnCoalCreated(CreateCoalEvent& e);
     // The flying copies of a collection, a routine of this building.
     engine::Routine SpawnCoals();
+    // The coal rocks the player digs; the tutorial's coal step points at the first.
+    const std::vector<engine::Handle<WorkSlot>>& GetWorkSlotsForPlayer() const {
+        return m_workSlotsForPlayer;
+    }
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_coalMineModel.get()); }
@@ -48,6 +53,7 @@ protected:
 
 private:
     std::shared_ptr<CoalMineModel> m_coalMineModel;
+    std::vector<engine::Handle<WorkSlot>> m_workSlotsForPlayer;
     std::vector<engine::Handle<CoalComponent>> m_coals;
     engine::Handle<engine::GameObject> m_spawnWoodPos;
     engine::TemplateRef m_coalObject;

@@ -24,6 +24,7 @@ void WaterTankComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     v.Field("m_snowArea", m_snowArea);
     v.Field("m_kova", m_kova);
+    v.Field("m_tutorialCam", m_tutorialCam);
     v.Field("m_waters", m_waters);
     v.Field("m_spawnWoodPos", m_spawnWoodPos);
     v.Field("m_waterObject", m_waterObject);

@@ -19,6 +19,9 @@ class WaterTankComponent final : public BuildComponent {
     ENGINE_COMPONENT(WaterTankComponent)
 public:
     WaterTankComponent() : BuildComponent(EBuildType::WATER_TANK) {}
+    // The tutorial's targets: the snow area it sends the player to, and the camera of its tour.
+    engine::GameObject* GetSnowAreaForTutorial() const { return m_snowArea.Get(); }
+    engine::VirtualCamera* GetTutorialCam() const { return m_tutorialCam.Get(); }
     void VisitFields(engine::FieldVisitor& v) override;
     void OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e);
     WaterTankModel& GetWaterTankModel() const { return *m_waterTankModel; }
@@ -53,6 +56,7 @@ private:
     engine::TemplateRef m_waterObject;
     engine::Handle<engine::GameObject> m_snowArea;
     engine::Handle<engine::GameObject> m_kova;
+    engine::Handle<engine::VirtualCamera> m_tutorialCam;
     engine::CancelSlot timeForUpgradeWaterTankCancellation{*this};
 };
 

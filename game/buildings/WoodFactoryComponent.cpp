@@ -25,6 +25,9 @@ void WoodFactoryComponent::VisitFields(engine::FieldVisitor& v) {
     VisitTutorialTargets(v);
     v.Field("m_woodSlotsParent", m_woodSlotsParent);
     v.Field("m_woodsStackArea", m_woodsStackArea);
+    v.Field("WorkerCam", WorkerCam);
+    v.Field("WoodStackAreaVirtualCamera", WoodStackAreaVirtualCamera);
+    v.Field("Arrow", Arrow);
     v.Field("m_woods", m_woods);
     v.Field("m_spawnWoodPos", m_spawnWoodPos);
     v.Field("m_woodObject", m_woodObject);

@@ -37,6 +37,11 @@ public:
     void OnWoodCreated(CreateWoodEvent& e);
     // The flying copies of a collection, a routine of this building.
     engine::Routine SpawnWoods();
+    // The tutorial's targets: the arrow over the tree of the wood step and the tour after the
+    // first worker.
+    engine::GameObject* GetArrow() const { return Arrow.Get(); }
+    engine::VirtualCamera* GetWorkerCam() const { return WorkerCam.Get(); }
+    engine::VirtualCamera* GetWoodStackAreaVirtualCamera() const { return WoodStackAreaVirtualCamera.Get(); }
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_woodFactoryModel.get()); }
@@ -56,6 +61,9 @@ private:
     engine::TemplateRef m_woodObject;
     engine::Handle<engine::GameObject> m_woodSlotsParent;
     engine::Handle<engine::GameObject> m_woodsStackArea;
+    engine::Handle<engine::VirtualCamera> WorkerCam;
+    engine::Handle<engine::VirtualCamera> WoodStackAreaVirtualCamera;
+    engine::Handle<engine::GameObject> Arrow;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 

@@ -56,12 +56,13 @@ protected:
         engine::Preferences::Reload();
         ResetHooks();
         ResetWorldHooks();
-        World().diningHallWoodsAsked = [this] { return asked; };
         game = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*game);
         engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
         engine::UseContentScenes(*game);
         InstallGame(*game);
+        // After the install, which fills the hook with the tutorial's own answer.
+        World().diningHallWoodsAsked = [this] { return asked; };
         game->LoadScene("MainScene");
         Run(0.1);
     }

@@ -24,6 +24,7 @@ import readable
 import scenery
 
 import production
+from tutorial import add_tutorial_targets
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -419,6 +420,7 @@ def village():
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}], tag="RandomWalkPoint"))
     children.append(obj("WalkPoints", [0, 0, 0], None, walk))
 
+    add_tutorial_targets(children)
     level = {
         "type": "LevelComponent",
         "m_allBuildComponents": ["CampFire", "DiningHall", "Hospital", "Lumberjack", "IronMine", "StoneMine", "WaterTank"],

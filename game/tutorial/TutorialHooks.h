@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial's calls into the interface and the villagers, which fill them when they are
+// installed; an empty hook does nothing, so the tutorial runs on its own.
+
+#include <functional>
+
+namespace TRUV {
+
+class BuildComponent;
+
+struct TutorialHooks {
+    // The HUD's resources button becomes usable (the coal step).
+    std::function<void()> enableResourcesButton;
+    // The tutorial villager of the dining hall, hospital or water tank walks (TutorialHumanWalk).
+    std::function<void(BuildComponent&)> tutorialHumanWalk;
+};
+
+// The one set of tutorial hooks of the process.
+TutorialHooks& Tutorial();
+// Empties every tutorial hook (tests).
+void ResetTutorialHooks();
+
+}  // namespace TRUV

@@ -1,0 +1,289 @@
+// The tutorial in the real main scene: its steps' banners, line and waits as the game's own
+// callers start them, the 40-wood counter, the resources explanation, and the start-up that shows
+// again the step a quit interrupted.
+#include "engine/Time.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/core/DataService.h"
+#include "game/tutorial/ArrowComponent.h"
+#include "game/tutorial/TutorialHooks.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/world/PlayerComponent.h"
+#include "game/world/WoodStackArea.h"
+#include "game/world/WorkSlot.h"
+#include "tests/buildings/MainSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace TRUV;
+using testsupport::Must;
+
+namespace {
+
+class TutorialManagerTest : public testsupport::MainSceneFixture {
+protected:
+    void SetUp() override {
+        ResetTutorialHooks();
+        MainSceneFixture::SetUp();
+    }
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        ResetTutorialHooks();
+    }
+    static TutorialManager& Tutorial() { return Must(TutorialManager::Registered()); }
+    ArrowComponent& Arrow() const { return Must(Tutorial().GetArrowComponent()); }
+    // Where the guide line is pointing, or none while it is off.
+    const engine::GameObject* LineTarget() const {
+        return Arrow().IsActive() ? Arrow().currentTarget.Get() : nullptr;
+    }
+    bool Shown(const std::string& path) const {
+        const engine::GameObject* object = game->GetScene().Find(path);
+        return Must(object).ActiveInHierarchy();
+    }
+    // The banner as the player sees it: its text while it is shown, else "".
+    std::string Banner() const {
+        return Tutorial().IsBannerShown() ? Tutorial().BannerText() : std::string();
+    }
+    // Saves the record with `set` applied, then starts the game again on the same folder.
+    void RestartWith(const std::function<void(Player&)>& set) {
+        set(ThePlayer());
+        DataService::Save(ThePlayer().GetDataKey(), ThePlayer());
+        Stop();
+        Start();
+    }
+    bool SavedFlag(const char* name) const { return File("player_data").value(name, false); }
+    void WalkIntoTutorialPile() {
+        PlayerComponent& character = Must(Must(GameManager::Registered()).GetPlayerComponent());
+        character.GetTransform().SetPosition(Must(Level().GetWoodStackArea()).GetTransform().GetPosition());
+        Run(0.1);
+        character.GetTransform().SetPosition({0.0f, 0.0f, -8.0f});
+    }
+};
+
+TEST_F(TutorialManagerTest, AFreshPlayerIsSentToTheFirstPileThenToTheCampfireHalfASecondLater) {
+    EXPECT_EQ(Banner(), "Collect the Woods");
+    EXPECT_EQ(LineTarget(), &Must(Level().GetWoodStackArea()).GetGameObject());
+
+    WalkIntoTutorialPile();
+    EXPECT_FLOAT_EQ(ThePlayer().WoodCount, 600.0f);
+    EXPECT_TRUE(SavedFlag("CollectWood"));
+    EXPECT_EQ(Banner(), "");
+    Run(0.5);
+    EXPECT_EQ(Banner(), "Build the Campfire");
+    EXPECT_EQ(LineTarget(), CampFire().GetUpgradeBuildCanvas());
+    EXPECT_TRUE(Must(CampFire().Get3DArrow()).ActiveSelf());
+
+    // A second visit pays nothing and changes no step.
+    WalkIntoTutorialPile();
+    EXPECT_FLOAT_EQ(ThePlayer().WoodCount, 600.0f);
+    EXPECT_EQ(Banner(), "Build the Campfire");
+}
+
+TEST_F(TutorialManagerTest, AQuitDuringAStepsWaitShowsThatStepAtTheNextStart) {
+    WalkIntoTutorialPile();
+    // Killed inside the half-second wait: the campfire step had not shown yet.
+    ASSERT_EQ(Banner(), "");
+    Stop();
+    Start();
+    EXPECT_EQ(Banner(), "Build the Campfire");
+    EXPECT_EQ(LineTarget(), CampFire().GetUpgradeBuildCanvas());
+    EXPECT_TRUE(Must(CampFire().Get3DArrow()).ActiveSelf());
+}
+
+TEST_F(TutorialManagerTest, TheStartShowsTheFirstStepTheFlagsLeaveUnfinished) {
+    // The campfire risen, as the steps after it need.
+    CampFire().RaiseByDevelopmentKey();
+    Run(0.1);
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> set;
+        std::string banner;
+        const char* shownObject;
+    };
+    const std::vector<Case> cases = {
+        {"lumberjack", [](Player& p) { p.CollectWood = p.BuildCampFire = true; }, "Build the Lumberjack",
+         nullptr},
+        {"employee button", [](Player& p) { p.BuildLumberjack = p.Collect100Wood = p.BuildHut = true; },
+         "Click on the Employee button", "TutorialManager/TutorialCanvas/WorkerPanelHand"},
+        {"worker row", [](Player& p) { p.ClickWorkerPanelButton = true; }, "",
+         "TutorialManager/TutorialCanvas/WorkerManageItemDecreaseButton"},
+        {"table upgrade",
+         [](Player& p) {
+             p.ClickWorkerItemDecreaseAndIncreaseButton = p.BuildDiningHall = p.DiningHallTutorial = true;
+             p.DiningHallFurnitureTutorial = p.DiningHallCollectWoods = p.ShowDiningHallForFurniture = true;
+         },
+         "upgrade the table twice", nullptr},
+        {"resources button", [](Player& p) { p.PressUpgradeFurniture = p.ChoppingCoal = true; },
+         "Tap to resources", "TutorialManager/TutorialCanvas/CoalMineTutorialHand"},
+        {"all done", [](Player& p) { p.OpenResourcesPanel = p.CloseResourcesPanel = true; }, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartWith(c.set);
+        EXPECT_EQ(Banner(), c.banner);
+        if (c.shownObject) {
+            EXPECT_TRUE(Shown(c.shownObject));
+        }
+    }
+}
+
+TEST_F(TutorialManagerTest, TheWoodCounterCountsOnlyTheStepsOwnStrikesAndEndsAtForty) {
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    // Strikes before the step shows do not count.
+    World().updateCollect100WoodsText(15.0f);
+    EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 0.0f);
+
+    ThePlayer().BuildLumberjack = true;
+    Buildings().collect100WoodsText(lumberjack);
+    Run(0.9);
+    EXPECT_NE(Banner(), "Collect 40 woods");
+    Run(0.2);
+    EXPECT_EQ(Banner(), "Collect 40 woods");
+    EXPECT_EQ(LineTarget(), &Must(lumberjack.GetAllWorkSlots().at(2).Get()).GetGameObject());
+    EXPECT_TRUE(Must(lumberjack.GetArrow()).ActiveSelf());
+
+    std::vector<std::string> counter;
+    for (int i = 0; i < 3; ++i) {
+        World().updateCollect100WoodsText(15.0f);
+        counter.push_back(Tutorial().WoodCounterText());
+        if (i == 0) {
+            EXPECT_EQ(LineTarget(), nullptr);
+        }
+    }
+    EXPECT_EQ(counter, (std::vector<std::string>{"15/40", "30/40", ""}));
+    EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 45.0f);
+    EXPECT_TRUE(SavedFlag("Collect100Wood"));
+    EXPECT_EQ(Banner(), "");
+    EXPECT_FALSE(Must(lumberjack.GetArrow()).ActiveSelf());
+    EXPECT_TRUE(Must(lumberjack.GetWoodStackArea()).ActiveSelf());
+    // Ended, the counter takes no more strikes.
+    World().updateCollect100WoodsText(15.0f);
+    EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 45.0f);
+
+    Run(1.05);
+    EXPECT_EQ(Banner(), "Build the Hut");
+    RefugeComponent& hut = Must(Level().GetAllRefugeComponents().at(0).Get());
+    EXPECT_EQ(LineTarget(), hut.GetUpgradeBuildCanvas());
+    EXPECT_TRUE(Must(hut.GetUpgradeBuildCanvas()).ActiveSelf());
+}
+
+TEST_F(TutorialManagerTest, CampfireLevelUpsStartTheLumberjackStepOrTheDiningHallWoods) {
+    // 0 to 1 with the lumberjack unbought: the lumberjack step only, 8 s later.
+    CampFire().RaiseByDevelopmentKey();
+    Run(6.0);
+    EXPECT_EQ(Banner(), "Village borders expanded");
+    Run(2.05);
+    EXPECT_EQ(Banner(), "Build the Lumberjack");
+    EXPECT_EQ(LineTarget(), Lumberjack().GetUpgradeBuildCanvas());
+    const DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
+    EXPECT_FALSE(Must(hall.GetUpgradeBuildCanvas()).ActiveSelf());
+    EXPECT_FALSE(ThePlayer().DiningHallFurnitureTutorial);
+
+    // 1 to 2 with the steps before it done: the dining hall's wood, paid with its flag at once.
+    Player& p = ThePlayer();
+    p.CollectWood = p.BuildCampFire = p.BuildLumberjack = p.Collect100Wood = p.BuildHut = true;
+    p.ClickWorkerPanelButton = p.ClickWorkerItemDecreaseAndIncreaseButton = true;
+    p.BuildDiningHall = p.DiningHallTutorial = true;
+    const float wood = ThePlayer().WoodCount;
+    CampFire().RaiseByDevelopmentKey();
+    EXPECT_FLOAT_EQ(ThePlayer().WoodCount, wood + 875.0f);
+    EXPECT_TRUE(SavedFlag("DiningHallFurnitureTutorial"));
+    EXPECT_FLOAT_EQ(File("player_data").value("WoodCount", 0.0f), wood + 875.0f);
+
+    // Killed in the 8 s wait: the next start shows the pile and the line and pays nothing more.
+    Stop();
+    Start();
+    EXPECT_FLOAT_EQ(ThePlayer().WoodCount, wood + 875.0f);
+    const DiningHallComponent& hallAgain = Must(Level().GetAllDiningComponents().at(0).Get());
+    EXPECT_EQ(LineTarget(), hallAgain.GetUpgradeBuildCanvas());
+    bool pileShown = false;
+    for (const auto& log : Must(Level().GetDiningHallWoodStackArea()).GetWoods())
+        if (log && log->GetGameObject().ActiveInHierarchy()) pileShown = true;
+    EXPECT_TRUE(pileShown);
+    // The banner holds no text, so it stays hidden.
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+}
+
+TEST_F(TutorialManagerTest, TheResourcesExplanationEndsOneSecondAfterTheTapWithTheHandAndBannerGone) {
+    World().clickResourceStart();
+    EXPECT_EQ(Banner(), "Tap to resources");
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+
+    // The tap: the explanation, then the hand's own ending started on another host.
+    Tutorial().ClickResourceStartFinish();
+    engine::StartRoutine(CampFire(), Tutorial().CloseHand());
+    EXPECT_EQ(Banner(), "You can see the resources here");
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Bg"));
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Arrow"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+    Run(0.9);
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Bg"));
+    Run(0.2);
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/Bg"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/Arrow"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+    EXPECT_EQ(Tutorial().BannerText(), "");
+}
+
+TEST_F(TutorialManagerTest, TutorialVillagersWalkHalfASecondAfterTheirStepUnlessTheyHaveWalked) {
+    std::vector<EBuildType> walked;
+    TRUV::Tutorial().tutorialHumanWalk = [&](BuildComponent& b) { walked.push_back(b.GetBuildType()); };
+    HospitalComponent& hospital = Must(Level().GetAllHospitalComponents().at(0).Get());
+    DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
+    // Shown, as the campfire's unlocks leave them.
+    hospital.GetGameObject().SetActive(true);
+    hall.GetGameObject().SetActive(true);
+
+    Buildings().hospitalTutorial(hospital);
+    Buildings().diningHallTutorial(hall);
+    Run(0.4);
+    EXPECT_TRUE(walked.empty());
+    Run(0.2);
+    EXPECT_EQ(walked, (std::vector<EBuildType>{EBuildType::HOSPITAL, EBuildType::DINING_HALL}));
+
+    // Walked already: a later level-up starts nothing visible.
+    walked.clear();
+    ThePlayer().HospitalTutorial = true;
+    Buildings().hospitalTutorial(hospital);
+    Run(1.0);
+    EXPECT_TRUE(walked.empty());
+
+    // The routine belongs to its building: switched off, the walk never happens.
+    ThePlayer().DiningHallTutorial = false;
+    Buildings().diningHallTutorial(hall);
+    hall.GetGameObject().SetActive(false);
+    Run(1.0);
+    EXPECT_TRUE(walked.empty());
+}
+
+TEST_F(TutorialManagerTest, ABannerIsNeverShownWithoutText) {
+    Tutorial().CollectTheWoodCompleteText();
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+    // The campfire hint, then its clearing at a purchase.
+    Tutorial().ShowCampFireForUpgrade();
+    EXPECT_EQ(Banner(), "Upgrade Campfire");
+    Buildings().clearArrowAfterUpgradeCampFire();
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+    // Entering the snow clears the banner, which hides it.
+    Tutorial().ShowSnowAreaText();
+    EXPECT_EQ(Banner(), "Go to the Snow Area");
+    World().showSnowAreaCompleteText();
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+    EXPECT_EQ(LineTarget(), nullptr);
+    // The hall's wood routine shows the banner with the text it holds: none.
+    Buildings().collectDiningHallWoods(CampFire());
+    Run(8.1);
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+}
+
+}  // namespace

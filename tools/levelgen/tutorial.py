@@ -1,0 +1,48 @@
+"""The tutorial's targets in the village: the lumberjack's arrow over its third tree and the two
+cameras of its tour, the water tank's camera over the snow area, and the coal rocks the player is
+sent to dig. make_village.py calls add_tutorial_targets on the level's children before writing."""
+
+import math
+
+
+def _named(children, name):
+    return next(c for c in children if c.get("name") == name)
+
+
+def _component(entry, type_name):
+    return next(c for c in entry["components"] if c["type"] == type_name)
+
+
+def _nearest(children, template, position, count):
+    nodes = [c for c in children if c.get("template") == template]
+    nodes.sort(key=lambda c: math.dist((c["position"][0], c["position"][2]), (position[0], position[2])))
+    return nodes[:count]
+
+
+def _camera(name, position, look_at):
+    return {"name": name, "position": position,
+            "components": [{"type": "VirtualCamera", "priority": 0, "lookAt": look_at}]}
+
+
+def add_tutorial_targets(children):
+    lumberjack = _named(children, "Lumberjack")
+    # The wood step's arrow hangs over the third of the lumberjack's trees, where the line points.
+    slots = _named(lumberjack["children"], "WoodSlots")
+    third = _named(slots["children"], "Slot2")
+    third.setdefault("children", []).append(
+        {"name": "TutorialArrow", "position": [0, 4.8, 0], "active": False, "rotation": [180, 0, 0],
+         "scale": [0.6, 0.9, 0.6],
+         "components": [{"type": "ShapeRenderer", "shape": "cone", "color": [0.247, 0.639, 0.302, 1.0]}]})
+    lumberjack["children"] += [_camera("WorkerCam", [6, 9, -9], "Lumberjack/Footprint"),
+                               _camera("WoodStackAreaCam", [4, 8, -12], "WoodPile")]
+    _component(lumberjack, "WoodFactoryComponent").update({
+        "WorkerCam": "Lumberjack/WorkerCam", "WoodStackAreaVirtualCamera": "Lumberjack/WoodStackAreaCam",
+        "Arrow": "Lumberjack/WoodSlots/Slot2/TutorialArrow"})
+
+    tank = _named(children, "WaterTank")
+    tank["children"].append(_camera("TutorialCam", [10, 10, -6], "SnowArea"))
+    _component(tank, "WaterTankComponent")["m_tutorialCam"] = "WaterTank/TutorialCam"
+
+    mine = _named(children, "StoneMine")
+    rocks = _nearest(children, "templates/CoalRock.json", mine["position"], 2)
+    _component(mine, "CoalMineComponent")["m_workSlotsForPlayer"] = [r["name"] for r in rocks]
