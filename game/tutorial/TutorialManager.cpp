@@ -2,6 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/FloatFormat.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Label.h"
@@ -198,7 +199,9 @@ void TutorialManager::ShowBanner(const std::string& text) {
 }
 
 void TutorialManager::ShowBannerAsItIs() {
-    SetBannerState(!BannerText().empty());
+    const std::string text = BannerText();
+    if (!text.empty()) engine::Log::Info("tutorial banner shown: " + text);
+    SetBannerState(!text.empty());
 }
 
 void TutorialManager::ClearAndHideBanner() {

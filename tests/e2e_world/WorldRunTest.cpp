@@ -36,7 +36,8 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     // A save folder with the water tank sold at level 1 (2 water a grant) and the lumberjack at
-    // level 2 (3 wood a strike).
+    // level 2 (3 wood a strike), for a player past the snow area's tutorial step (whose camera
+    // tour would hold the character in the snow).
     void UseSoldTankFolder() const {
         for (const auto& entry :
              fs::directory_iterator(fs::path(SNOWHOLD_TEST_DIR) / "e2e_world/fixtures/sold_tank"))
