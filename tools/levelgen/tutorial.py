@@ -1,6 +1,7 @@
 """The tutorial's targets in the village: the lumberjack's arrow over its third tree and the two
-cameras of its tour, the water tank's camera over the snow area, and the coal rocks the player is
-sent to dig. make_village.py calls add_tutorial_targets on the level's children before writing."""
+cameras of its tour, the 3D arrows over the four build markers, the water tank's camera over the
+snow area, and the coal rocks the player is sent to dig. make_village.py calls add_tutorial_targets
+on the level's children before writing."""
 
 import math
 
@@ -38,6 +39,17 @@ def add_tutorial_targets(children):
     _component(lumberjack, "WoodFactoryComponent").update({
         "WorkerCam": "Lumberjack/WorkerCam", "WoodStackAreaVirtualCamera": "Lumberjack/WoodStackAreaCam",
         "Arrow": "Lumberjack/WoodSlots/Slot2/TutorialArrow"})
+
+    # The tutorial's 3D arrows hang high over the four build markers it sends the player to; the
+    # markers' own models grow only while the character stands in them.
+    for name in ("CampFire", "Lumberjack", "Hut1", "DiningHall"):
+        site = _named(children, name)
+        marker = _named(site["children"], "Marker")
+        marker.setdefault("children", []).append(
+            {"name": "TutorialArrow3D", "position": [0, 4.4, 0], "active": False, "rotation": [180, 0, 0],
+             "scale": [0.8, 1.1, 0.8],
+             "components": [{"type": "ShapeRenderer", "shape": "cone", "color": [1.0, 0.835, 0.31, 1.0]}]})
+        _component(site, site["components"][0]["type"])["m_3dArrow"] = name + "/Marker/TutorialArrow3D"
 
     tank = _named(children, "WaterTank")
     tank["children"].append(_camera("TutorialCam", [10, 10, -6], "SnowArea"))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the guide line's texture: white chevrons pointing along the line on a clear ground,
-one chevron per tile, so the scrolling texture reads as a flow towards the character.
+one chevron per tile, so the scrolling texture reads as a flow towards the line's target.
 
     python3 tools/tutorial/make_guide_line.py      # from the repository root
 
@@ -16,10 +16,11 @@ W, H = 64, 32
 
 
 def pixel(x, y):
-    # A chevron ">" along u: its two arms meet at the tile's middle row.
+    # A chevron "<" along u: the line runs from its target (u = 0) to the character, so the tip
+    # points the way to go; its two arms meet at the tile's middle row.
     dy = abs(y + 0.5 - H / 2)
-    tip = 40 - dy * 1.2
-    inside = tip - 14 <= x + 0.5 <= tip and dy < H / 2 - 2
+    tip = 24 + dy * 1.2
+    inside = tip <= x + 0.5 <= tip + 14 and dy < H / 2 - 2
     return (255, 255, 255, 230) if inside else (255, 255, 255, 0)
 
 
