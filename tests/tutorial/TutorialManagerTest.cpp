@@ -123,7 +123,7 @@ TEST_F(TutorialManagerTest, TheStartShowsTheFirstStepTheFlagsLeaveUnfinished) {
          },
          "upgrade the table twice", nullptr},
         {"resources button", [](Player& p) { p.PressUpgradeFurniture = p.ChoppingCoal = true; },
-         "Tap to resources", "TutorialManager/TutorialCanvas/CoalMineTutorialHand"},
+         "Tap to resources", "TutorialManager/TutorialCanvas/coalMineTutorialHand"},
         {"all done", [](Player& p) { p.OpenResourcesPanel = p.CloseResourcesPanel = true; }, "", nullptr},
     };
     for (const Case& c : cases) {
@@ -216,21 +216,21 @@ TEST_F(TutorialManagerTest, CampfireLevelUpsStartTheLumberjackStepOrTheDiningHal
 TEST_F(TutorialManagerTest, TheResourcesExplanationEndsOneSecondAfterTheTapWithTheHandAndBannerGone) {
     World().clickResourceStart();
     EXPECT_EQ(Banner(), "Tap to resources");
-    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/coalMineTutorialHand"));
 
     // The tap: the explanation, then the hand's own ending started on another host.
     Tutorial().ClickResourceStartFinish();
     engine::StartRoutine(CampFire(), Tutorial().CloseHand());
     EXPECT_EQ(Banner(), "You can see the resources here");
-    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Bg"));
-    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Arrow"));
-    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/bg"));
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/arrow"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/coalMineTutorialHand"));
     Run(0.9);
-    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/Bg"));
+    EXPECT_TRUE(Shown("TutorialManager/TutorialCanvas/bg"));
     Run(0.2);
-    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/Bg"));
-    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/Arrow"));
-    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/CoalMineTutorialHand"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/bg"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/arrow"));
+    EXPECT_FALSE(Shown("TutorialManager/TutorialCanvas/coalMineTutorialHand"));
     EXPECT_FALSE(Tutorial().IsBannerShown());
     EXPECT_EQ(Tutorial().BannerText(), "");
 }
