@@ -7,7 +7,8 @@
 //   2.0 pointer down 540 960  a canvas point (0..1080, 0..1920, origin bottom left, y up)
 //   2.05 pointer move 600 960
 //   2.1 pointer up 600 960
-//   3.0 tap BuyButton         press and release at the centre of the named UI object
+//   3.0 tap BuyButton         press and release at the centre of the named UI object; a path
+//   3.1 tap Panel/BuyButton   "A/B" names a B anywhere below an A; the first shown match wins
 //   9.0 pause                 the app goes to the background, as when the window is minimised
 //   9.5 resume                and comes back
 //

@@ -5,6 +5,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -16,18 +17,47 @@ namespace engine {
 
 namespace {
 
-// A name anywhere in the tree, depth first; active objects before inactive ones.
-GameObject* FindByName(const std::vector<GameObject*>& roots, std::string_view name, bool activeOnly) {
-    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
-    while (!stack.empty()) {
-        GameObject* object = stack.back();
-        stack.pop_back();
-        if (object->GetName() == name && (!activeOnly || object->ActiveInHierarchy())) return object;
-        const auto& children = object->GetTransform().Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->GetGameObject());
+// Every object of the tree, depth first, in the order the interface draws them.
+void Collect(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), out);
+}
+
+// The objects named by "A/B/C": a C below a B below an A, each at any depth, in tree order.
+std::vector<GameObject*> MatchPath(const std::vector<GameObject*>& roots, std::string_view path) {
+    std::vector<std::string_view> names;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        names.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
     }
-    return nullptr;
+    std::vector<GameObject*> all;
+    for (GameObject* root : roots) Collect(*root, all);
+    std::vector<GameObject*> matches;
+    for (GameObject* object : all) {
+        if (object->GetName() != names.back()) continue;
+        // Walk up for the earlier names, nearest first.
+        const GameObject* below = object;
+        bool found = true;
+        for (size_t i = names.size() - 1; found && i-- > 0;) {
+            found = false;
+            for (const Transform* t = below->GetTransform().GetParent(); t; t = t->GetParent()) {
+                if (t->GetGameObject().GetName() == names[i]) {
+                    below = &t->GetGameObject();
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (found) matches.push_back(object);
+    }
+    return matches;
+}
+
+// Shown: active, and not faded out by the groups above it.
+bool IsShown(const GameObject& object) {
+    return object.ActiveInHierarchy() && GroupStateOf(object).alpha > 0.0f;
 }
 
 }  // namespace
@@ -163,10 +193,15 @@ void InputSystem::PointerUp(const Vec2& point) {
 
 void InputSystem::Tap(const InputEvent& event) {
     const Scene& scene = m_engine->GetScene();
-    GameObject* object = scene.Find(event.name);
-    const std::vector<GameObject*> roots = scene.RootObjects();
-    if (!object) object = FindByName(roots, event.name, true);
-    if (!object) object = FindByName(roots, event.name, false);
+    const std::vector<GameObject*> matches = MatchPath(scene.RootObjects(), event.name);
+    // The first shown match, else the first active one, else any: a tap on a hidden button
+    // presses nothing, as a finger would.
+    GameObject* object = nullptr;
+    for (GameObject* m : matches)
+        if (!object && IsShown(*m)) object = m;
+    for (GameObject* m : matches)
+        if (!object && m->ActiveInHierarchy()) object = m;
+    if (!object && !matches.empty()) object = matches.front();
     UiRect* rect = object ? FindUi<UiRect>(*object) : nullptr;
     const std::string where = event.origin.empty() ? std::string() : event.origin + ": ";
     if (!object) throw std::runtime_error(where + "tap: no object named '" + event.name + "'");

@@ -159,6 +159,39 @@ TEST_F(PointerTest, TapPressesAndReleasesAtTheCentreOfTheNamedObject) {
     }
 }
 
+TEST_F(PointerTest, TapPressesTheFirstShownMatchOfAPathAtAnyDepth) {
+    // Two panels with a button of one name; the first is faded out, the second shown.
+    auto panel = [&](const char* name, float alpha) {
+        GameObject* go = scene.CreateObject(name, &canvas->GetTransform());
+        go->AddComponent<UiRect>()->SetAnchors({0, 0}, {1, 1});
+        go->GetComponent<UiRect>()->SetSizeDelta({0, 0});
+        go->AddComponent<UiGroup>()->SetAlpha(alpha);
+        GameObject* tab = scene.CreateObject("Tab", &go->GetTransform());
+        tab->AddComponent<UiRect>()->SetAnchors({0, 0}, {1, 1});
+        tab->GetComponent<UiRect>()->SetSizeDelta({0, 0});
+        return tab;
+    };
+    MakeButton("Buy", {200, 200}, panel("Hidden", 0.0f))->AddHandler([&] { clicks.push_back("hidden"); });
+    MakeButton("Buy", {600, 600}, panel("Shown", 1.0f))->AddHandler([&] { clicks.push_back("shown"); });
+    InputEvent tap;
+    tap.kind = InputEvent::Kind::TAP;
+    for (const char* name : {"Buy", "Hud/Buy", "Shown/Buy"}) {
+        clicks.clear();
+        tap.name = name;
+        input.Push(tap);
+        Step();
+        EXPECT_EQ(clicks, (std::vector<std::string>{"Buy", "shown"})) << name;
+    }
+    clicks.clear();
+    tap.name = "Hidden/Buy";
+    input.Push(tap);
+    Step();
+    EXPECT_EQ(input.PointerPosition(), Vec2(200, 200)) << "a path to a hidden button still points at it";
+    tap.name = "Shown/Missing/Buy";
+    input.Push(tap);
+    EXPECT_THROW(Step(), std::runtime_error);
+}
+
 TEST_F(PointerTest, KeysAreDownHeldAndUpByFrame) {
     auto key = [&](InputEvent::Kind kind, const char* name) {
         InputEvent e;
