@@ -21,6 +21,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/rocks/RockComponents.h"
 #include "game/tutorial/TutorialComponents.h"
+#include "game/ui/InstallInterface.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
@@ -82,6 +83,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Tutorial
     RegisterTutorialComponents(registry);
+    // Interface
+    RegisterInterfaceComponents(registry);
 
     // Rock clusters (the demo scene)
     RegisterRockComponents(registry);

@@ -6,6 +6,7 @@
 #include "game/core/DataService.h"
 #include "game/core/SaveManager.h"
 #include "game/tutorial/InstallTutorial.h"
+#include "game/ui/InstallInterface.h"
 #include "game/villagers/InstallVillagers.h"
 #include "game/world/InstallWorld.h"
 
@@ -16,6 +17,7 @@ void InstallGame(engine::Engine&) {
     InstallWorld();
     InstallVillagers();
     InstallTutorial();
+    InstallInterface();
     SaveManager::SetDefaultsCheck(&CheckBuildingDefaults);
     // The data folder is known by now (the command line has set it).
     DataService::Init();

@@ -67,6 +67,7 @@ int UiDrawer::Draw(Engine& engine, const ViewCamera& camera, int width, int heig
     UiSystem* ui = engine.GetSystem<UiSystem>();
     if (!ui) return 0;
     ui->SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
+    ui->MarkDrawn();
     const std::vector<UiDrawItem> items = ui->BuildDrawList();
     int calls = 0;
     bool world = true;

@@ -27,7 +27,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalLayout.h"
 
 namespace engine {
 
@@ -63,6 +65,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Image>();
     registry.Register<Label>();
     registry.Register<Button>();
+    registry.Register<UiParticles>();
+    registry.Register<VerticalLayout>();
     // camera
     registry.Register<VirtualCamera>();
     registry.Register<MainCamera>();

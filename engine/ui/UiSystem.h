@@ -57,6 +57,10 @@ public:
     float ScaleFactor() const { return m_scale; }
     // The screen-space canvas in canvas pixels (the reference resolution when the aspects agree).
     Vec2 CanvasSize() const { return m_screen / m_scale; }
+    // Whether a window draws the interface (the drawer marks it at its first frame); headless it
+    // stays false and purely visual effects skip their work.
+    bool IsDrawn() const { return m_drawn; }
+    void MarkDrawn() { m_drawn = true; }
     // A window pixel (origin top left, y down, as the window reports it) as a canvas point.
     Vec2 WindowToCanvas(const Vec2& windowPixel) const;
 
@@ -82,6 +86,7 @@ private:
 
     Vec2 m_screen = REFERENCE_SIZE;
     float m_match = 0.5f;
+    bool m_drawn = false;
     float m_scale = 1.0f;
     std::vector<Canvas*> m_canvases;
 };

@@ -33,6 +33,8 @@ struct BuildingRecordView {
     std::vector<float>* UpgradeCompleteTimes = nullptr;
     std::vector<int>* WorkerCountPerLevel = nullptr;
     int* CurrentWorkerCount = nullptr;
+    // The furniture upgrades that make a level's 100 % (none on the campfire).
+    std::vector<int>* TotalUpgradeIndexForAllFurniture = nullptr;
     std::string* OfflineString = nullptr;
     bool* OfflineBool = nullptr;
     PriceLine (*priceAt)(BaseModel& record, int level) = nullptr;
@@ -62,6 +64,8 @@ BuildingRecordView ViewOf(Model* m) {
     view.UpgradeCompleteTimes = &m->UpgradeCompleteTimes;
     if constexpr (requires { m->WorkerCountPerLevel; }) view.WorkerCountPerLevel = &m->WorkerCountPerLevel;
     if constexpr (requires { m->CurrentWorkerCount; }) view.CurrentWorkerCount = &m->CurrentWorkerCount;
+    if constexpr (requires { m->TotalUpgradeIndexForAllFurniture; })
+        view.TotalUpgradeIndexForAllFurniture = &m->TotalUpgradeIndexForAllFurniture;
     view.OfflineString = &m->OfflineString;
     view.OfflineBool = &m->OfflineBool;
     view.priceAt = [](BaseModel& record, int level) {

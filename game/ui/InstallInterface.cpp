@@ -1,0 +1,105 @@
+#include "game/ui/InstallInterface.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/core/GameHooks.h"
+#include "game/ui/BuildingPanels.h"
+#include "game/ui/EndPanels.h"
+#include "game/ui/InterfaceManager.h"
+#include "game/ui/UICampFirePanel.h"
+#include "game/ui/UIFurnitureItem.h"
+#include "game/world/WorldHooks.h"
+
+namespace TRUV {
+
+namespace {
+
+InterfaceManager* Manager() {
+    return InterfaceManager::Registered();
+}
+
+UICampFirePanel* CampFirePanel() {
+    const InterfaceManager* manager = Manager();
+    return manager ? manager->GetCampFirePanel() : nullptr;
+}
+
+UIBuildingPanel* PanelOf(EBuildType kind) {
+    const InterfaceManager* manager = Manager();
+    return manager ? manager->GetBuildingPanel(kind) : nullptr;
+}
+
+// Calls a manager operation when the manager is there.
+template <void (InterfaceManager::*Method)()>
+void OnManager() {
+    if (InterfaceManager* manager = Manager()) (manager->*Method)();
+}
+
+}  // namespace
+
+void RegisterInterfaceComponents(engine::ComponentRegistry& registry) {
+    registry.Register<InterfaceManager>();
+    registry.Register<UICampFirePanel>();
+    registry.Register<UIIronFactoryPanel>();
+    registry.Register<UICoalMinePanel>();
+    registry.Register<UIDiningHallPanel>();
+    registry.Register<UIHospitalPanel>();
+    registry.Register<UIRefugePanel>();
+    registry.Register<UIWaterTankPanel>();
+    registry.Register<UIWoodFactoryPanel>();
+    registry.Register<UIFurnitureItem>();
+    registry.Register<UIWinPanel>();
+    registry.Register<UILosePanel>();
+    registry.Register<UINewPeoplePanel>();
+}
+
+void InstallInterface() {
+    GameHooks& core = Hooks();
+    core.updateWoodText = &OnManager<&InterfaceManager::UpdateWoodText>;
+    core.updateIronText = &OnManager<&InterfaceManager::UpdateIronText>;
+    core.updateWaterText = &OnManager<&InterfaceManager::UpdateWaterText>;
+    core.updateCoalMineText = &OnManager<&InterfaceManager::UpdateCoalMineText>;
+    core.updateDiamondText = &OnManager<&InterfaceManager::UpdateDiamondText>;
+    core.findMaksResource = &OnManager<&InterfaceManager::FindMaksResource>;
+    core.initializeInterface = &OnManager<&InterfaceManager::Initialize>;
+    core.changePanelState = [](engine::UiGroup* group, bool visible) {
+        InterfaceManager::ChangePanelState(group, visible);
+    };
+    core.campFireCanBeUpgrade = [] {
+        if (UICampFirePanel* panel = CampFirePanel()) panel->CampFireCanBeUpgrade();
+    };
+
+    BuildingHooks& buildings = Buildings();
+    buildings.showGereklilikTexts = [](EBuildType kind) {
+        if (kind == EBuildType::CAMP_FIRE) {
+            if (UICampFirePanel* panel = CampFirePanel()) panel->ShowGereklilikTexts();
+        } else if (UIBuildingPanel* panel = PanelOf(kind)) {
+            panel->ShowGereklilikTexts();
+        }
+    };
+    buildings.calculateProcessForUpgradeBuild = [](EBuildType kind) {
+        if (UIBuildingPanel* panel = PanelOf(kind)) panel->CalculateProcessForUpgradeBuild();
+    };
+    buildings.showDiamondPriceText = [](EBuildType kind, int count) {
+        if (kind == EBuildType::CAMP_FIRE) {
+            UICampFirePanel* panel = CampFirePanel();
+            if (!panel || !panel->GetCampFire()) return false;
+            panel->ShowDiamondPriceText(count);
+            return true;
+        }
+        UIBuildingPanel* panel = PanelOf(kind);
+        return panel && panel->ShowDiamondPriceText(count);
+    };
+    buildings.updateBuildLevel = [](const CampFireModel& record) {
+        if (UICampFirePanel* panel = CampFirePanel()) panel->UpdateBuildLevel(record);
+    };
+    buildings.updateDerece = &OnManager<&InterfaceManager::UpdateDerece>;
+
+    WorldHooks& world = World();
+    world.closeAllCanvasGroup = &OnManager<&InterfaceManager::CloseAllCanvasGroup>;
+    world.changeRefugeFurnitureContainersState = [](bool state) {
+        if (UIBuildingPanel* panel = PanelOf(EBuildType::REFUGE))
+            panel->ChangeFurnitureContainersState(state);
+    };
+}
+
+}  // namespace TRUV

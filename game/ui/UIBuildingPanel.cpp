@@ -1,0 +1,583 @@
+#include "game/ui/UIBuildingPanel.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiParticles.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/core/EventService.h"
+#include "game/core/GameHooks.h"
+#include "game/core/Events.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Player.h"
+#include "game/ui/InterfaceHooks.h"
+#include "game/ui/PanelFade.h"
+#include "game/ui/UIFurnitureItem.h"
+#include "game/ui/UiHelpers.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/PlayerComponent.h"
+#include "game/world/UpgradePanelCanvasComponent.h"
+#include "game/world/WorldHooks.h"
+
+namespace TRUV {
+
+namespace {
+
+const std::string& Sprite(const std::string GameSettings::*field) {
+    static const std::string none;
+    const GameSettings* settings = ui::Settings();
+    return settings ? settings->*field : none;
+}
+
+void CloseUpgradeMarker() {
+    const GameManager* manager = GameManager::Registered();
+    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
+    if (character)
+        if (UpgradePanelCanvasComponent* marker = character->UpgradePanelCanvasComponent.Get())
+            marker->CloseModel();
+}
+
+// The first building of a kind in the level registry.
+BuildComponent* FirstOfKind(EBuildType type) {
+    const LevelComponent* level = ui::TheLevel();
+    if (!level) return nullptr;
+    if (type == EBuildType::REFUGE)
+        return level->GetAllRefugeComponents().empty() ? nullptr
+                                                       : level->GetAllRefugeComponents().front().Get();
+    for (const auto& handle : level->GetAllBuildComponents())
+        if (BuildComponent* b = handle.Get(); b && b->GetBuildType() == type) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
+    v.Field("m_canvasGroup", m_canvasGroup);
+    v.Field("m_furnitureItems", m_furnitureItems);
+    v.Field("m_buildNameInFurnitureContainer", m_buildNameInFurnitureContainer);
+    v.Field("m_buildNameInBuyBuildContainer", m_buildNameInBuyBuildContainer);
+    v.Field("m_buildNameInWorkerContainer", m_buildNameInWorkerContainer);
+    v.Field("m_upgradeFurniturePriceText", m_upgradeFurniturePriceText);
+    v.Field("m_buildUpgradePercentageText", m_buildUpgradePercentageText);
+    v.Field("m_buildUpgradeLeftTimeText", m_buildUpgradeLeftTimeText);
+    v.Field("m_gereklilikCampAtesiText", m_gereklilikCampAtesiText);
+    v.Field("m_hammaddeText", m_hammaddeText);
+    v.Field("m_diamondText", m_diamondText);
+    v.Field("m_diamondUpgradeText", m_diamondUpgradeText);
+    v.Field("m_withoutDiamondUpgradeText", m_withoutDiamondUpgradeText);
+    v.Field("m_furnitureNameText", m_furnitureNameText);
+    v.Field("m_furnitureDetailText", m_furnitureDetailText);
+    v.Field("m_upgradeBuildHand", m_upgradeBuildHand);
+    v.Field("m_buyWithDiamondButton", m_buyWithDiamondButton);
+    v.Field("m_buyWithTimeButton", m_buyWithTimeButton);
+    v.Field("m_buyWithDiamondImage", m_buyWithDiamondImage);
+    v.Field("m_buyWithTimeImage", m_buyWithTimeImage);
+    v.Field("m_buildIconModel_01", m_buildIconModel_01);
+    v.Field("m_buildIconModel_02", m_buildIconModel_02);
+    v.Field("m_yesilTik_01", m_yesilTik_01);
+    v.Field("m_kirmiziOlumsuz_01", m_kirmiziOlumsuz_01);
+    v.Field("m_yesilTik_02", m_yesilTik_02);
+    v.Field("m_kirmiziOlumsuz_02", m_kirmiziOlumsuz_02);
+    v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
+    v.Field("m_furnitureUpgradeResourceImage", m_furnitureUpgradeResourceImage);
+    v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
+    v.Field("m_sureSlider", m_sureSlider);
+    v.Field("m_uretimSlider", m_uretimSlider);
+    v.Asset("m_woodSprite", {&m_woodSprite, "sprite"});
+    v.Asset("m_ironSprite", {&m_ironSprite, "sprite"});
+    v.Asset("m_waterSprite", {&m_waterSprite, "sprite"});
+    v.Asset("m_coalSprite", {&m_coalSprite, "sprite"});
+    v.Field("m_furnitureUpgradeButton", m_furnitureUpgradeButton);
+    v.Field(m_kind.upgradeButtonField, m_buildUpgradeButton);
+    v.Field("m_openWorkerButton", m_openWorkerButton);
+    v.Field("m_openFurnitureButton", m_openFurnitureButton);
+    if (m_kind.hut) {
+        m_upgradeFurnitureContainers.resize(HUT_CONTAINERS);
+        for (int i = 0; i < HUT_CONTAINERS; ++i)
+            v.Field("m_upgradeFurnitureContainer_0" + std::to_string(i + 1),
+                    m_upgradeFurnitureContainers[static_cast<size_t>(i)]);
+        v.Field("m_furnitureMainContainer", m_furnitureMainContainer);
+    } else {
+        v.Field("m_upgradeFurnitureContainer", m_upgradeFurnitureContainer);
+    }
+    v.Field("m_upgradeBuildContainer", m_upgradeBuildContainer);
+    v.Field("m_workerContainer", m_workerContainer);
+    v.Field("m_upgradeBuildButtonParticle", m_upgradeBuildButtonParticle);
+    if (m_kind.tutorial != PanelTutorial::NONE) v.Field("m_tutorialHand", m_tutorialHand);
+    if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
+        v.Field("m_furnitureHand", m_furnitureHand);
+        v.Field("m_upgradeFurnitureButtonHand", m_upgradeFurnitureButtonHand);
+        v.Field("m_upgradeBuildButtonHand", m_upgradeBuildButtonHand);
+        v.Field("m_upgradeBuildWithTimeButtonHand", m_upgradeBuildWithTimeButtonHand);
+    }
+}
+
+void UIBuildingPanel::Validate(const engine::ContentReport& report) const {
+    const std::string self = std::string(m_kind.className) + ".";
+    report.Require(!m_canvasGroup.IsNone(), "field \"" + self + "m_canvasGroup\" names no canvas group");
+    for (size_t i = 0; i < m_furnitureItems.size(); ++i)
+        report.Require(!m_furnitureItems[i].IsNone(), "field \"" + self + "m_furnitureItems[" +
+                                                          std::to_string(i) + "]\" names no furniture row");
+}
+
+bool UIBuildingPanel::ReceiveMessage(std::string_view method) {
+    if (method == "BuyBuild")
+        BuyBuild();
+    else if (method == "BuyBuildWithDiamond")
+        BuyBuildWithDiamond();
+    else if (method == "ClosePanel")
+        ClosePanel();
+    else if (method == "OpenBuyBuildContainer")
+        OpenBuyBuildContainer();
+    else if (method == "OpenFurnitureContainer")
+        OpenFurnitureContainer();
+    else if (method == "UpgradeFurniture")
+        UpgradeFurniture();
+    else
+        return false;
+    return true;
+}
+
+void UIBuildingPanel::Initialize() {
+    if (!listening) {
+        listening = true;
+        AddListeners();
+    }
+    for (const auto& row : m_furnitureItems)
+        if (UIFurnitureItem* item = row.Get()) item->Initialize();
+}
+
+void UIBuildingPanel::OnDestroy() {
+    if (!listening) return;
+    listening = false;
+    RemoveListeners();
+}
+
+BuildingRecordView UIBuildingPanel::Record() const {
+    const BuildComponent* building = current.Get();
+    return building ? building->Record() : BuildingRecordView{};
+}
+
+int UIBuildingPanel::Cap() const {
+    const BuildingRecordView record = Record();
+    return record.IsEmpty() ? 0 : 2 * *record.Level;
+}
+
+void UIBuildingPanel::Open(BuildComponent* building) {
+    ChangePanelState(m_canvasGroup.Get(), true);
+    current = engine::HandleOf(building);
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return;
+    const int level = *record.Level;
+    if (level >= *record.MaxLevel) {
+        ShowFinishedLayout();
+        InitializeVariables();
+        return;
+    }
+    // Whatever a finished building's layout hid comes back for this one.
+    ui::SetEnabled(m_buyWithDiamondButton, true);
+    ui::SetParentShown(m_hammaddeText, true);
+    UpdateButtonState();
+    if (AllOpenRowsAtCap()) {
+        ui::SetText(m_buildUpgradePercentageText, "Upgrade");
+        ui::SetEnabled(m_buildUpgradeButton, true);
+        ui::SetEnabled(m_furnitureUpgradeButton, false);
+        ui::SetShown(m_upgradeBuildHand, true);
+    } else {
+        ui::SetEnabled(m_buildUpgradeButton, false);
+        ui::SetEnabled(m_furnitureUpgradeButton, true);
+        ui::SetShown(m_upgradeBuildHand, false);
+    }
+    ShowGereklilikTexts();
+    CloseUpgradeMarker();
+    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    UpdateLeftTimeText();
+    const bool imageFirst = m_kind.imageBeforeTab || m_kind.hut;
+    if (imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
+    if (m_kind.tutorial == PanelTutorial::HUT) RunOpenTutorial();
+    if (building->IsBuyState) {
+        ui::SetEnabled(m_buyWithTimeButton, false);
+        ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    } else {
+        ui::SetEnabled(m_buyWithTimeButton, true);
+        ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
+                                              ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
+                                              : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    }
+    ChooseTab(record.IsSold && *record.IsSold);
+    if (m_kind.tutorial == PanelTutorial::DINING_HALL) RunOpenTutorial();
+    if (!imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
+    SetCaptions(level == 0 ? "BUY" : "Upgrade");
+    OpenCurrentBuildIcon();
+    InitializeVariables();
+    ShowYeniYapiNames();
+    if (engine::VirtualCamera* camera = building->GetBuildCamera()) {
+        ChangeCameraEvent change(camera);
+        EventService::Dispatch(change);
+    }
+    if (m_kind.tutorial == PanelTutorial::LUMBERJACK) RunOpenTutorial();
+    if (m_kind.hut && !AllOpenRowsAtCap()) ui::SetEnabled(m_furnitureUpgradeButton, true);
+}
+
+void UIBuildingPanel::ChooseTab(bool sold) {
+    if (sold) {
+        if (m_kind.hut) {
+            ChangeFurnitureContainersState(true);
+            ui::SetShown(m_upgradeBuildContainer, false);
+            ui::SetShown(m_furnitureMainContainer, true);
+        } else {
+            OpenFurnitureByLevel();
+            ShowFurnitureTab(true);
+            ui::SetShown(m_upgradeBuildContainer, false);
+            ShowTabButtons(true);
+        }
+        if (m_kind.hut) OpenFurnitureByLevel();
+        CalculateProcessForUpgradeBuild();
+        ControlAllFurnitureLevelAfterPerUpgrade();
+        ChangeSelectedItemOto();
+    } else {
+        ShowFurnitureTab(false);
+        ui::SetShown(m_upgradeBuildContainer, true);
+        ShowTabButtons(false);
+        if (m_kind.hut) ui::SetShown(m_furnitureMainContainer, false);
+    }
+}
+
+void UIBuildingPanel::RunOpenTutorial() {
+    Player* player = ui::ThePlayer();
+    if (!player) return;
+    switch (m_kind.tutorial) {
+        case PanelTutorial::NONE:
+            return;
+        case PanelTutorial::LUMBERJACK:
+            if (player->BuildLumberjack) return;
+            CallHook(World().deactivateLine);
+            if (BuildComponent* first = FirstOfKind(m_kind.type))
+                if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
+            CallHook(Interface().buildLumberjackCompleteText);
+            ui::SetObjectShown(m_tutorialHand, true);
+            return;
+        case PanelTutorial::DINING_HALL:
+            if (!player->BuildDiningHall) {
+                ui::SetObjectShown(m_tutorialHand, true);
+                if (BuildComponent* first = FirstOfKind(m_kind.type))
+                    if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
+                CallHook(World().deactivateLine);
+                CallHook(Interface().buildDiningHallCompleteText);
+            }
+            if (player->DiningHallFurnitureTutorial && !player->ShowDiningHallForFurniture)
+                CallHook(World().deactivateLine);
+            return;
+        case PanelTutorial::HUT:
+            if (player->BuildHut) return;
+            ui::SetObjectShown(m_tutorialHand, true);
+            CallHook(World().deactivateLine);
+            if (BuildComponent* first = FirstOfKind(m_kind.type))
+                if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
+            CallHook(Interface().buildHutCompleteText);
+            return;
+    }
+}
+
+void UIBuildingPanel::ShowFinishedLayout() {
+    ShowFurnitureTab(false);
+    ui::SetShown(m_upgradeBuildContainer, true);
+    ui::SetEnabled(m_furnitureUpgradeButton, false);
+    ui::SetEnabled(m_buildUpgradeButton, false);
+    ui::SetText(m_buildUpgradePercentageText, "MAX");
+    ui::SetText(m_gereklilikCampAtesiText, std::string());
+    ui::SetParentShown(m_hammaddeText, false);
+    ui::SetText(m_diamondText, std::string());
+    CloseBuyButtons();
+    SetCaptions("MAX");
+    ui::SetText(m_buildUpgradeLeftTimeText, std::string());
+    ShowTabButtons(false);
+}
+
+void UIBuildingPanel::ShowFurnitureTab(bool shown) {
+    if (m_kind.hut)
+        ChangeFurnitureContainersState(shown);
+    else
+        ui::SetShown(m_upgradeFurnitureContainer, shown);
+}
+
+void UIBuildingPanel::ShowTabButtons(bool shown) {
+    ui::SetObjectShown(m_openFurnitureButton, shown);
+    ui::SetObjectShown(m_openWorkerButton, shown);
+}
+
+void UIBuildingPanel::ShowGereklilikTexts() {
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return;
+    const int level = *record.Level;
+    ui::SetText(m_gereklilikCampAtesiText, "Camp Fire Level " + std::to_string(level + 1));
+    const bool campFireAhead = level < ui::CampFireRecordLevel();
+    ui::SetObjectShown(m_yesilTik_01, campFireAhead);
+    ui::SetObjectShown(m_kirmiziOlumsuz_01, !campFireAhead);
+    const ui::Requirement requirement = ui::RequirementOf(record);
+    ui::SetText(m_hammaddeText, requirement.text);
+    ui::SetObjectShown(m_yesilTik_02, requirement.met);
+    ui::SetObjectShown(m_kirmiziOlumsuz_02, !requirement.met);
+}
+
+void UIBuildingPanel::UpdateButtonState() {
+    const BuildComponent* building = current.Get();
+    const Player* player = ui::ThePlayer();
+    if (!building || !player) return;
+    ui::SetSprite(m_buyWithDiamondImage, player->Diamond < ui::DiamondPrice(building->Record())
+                                             ? Sprite(&GameSettings::UpgradeWithTimeCloseButton)
+                                             : Sprite(&GameSettings::UpgradeWithDiamondOpenButton));
+    ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
+                                          ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
+                                          : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+}
+
+void UIBuildingPanel::UpdateLeftTimeText() {
+    const BuildingRecordView record = Record();
+    if (!record.IsEmpty()) ui::SetText(m_buildUpgradeLeftTimeText, ui::LeftTimeText(record));
+}
+
+void UIBuildingPanel::OpenCurrentBuildIcon() {
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return;
+    const bool early = *record.Level <= 3;
+    ui::SetObjectShown(m_buildIconModel_01, early);
+    ui::SetObjectShown(m_buildIconModel_02, !early);
+}
+
+std::string UIBuildingPanel::NameLine() const {
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return {};
+    const std::string level = " Lv. " + std::to_string(*record.Level);
+    if (m_kind.hut) return std::string(m_kind.name) + " " + std::to_string(*record.ID + 1) + level;
+    return std::string(m_kind.name) + level;
+}
+
+void UIBuildingPanel::InitializeVariables() {
+    const std::string name = NameLine();
+    ui::SetText(m_buildNameInFurnitureContainer, name);
+    ui::SetText(m_buildNameInWorkerContainer, name);
+    ui::SetText(m_buildNameInBuyBuildContainer, name);
+}
+
+void UIBuildingPanel::SetCaptions(const std::string& text) {
+    ui::SetText(m_diamondUpgradeText, text);
+    ui::SetText(m_withoutDiamondUpgradeText, text);
+}
+
+void UIBuildingPanel::CloseBuyButtons() {
+    ui::SetEnabled(m_buyWithDiamondButton, false);
+    ui::SetEnabled(m_buyWithTimeButton, false);
+    ui::SetSprite(m_buyWithDiamondImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+}
+
+void UIBuildingPanel::OpenBuyBuildContainer() {
+    if (m_kind.hut) {
+        ChangeFurnitureContainersState(false);
+        ui::SetShown(m_furnitureMainContainer, false);
+    } else {
+        ShowFurnitureTab(false);
+    }
+    ui::SetShown(m_upgradeBuildContainer, true);
+    ShowTabButtons(false);
+    if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
+        ui::SetObjectShown(m_upgradeBuildButtonHand, false);
+        const Player* player = ui::ThePlayer();
+        if (player && player->PressUpgradeFurniture) ui::SetObjectShown(m_upgradeBuildButtonHand, true);
+    }
+    ShowGereklilikTexts();
+}
+
+void UIBuildingPanel::OpenFurnitureContainer() {
+    if (m_kind.hut) ui::SetShown(m_furnitureMainContainer, true);
+    ui::SetShown(m_workerContainer, false);
+    ShowFurnitureTab(true);
+    ui::SetShown(m_upgradeBuildContainer, false);
+    ShowTabButtons(true);
+}
+
+void UIBuildingPanel::ClosePanel() {
+    ChangePanelState(m_canvasGroup.Get(), false);
+    if (const BuildComponent* building = current.Get()) ui::ReturnToPlayerCamera(building->GetBuildCamera());
+    OpenFurnitureContainer();
+}
+
+// Buying and upgrading.
+
+void UIBuildingPanel::BuyBuild() {
+    BuildComponent* building = current.Get();
+    const BuildingRecordView record = Record();
+    if (!building || record.IsEmpty()) return;
+    // A diamond completion pending counts as an upgrade under way: paying now would pay twice.
+    if (*record.IsUpgradeStateActive || building->DiamondActiveAfterBuyWithTime) return;
+    const int level = *record.Level;
+    if (level >= *record.MaxLevel) {
+        ui::SetEnabled(m_buildUpgradeButton, false);
+        return;
+    }
+    if (level == ui::CampFireRecordLevel()) return;
+    if (level > 0 && !AllOpenRowsAtCap()) return;
+    if (!building->CheckResources()) return;
+    building->IsBuyState = true;
+    ui::SetEnabled(m_buyWithTimeButton, false);
+    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    Player* player = ui::ThePlayer();
+    if (m_kind.tutorial == PanelTutorial::LUMBERJACK && player && !player->BuildLumberjack) {
+        ui::SetObjectShown(m_tutorialHand, false);
+        player->BuildLumberjack = true;
+        player->SaveData();
+    }
+    if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
+        if (player && !player->BuildDiningHall) ui::SetObjectShown(m_tutorialHand, false);
+        ui::SetObjectShown(m_upgradeBuildButtonHand, false);
+    }
+    if (m_kind.hut) {
+        if (player && !player->BuildHut) {
+            ui::SetObjectShown(m_tutorialHand, false);
+            player->BuildHut = true;
+            player->SaveData();
+            if (Interface().clickEmployeeButtonText) Interface().clickEmployeeButtonText(*this);
+        }
+        ChangePanelState(m_canvasGroup.Get(), false);
+    }
+    const int id = *record.ID;
+    switch (m_kind.type) {
+        case EBuildType::IRON_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, false));
+            break;
+        case EBuildType::COAL_MINE_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, false));
+            break;
+        case EBuildType::DINING_HALL:
+            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, false));
+            break;
+        case EBuildType::HOSPITAL:
+            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, false));
+            break;
+        case EBuildType::REFUGE:
+            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, false));
+            break;
+        case EBuildType::WATER_TANK:
+            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, false));
+            break;
+        case EBuildType::WOOD_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, false));
+            break;
+        default:
+            break;
+    }
+    OpenFurnitureByLevel();
+    if (m_kind.controlAfterOpeningRows) ControlAllFurnitureLevelAfterPerUpgrade();
+    AfterPurchase();
+}
+
+void UIBuildingPanel::BuyBuildWithDiamond() {
+    BuildComponent* building = current.Get();
+    const BuildingRecordView record = Record();
+    Player* player = ui::ThePlayer();
+    if (!building || record.IsEmpty() || !player) return;
+    if (building->DiamondActiveAfterBuyWithTime) return;
+    const float price = ui::DiamondPrice(record);
+    if (player->Diamond < price) return;
+    const int level = *record.Level;
+    if (level >= *record.MaxLevel) {
+        ui::SetEnabled(m_buildUpgradeButton, false);
+        return;
+    }
+    if (level == ui::CampFireRecordLevel()) return;
+    if (level > 0 && !AllOpenRowsAtCap()) return;
+    building->DiamondActiveAfterBuyWithTime = true;
+    if (m_kind.tutorial == PanelTutorial::DINING_HALL) ui::SetObjectShown(m_upgradeBuildButtonHand, false);
+    if (m_kind.hut) {
+        player->DecreaseDiamond(price);
+        ChangePanelState(m_canvasGroup.Get(), false);
+        OpenFurnitureByLevel();
+    }
+    const int id = *record.ID;
+    switch (m_kind.type) {
+        case EBuildType::IRON_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, true));
+            break;
+        case EBuildType::COAL_MINE_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, true));
+            break;
+        case EBuildType::DINING_HALL:
+            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, true));
+            break;
+        case EBuildType::HOSPITAL:
+            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, true));
+            break;
+        case EBuildType::REFUGE:
+            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, true));
+            break;
+        case EBuildType::WATER_TANK:
+            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, true));
+            break;
+        case EBuildType::WOOD_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, true));
+            break;
+        default:
+            break;
+    }
+    if (!m_kind.hut) {
+        player->DecreaseDiamond(price);
+        OpenFurnitureByLevel();
+        if (m_kind.controlAfterOpeningRows) ControlAllFurnitureLevelAfterPerUpgrade();
+    }
+    AfterPurchase();
+}
+
+void UIBuildingPanel::AfterPurchase() {
+    if (!m_kind.hut) ChangePanelState(m_canvasGroup.Get(), false);
+    if (const BuildComponent* building = current.Get()) ui::ReturnToPlayerCamera(building->GetBuildCamera());
+    ui::MediumHaptic();
+    StepBar(m_sureSlider);
+    StepBar(m_uretimSlider);
+}
+
+void UIBuildingPanel::StepBar(const engine::Handle<engine::Image>& bar) const {
+    engine::Image* image = bar.Get();
+    if (!image) return;
+    float fill = image->GetFillAmount();
+    if (fill < 0.98f) fill += BAR_STEP;
+    if (fill >= 0.85f) fill = 1.0f;
+    image->SetFillAmount(fill);
+}
+
+void UIBuildingPanel::Bought() {
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return;
+    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    if (*record.Level >= *record.MaxLevel) {
+        ui::SetText(m_buildUpgradePercentageText, "MAX");
+        ui::SetEnabled(m_buildUpgradeButton, false);
+        CloseBuyButtons();
+        return;
+    }
+    switch (m_kind.boughtPercentage) {
+        case BoughtPercentage::KEEP:
+            return;
+        case BoughtPercentage::EMPTY:
+            ui::SetText(m_buildUpgradePercentageText, std::string());
+            return;
+        case BoughtPercentage::PERCENT_ZERO:
+            ui::SetText(m_buildUpgradePercentageText, "%0");
+            return;
+    }
+}
+
+bool UIBuildingPanel::ShowDiamondPriceText(int count) {
+    const BuildingRecordView record = Record();
+    if (record.IsEmpty()) return false;
+    ui::LowerFirstAmount(record, count);
+    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    return true;
+}
+
+}  // namespace TRUV

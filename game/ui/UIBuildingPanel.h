@@ -1,0 +1,183 @@
+#pragma once
+// The panel of a building kind other than the campfire, written once for all seven: the buy tab
+// (requirement lines, time, diamond price, the two purchases), the furniture tab (rows, the
+// selected row's price, the progress to the next level) and the tab buttons. A panel serves
+// every building of its kind, always the one it was last opened for (its current building); the
+// buildings' refreshes act on that one and do nothing before the first opening. Each opening sets
+// every widget afresh, so nothing shown carries over from the last building. What the seven
+// panels do differently is their row of the kind table (PanelKinds.h); the seven classes
+// (BuildingPanels.h) only name their events.
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+#include "game/buildings/BuildingRecordView.h"
+#include "game/ui/PanelKinds.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class UiGroup;
+class UiParticles;
+}  // namespace engine
+
+namespace TRUV {
+
+class BuildComponent;
+class UIFurnitureItem;
+
+class UIBuildingPanel : public engine::Behaviour {
+public:
+    static constexpr int HUT_CONTAINERS = 7;
+    static constexpr float BAR_STEP = 0.15f;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Validate(const engine::ContentReport& report) const override;
+    void OnDestroy() override;
+    bool ReceiveMessage(std::string_view method) override;
+
+    // Subscribes the open and bought handlers and starts the furniture rows.
+    void Initialize();
+    // The open handler's body, for the building the event carries.
+    void Open(BuildComponent* building);
+    // The bought handler's body.
+    void Bought();
+
+    // Purchase with resources and a countdown. Refused silently, in this order: an upgrade
+    // running or a diamond completion pending, MaxLevel, the campfire's level reached, an open
+    // furniture row below the cap, too little of the price.
+    void BuyBuild();
+    // Purchase with diamonds. Refused: a diamond completion pending, too few diamonds, MaxLevel,
+    // the campfire's level reached, an open furniture row below the cap.
+    void BuyBuildWithDiamond();
+    void ClosePanel();
+    void OpenBuyBuildContainer();
+    void OpenFurnitureContainer();
+    // The requirement lines of the current building.
+    void ShowGereklilikTexts();
+    // The countdown's fifth-tick refresh; false while the panel has no current building.
+    bool ShowDiamondPriceText(int count);
+    void UpdateButtonState();
+    void UpdateLeftTimeText();
+    void OpenCurrentBuildIcon();
+    void InitializeVariables();
+
+    // Furniture tab (BuildingPanelFurniture.cpp).
+    void OpenFurnitureByLevel();
+    void CalculateProcessForUpgradeBuild();
+    void UpdatePercentageText();
+    void ControlAllFurnitureLevelAfterPerUpgrade();
+    void ChangeSelectedItemOto();
+    void ChangeSelectedFurnitureItem(UIFurnitureItem* item);
+    void UpdatePrice(UIFurnitureItem* item);
+    void UpdateFurnitureTexts();
+    void UpgradeFurniture();
+    void ShowYeniYapiNames();
+    // The hut panel's container of the hut last shown.
+    void ChangeFurnitureContainersState(bool state);
+
+    const PanelKind& Kind() const { return m_kind; }
+    engine::UiGroup* GetCanvasGroup() const { return m_canvasGroup.Get(); }
+    engine::Button* GetBuildUpgradeButton() const { return m_buildUpgradeButton.Get(); }
+    BuildComponent* GetCurrentBuilding() const { return current.Get(); }
+    const std::vector<engine::Handle<UIFurnitureItem>>& GetAllFurnitureItems() const {
+        return m_furnitureItems;
+    }
+    UIFurnitureItem* GetSelectedFurnitureItem() const { return selectedFurnitureItem.Get(); }
+    float GetCachedPercentageValue() const { return cachedPercentageValue; }
+
+protected:
+    explicit UIBuildingPanel(const PanelKind& kind) : m_kind(kind) {}
+    virtual void AddListeners() = 0;
+    virtual void RemoveListeners() = 0;
+
+private:
+    BuildingRecordView Record() const;
+    // The open rows: isOpen, and on the hut panel the shown hut's own.
+    std::vector<UIFurnitureItem*> OpenRows() const;
+    bool IsHutRow(const UIFurnitureItem& row) const;
+    // No open row is below twice the level (also when none is open).
+    bool AllOpenRowsAtCap() const;
+    int Cap() const;
+    void ShowFinishedLayout();
+    void ShowFurnitureTab(bool shown);
+    void ShowTabButtons(bool shown);
+    void ChooseTab(bool sold);
+    void RunOpenTutorial();
+    void SetCaptions(const std::string& text);
+    void CloseBuyButtons();
+    void AfterPurchase();
+    void StepBar(const engine::Handle<engine::Image>& bar) const;
+    std::string NameLine() const;
+
+    const PanelKind& m_kind;
+    engine::Handle<engine::UiGroup> m_canvasGroup;
+    std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
+    engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
+    engine::Handle<engine::Label> m_buildNameInBuyBuildContainer;
+    engine::Handle<engine::Label> m_buildNameInWorkerContainer;
+    engine::Handle<engine::Label> m_upgradeFurniturePriceText;
+    engine::Handle<engine::Label> m_buildUpgradePercentageText;
+    engine::Handle<engine::Label> m_buildUpgradeLeftTimeText;
+    engine::Handle<engine::Label> m_gereklilikCampAtesiText;
+    engine::Handle<engine::Label> m_hammaddeText;
+    engine::Handle<engine::Label> m_diamondText;
+    engine::Handle<engine::Label> m_diamondUpgradeText;
+    engine::Handle<engine::Label> m_withoutDiamondUpgradeText;
+    engine::Handle<engine::Label> m_furnitureNameText;
+    engine::Handle<engine::Label> m_furnitureDetailText;
+    engine::Handle<engine::GameObject> m_upgradeBuildHand;
+    engine::Handle<engine::Button> m_buyWithDiamondButton;
+    engine::Handle<engine::Button> m_buyWithTimeButton;
+    engine::Handle<engine::Image> m_buyWithDiamondImage;
+    engine::Handle<engine::Image> m_buyWithTimeImage;
+    engine::Handle<engine::Image> m_buildIconModel_01;
+    engine::Handle<engine::Image> m_buildIconModel_02;
+    engine::Handle<engine::Image> m_yesilTik_01;
+    engine::Handle<engine::Image> m_kirmiziOlumsuz_01;
+    engine::Handle<engine::Image> m_yesilTik_02;
+    engine::Handle<engine::Image> m_kirmiziOlumsuz_02;
+    engine::Handle<engine::Image> m_furnitureUpgradeImage;
+    engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
+    std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
+    engine::Handle<engine::Image> m_sureSlider;
+    engine::Handle<engine::Image> m_uretimSlider;
+    std::string m_woodSprite;
+    std::string m_ironSprite;
+    std::string m_waterSprite;
+    std::string m_coalSprite;
+    engine::Handle<engine::Button> m_furnitureUpgradeButton;
+    // Named after the building in content ("m_ironFactoryUpgradeButton").
+    engine::Handle<engine::Button> m_buildUpgradeButton;
+    engine::Handle<engine::Button> m_openWorkerButton;
+    engine::Handle<engine::Button> m_openFurnitureButton;
+    engine::Handle<engine::GameObject> m_upgradeFurnitureContainer;
+    engine::Handle<engine::GameObject> m_upgradeBuildContainer;
+    engine::Handle<engine::GameObject> m_workerContainer;
+    engine::Handle<engine::UiParticles> m_upgradeBuildButtonParticle;
+    // The hut panel's: one furniture container per hut ID 0..6 and their frame.
+    std::vector<engine::Handle<engine::GameObject>> m_upgradeFurnitureContainers;
+    engine::Handle<engine::GameObject> m_furnitureMainContainer;
+    // Tutorial hands (the lumberjack, the dining hall and the hut).
+    engine::Handle<engine::Image> m_tutorialHand;
+    engine::Handle<engine::Image> m_furnitureHand;
+    engine::Handle<engine::Image> m_upgradeFurnitureButtonHand;
+    engine::Handle<engine::Image> m_upgradeBuildButtonHand;
+    engine::Handle<engine::Image> m_upgradeBuildWithTimeButtonHand;
+
+    engine::Handle<BuildComponent> current;
+    engine::Handle<UIFurnitureItem> selectedFurnitureItem;
+    float woodPrice = 0.0f;
+    float ironPrice = 0.0f;
+    float waterPrice = 0.0f;
+    float coalPrice = 0.0f;
+    float cachedPercentageValue = 0.0f;
+    std::vector<engine::Handle<UIFurnitureItem>> yeniYapi;
+    bool listening = false;
+};
+
+}  // namespace TRUV

@@ -1,0 +1,125 @@
+#include "game/ui/UiHelpers.h"
+
+#include "engine/platform/LargeNumber.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/buildings/BuildingRecordView.h"
+#include "game/core/CameraManager.h"
+#include "game/core/DurationText.h"
+#include "game/core/GameManager.h"
+#include "game/core/VibrationManager.h"
+#include "game/world/LevelComponent.h"
+#include "game/buildings/CampFireComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace TRUV::ui {
+
+void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetParentShown(const engine::Handle<engine::Label>& label, bool shown) {
+    const engine::Label* l = label.Get();
+    engine::Transform* parent = l ? l->GetTransform().GetParent() : nullptr;
+    if (parent) parent->GetGameObject().SetActive(shown);
+}
+
+void SetSprite(const engine::Handle<engine::Image>& image, const std::string& sprite) {
+    if (engine::Image* i = image.Get()) i->SetSprite(sprite);
+}
+
+void SetEnabled(const engine::Handle<engine::Button>& button, bool enabled) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(enabled);
+}
+
+std::string Large(double value) {
+    return engine::FormatLargeNumber(value);
+}
+
+Player* ThePlayer() {
+    const GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetPlayer() : nullptr;
+}
+
+const GameSettings* Settings() {
+    const GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetGameSettings() : nullptr;
+}
+
+LevelComponent* TheLevel() {
+    const GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetLevelComponent() : nullptr;
+}
+
+int CampFireRecordLevel() {
+    const LevelComponent* level = TheLevel();
+    const CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
+    return campFire && campFire->HasRecord() ? campFire->GetCampFireModel().Level : 0;
+}
+
+float CountOf(const Player& player, EResourcesType kind) {
+    switch (kind) {
+        case EResourcesType::WOOD:
+            return player.WoodCount;
+        case EResourcesType::IRON:
+            return player.IronCount;
+        case EResourcesType::COAL:
+            return player.MineCount;
+        case EResourcesType::WATER:
+            return player.WaterCount;
+        case EResourcesType::NONE:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
+Requirement RequirementOf(const BuildingRecordView& record) {
+    const Player* player = ThePlayer();
+    if (record.IsEmpty() || !player) return {};
+    const PriceLine price = record.Price(*record.Level);
+    if (price.IsEmpty() || price.types->front() == EResourcesType::NONE) return {};
+    const float have = CountOf(*player, price.types->front());
+    const auto need = static_cast<float>(price.counts->front());
+    return {Large(have) + "/" + Large(need), have >= need};
+}
+
+void LowerFirstAmount(const BuildingRecordView& record, int count) {
+    if (record.IsEmpty()) return;
+    const PriceLine price = record.Price(*record.Level);
+    if (price.IsEmpty()) return;
+    int& amount = price.counts->front();
+    if (amount > 1) amount = std::max(1, amount - count);
+}
+
+float DiamondPrice(const BuildingRecordView& record) {
+    if (record.IsEmpty()) return 0.0f;
+    const float* seconds = record.RemainingTime(*record.Level);
+    return seconds ? *seconds / 5.0f * 10.0f : 0.0f;
+}
+
+std::string LeftTimeText(const BuildingRecordView& record) {
+    const float* seconds = record.IsEmpty() ? nullptr : record.RemainingTime(*record.Level);
+    if (!seconds || !(*seconds > 0.0f)) return FormatDuration(0);
+    // A table value past what an int holds reads as the longest time, not as a wrapped one.
+    const float whole = std::trunc(std::min(*seconds, 2.0e9f));
+    return FormatDuration(static_cast<int>(whole));
+}
+
+void ReturnToPlayerCamera(engine::VirtualCamera* buildCamera) {
+    if (CameraManager* cameras = CameraManager::Registered())
+        cameras->ChangeCamera(cameras->GetVirtualCamera(), buildCamera);
+}
+
+void MediumHaptic() {
+    if (const VibrationManager* haptics = VibrationManager::Registered())
+        haptics->PlayHaptic(EHapticType::MEDIUM_IMPACT);
+}
+
+}  // namespace TRUV::ui

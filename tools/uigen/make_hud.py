@@ -1,0 +1,399 @@
+#!/usr/bin/env python3
+"""Writes content/ui/Hud.json: the HUD canvas with the interface manager, and every panel, laid out
+on the 1080x1920 reference canvas of a portrait phone. Counters run along the top, buttons sit in
+thumb reach at the bottom, panels fill the lower two thirds with text of at least 44 reference
+pixels (22 on a 540x960 window).
+
+Every object a panel or the manager names as a field is named after that field without "m_",
+under a root named after its class, so input scripts and tests address them by those names
+(`tap UICampFirePanel/buyWithTimeButton`). Run from anywhere; the output is reproducible."""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "content", "ui", "Hud.json")
+
+TEXT = 48
+SMALL = 44
+TITLE = 60
+
+WOOD, IRON, COAL, WATER, DIAMOND = "#8B5A2B", "#A7B1BC", "#3C3C3C", "#3FA9F5", "#9B51E0"
+FRAME, CARD, TICK, CROSS = "#1E2A38F0", "#2C3E50", "#27AE60", "#EB5757"
+
+
+def obj(name, components=None, children=None, active=True, position=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = position
+    o["components"] = components or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
+    r = {"type": "UiRect"}
+    if stretch:
+        r.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]})
+    else:
+        r.update({"anchorMin": list(anchor), "anchorMax": list(anchor), "size": list(size), "position": list(pos)})
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def image(name, anchor, pos, size, sprite, ray=False, children=None, active=True, extra=None):
+    c = [rect(anchor, pos, size), {"type": "Image", "sprite": sprite, "rayTarget": ray}]
+    if extra:
+        c += extra
+    return obj(name, c, children, active)
+
+
+def label(name, text, anchor=(0.5, 0.5), pos=(0, 0), size=(400, 70), font=TEXT, align="center",
+          colour=(1, 1, 1, 1), active=True):
+    return obj(name, [rect(anchor, pos, size),
+                      {"type": "Label", "text": text, "fontSize": font, "align": align, "valign": "middle",
+                       "color": list(colour), "rayTarget": False}], active=active)
+
+
+def button(name, anchor, pos, size, sprite, target, method, children=None, active=True, interactable=True):
+    b = {"type": "Button", "onClick": [{"target": target, "method": method}]}
+    if not interactable:
+        b["interactable"] = False
+    return obj(name, [rect(anchor, pos, size), {"type": "Image", "sprite": sprite}, b], children, active)
+
+
+def group(name, children, shown=False):
+    """A full-screen canvas group, hidden (transparent, letting presses through) unless shown."""
+    return obj(name, [rect(stretch=True), {"type": "UiGroup", "alpha": 1 if shown else 0, "blocksRays": shown}],
+               children)
+
+
+def frame(children, size=(1000, 1280), pos=(0, -200)):
+    return image("Frame", (0.5, 0.5), pos, size, FRAME, ray=True, children=children)
+
+
+def buy_buttons(root, prefix):
+    """The two purchase buttons with their faces, captions, price and time."""
+    return [
+        button("buyWithTimeButton", (0.5, 0), (-230, 150), (420, 170), "#00000000", root, "BuyBuild", [
+            image("buyWithTimeImage", (0.5, 0.5), (0, 0), (420, 170), "#2F80ED"),
+            label("withoutDiamondUpgradeText", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
+            label("buildUpgradeLeftTimeText", "00:00:00", (0.5, 0.5), (0, -40), (400, 60), SMALL),
+        ]),
+        button("buyWithDiamondButton", (0.5, 0), (230, 150), (420, 170), "#00000000", root, "BuyBuildWithDiamond", [
+            image("buyWithDiamondImage", (0.5, 0.5), (0, 0), (420, 170), DIAMOND),
+            label("diamondUpgradeText", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
+            image("DiamondIcon", (0.5, 0.5), (-90, -40), (44, 44), DIAMOND),
+            label(prefix + "diamondText" if prefix else "diamondText", "0", (0.5, 0.5), (30, -40), (240, 60), SMALL),
+        ]),
+    ]
+
+
+def tick_row(name, text_field, tick, cross, y, text="", parent_named=None):
+    return obj(parent_named or name, [rect((0.5, 1), (0, y), (900, 90)),
+                                      {"type": "Image", "sprite": CARD, "rayTarget": False}], [
+        label(text_field, text, (0.5, 0.5), (-40, 0), (760, 80), TEXT, "left"),
+        image(tick, (1, 0.5), (-60, 0), (56, 56), TICK),
+        image(cross, (1, 0.5), (-60, 0), (56, 56), CROSS, active=False),
+    ])
+
+
+def campfire_panel():
+    root = "UICampFirePanel"
+    lagging, marks = [], []
+    for i in range(3):
+        lagging.append(obj("LaggingRow%d" % i, [rect((0.5, 1), (0, -560 - i * 90), (900, 80))], [
+            label("binaGereklilikText%d" % i, "", (0.5, 0.5), (-40, 0), (760, 70), SMALL, "left",
+                  (1, 0.85, 0.85, 1)),
+            image("binaGereklilikOlumsuz%d" % i, (1, 0.5), (-60, 0), (50, 50), CROSS, active=False),
+        ]))
+    upcoming = [label("upcomingBuildNameText%d" % i, "", (0.5, 1), (0, -320 - i * 70), (900, 64), SMALL)
+                for i in range(3)]
+    children = [
+        label("buildNameText", "Campfire Lv. 0", (0.5, 1), (0, -70), (900, 90), TITLE),
+        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel",
+               [label("X", "X", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+        label("UnlocksTitle", "Unlocks next", (0.5, 1), (0, -250), (900, 64), SMALL, colour=(1, 0.9, 0.5, 1)),
+        *upcoming,
+        obj("upgradeBuildContainer", [rect(stretch=True)], [
+            tick_row("ResourceRow", "hammaddeText", "yesilTik_01", "kirmiziOlumsuz_01", -170, "0/0"),
+            *lagging,
+            *buy_buttons(root, ""),
+        ]),
+        image("tutorialHand", (0.5, 0), (-120, 300), (90, 90), "#FFFFFFD0", active=False),
+    ]
+    fields = {
+        "type": "UICampFirePanel", "m_canvasGroup": "canvasGroup",
+        "m_buildNameText": "canvasGroup/Frame/buildNameText",
+        "m_buildUpgradeLeftTimeText": "canvasGroup/Frame/upgradeBuildContainer/buyWithTimeButton/buildUpgradeLeftTimeText",
+        "m_diamondPriceText": "canvasGroup/Frame/upgradeBuildContainer/buyWithDiamondButton/diamondText",
+        "m_hammaddeText": "canvasGroup/Frame/upgradeBuildContainer/ResourceRow/hammaddeText",
+        "m_binaGereklilikTexts": ["canvasGroup/Frame/upgradeBuildContainer/LaggingRow%d/binaGereklilikText%d" % (i, i)
+                                  for i in range(3)],
+        "m_upcomingBuildNameTexts": ["canvasGroup/Frame/upcomingBuildNameText%d" % i for i in range(3)],
+        "m_binaGereklilikOlumsuz": ["canvasGroup/Frame/upgradeBuildContainer/LaggingRow%d/binaGereklilikOlumsuz%d" % (i, i)
+                                    for i in range(3)],
+        "m_diamondUpgradeText": "canvasGroup/Frame/upgradeBuildContainer/buyWithDiamondButton/diamondUpgradeText",
+        "m_withoutDiamondUpgradeText": "canvasGroup/Frame/upgradeBuildContainer/buyWithTimeButton/withoutDiamondUpgradeText",
+        "m_yesilTik_01": "canvasGroup/Frame/upgradeBuildContainer/ResourceRow/yesilTik_01",
+        "m_kirmiziOlumsuz_01": "canvasGroup/Frame/upgradeBuildContainer/ResourceRow/kirmiziOlumsuz_01",
+        "m_buyWithDiamondButton": "canvasGroup/Frame/upgradeBuildContainer/buyWithDiamondButton",
+        "m_buyWithTimeButton": "canvasGroup/Frame/upgradeBuildContainer/buyWithTimeButton",
+        "m_buyWithDiamondImage": "canvasGroup/Frame/upgradeBuildContainer/buyWithDiamondButton/buyWithDiamondImage",
+        "m_buyWithTimeImage": "canvasGroup/Frame/upgradeBuildContainer/buyWithTimeButton/buyWithTimeImage",
+        "m_upgradeBuildContainer": "canvasGroup/Frame/upgradeBuildContainer",
+        "m_tutorialHand": "canvasGroup/Frame/tutorialHand",
+    }
+    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children)])])
+
+
+# The seven building panels: class, building upgrade button field, hut.
+PANELS = [
+    ("UIIronFactoryPanel", "m_ironFactoryUpgradeButton", "NONE"),
+    ("UICoalMinePanel", "m_coalMineUpgradeButton", "NONE"),
+    ("UIDiningHallPanel", "m_diningHallUpgradeButton", "DINING"),
+    ("UIHospitalPanel", "m_hospitalUpgradeButton", "NONE"),
+    ("UIRefugePanel", "m_RefugeUpgradeButton", "HUT"),
+    ("UIWaterTankPanel", "m_waterTankUpgradeButton", "NONE"),
+    ("UIWoodFactoryPanel", "m_woodFactoryUpgradeButton", "WOOD"),
+]
+
+
+def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer"):
+    up = upgrade_field[2:]
+    return obj(name, [rect(stretch=True)], [
+        label("buildNameInFurnitureContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE),
+        obj("Rows", [rect((0.5, 1), (0, -150), (920, 560), pivot=(0.5, 1)),
+                     {"type": "VerticalLayout", "padding": 10, "spacing": 12}]),
+        label("furnitureNameText", "", (0.5, 0), (0, 560), (900, 64), TEXT),
+        label("furnitureDetailText", "", (0.5, 0), (0, 500), (900, 56), SMALL, colour=(0.85, 0.85, 0.85, 1)),
+        label("buildUpgradePercentageText", "", (0.5, 0), (0, 430), (600, 64), TEXT),
+        button("furnitureUpgradeButton", (0.5, 0), (-230, 170), (420, 170), "#00000000", root, "UpgradeFurniture", [
+            image("furnitureUpgradeImage", (0.5, 0.5), (0, 0), (420, 170), "#3FA34D"),
+            label("FurnitureCaption", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
+            image("furnitureUpgradeResourceImage", (0.5, 0.5), (-90, -40), (44, 44), WOOD),
+            label("upgradeFurniturePriceText", "0", (0.5, 0.5), (30, -40), (240, 60), SMALL),
+        ]),
+        button(up, (0.5, 0), (230, 170), (420, 170), "#F2994A", root, "OpenBuyBuildContainer", [
+            label("BuildUpgradeCaption", "Build", (0.5, 0.5), (0, 0), (400, 70)),
+            obj("upgradeBuildButtonParticle", [rect((0.5, 0.5), (0, 0), (10, 10)),
+                                               {"type": "UiParticles", "count": 14, "sprite": "#FFD54F"}]),
+        ]),
+        image("upgradeBuildHand", (0.5, 0), (230, 300), (90, 90), "#FFFFFFD0", active=False),
+        *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 370), (420, 56), SMALL,
+                colour=(1, 0.9, 0.5, 1)) for i in range(2)],
+    ])
+
+
+def building_panel(cls, upgrade_field, tutorial):
+    root = cls
+    hut = tutorial == "HUT"
+    up = upgrade_field[2:]
+    base = "canvasGroup/Frame/"
+    buy = obj("upgradeBuildContainer", [rect(stretch=True)], [
+        label("buildNameInBuyBuildContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE),
+        tick_row("CampFireRow", "gereklilikCampAtesiText", "yesilTik_01", "kirmiziOlumsuz_01", -170),
+        tick_row("ResourceRow", "hammaddeText", "yesilTik_02", "kirmiziOlumsuz_02", -280),
+        label("TimeTitle", "Time", (0.5, 1), (-300, -410), (260, 60), SMALL, "left"),
+        image("SureBack", (0.5, 1), (100, -410), (560, 40), CARD),
+        image("sureSlider", (0.5, 1), (100, -410), (560, 40), "#F2C94C",
+              extra=None),
+        label("ProductionTitle", "Output", (0.5, 1), (-300, -490), (260, 60), SMALL, "left"),
+        image("UretimBack", (0.5, 1), (100, -490), (560, 40), CARD),
+        image("uretimSlider", (0.5, 1), (100, -490), (560, 40), "#6FCF97"),
+        *buy_buttons(root, ""),
+    ], active=False)
+    # The bars start empty and fill from the left.
+    for child in buy["children"]:
+        if child["name"] in ("sureSlider", "uretimSlider"):
+            child["components"][1].update({"fill": 0, "fillMethod": "horizontal", "fillOrigin": "left"})
+    if hut:
+        containers = [furniture_tab(root, upgrade_field, "upgradeFurnitureContainer_%02d" % (i + 1))
+                      for i in range(7)]
+        for c in containers:
+            c["active"] = False
+        furniture = obj("furnitureMainContainer", [rect(stretch=True)], containers)
+        tab = "furnitureMainContainer/upgradeFurnitureContainer_01/"
+    else:
+        furniture = furniture_tab(root, upgrade_field)
+        tab = "upgradeFurnitureContainer/"
+    worker = obj("workerContainer", [rect(stretch=True)], [
+        label("buildNameInWorkerContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE)], active=False)
+    hands = []
+    if tutorial != "NONE":
+        hands.append(image("tutorialHand", (0.5, 0), (-230, 300), (90, 90), "#FFFFFFD0", active=False))
+    if tutorial == "DINING":
+        for i, h in enumerate(["furnitureHand", "upgradeFurnitureButtonHand", "upgradeBuildButtonHand",
+                               "upgradeBuildWithTimeButtonHand"]):
+            hands.append(image(h, (0.5, 0), (-300 + 200 * i, 320), (80, 80), "#FFFFFFD0", active=False))
+    children = [
+        furniture, buy, worker,
+        image("buildIconModel_01", (0, 1), (90, -70), (110, 110), "#C0A080"),
+        image("buildIconModel_02", (0, 1), (90, -70), (110, 110), "#E0C090", active=False),
+        button("openFurnitureButton", (0, 1), (200, 50), (380, 100), CARD, root, "OpenFurnitureContainer",
+               [label("Caption", "Furniture", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
+        button("openWorkerButton", (1, 1), (-200, 50), (380, 100), CARD, root, "OpenFurnitureContainer",
+               [label("Caption", "Workers", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
+        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel",
+               [label("X", "X", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+        *hands,
+    ]
+    b = base + "upgradeBuildContainer/"
+    t = base + tab
+    fields = {
+        "type": cls, "m_canvasGroup": "canvasGroup", "m_furnitureItems": [],
+        "m_buildNameInFurnitureContainer": t + "buildNameInFurnitureContainer",
+        "m_buildNameInBuyBuildContainer": b + "buildNameInBuyBuildContainer",
+        "m_buildNameInWorkerContainer": base + "workerContainer/buildNameInWorkerContainer",
+        "m_upgradeFurniturePriceText": t + "furnitureUpgradeButton/upgradeFurniturePriceText",
+        "m_buildUpgradePercentageText": t + "buildUpgradePercentageText",
+        "m_buildUpgradeLeftTimeText": b + "buyWithTimeButton/buildUpgradeLeftTimeText",
+        "m_gereklilikCampAtesiText": b + "CampFireRow/gereklilikCampAtesiText",
+        "m_hammaddeText": b + "ResourceRow/hammaddeText",
+        "m_diamondText": b + "buyWithDiamondButton/diamondText",
+        "m_diamondUpgradeText": b + "buyWithDiamondButton/diamondUpgradeText",
+        "m_withoutDiamondUpgradeText": b + "buyWithTimeButton/withoutDiamondUpgradeText",
+        "m_furnitureNameText": t + "furnitureNameText",
+        "m_furnitureDetailText": t + "furnitureDetailText",
+        "m_upgradeBuildHand": t + "upgradeBuildHand",
+        "m_buyWithDiamondButton": b + "buyWithDiamondButton",
+        "m_buyWithTimeButton": b + "buyWithTimeButton",
+        "m_buyWithDiamondImage": b + "buyWithDiamondButton/buyWithDiamondImage",
+        "m_buyWithTimeImage": b + "buyWithTimeButton/buyWithTimeImage",
+        "m_buildIconModel_01": base + "buildIconModel_01",
+        "m_buildIconModel_02": base + "buildIconModel_02",
+        "m_yesilTik_01": b + "CampFireRow/yesilTik_01",
+        "m_kirmiziOlumsuz_01": b + "CampFireRow/kirmiziOlumsuz_01",
+        "m_yesilTik_02": b + "ResourceRow/yesilTik_02",
+        "m_kirmiziOlumsuz_02": b + "ResourceRow/kirmiziOlumsuz_02",
+        "m_furnitureUpgradeImage": t + "furnitureUpgradeButton/furnitureUpgradeImage",
+        "m_furnitureUpgradeResourceImage": t + "furnitureUpgradeButton/furnitureUpgradeResourceImage",
+        "m_yeniYapiTexts": [t + "yeniYapiText%d" % i for i in range(2)],
+        "m_sureSlider": b + "sureSlider",
+        "m_uretimSlider": b + "uretimSlider",
+        "m_woodSprite": WOOD, "m_ironSprite": IRON, "m_waterSprite": WATER, "m_coalSprite": COAL,
+        "m_furnitureUpgradeButton": t + "furnitureUpgradeButton",
+        upgrade_field: t + up,
+        "m_openWorkerButton": base + "openWorkerButton",
+        "m_openFurnitureButton": base + "openFurnitureButton",
+        "m_upgradeBuildContainer": base + "upgradeBuildContainer",
+        "m_workerContainer": base + "workerContainer",
+        "m_upgradeBuildButtonParticle": t + up + "/upgradeBuildButtonParticle",
+    }
+    if hut:
+        for i in range(7):
+            fields["m_upgradeFurnitureContainer_%02d" % (i + 1)] = \
+                base + "furnitureMainContainer/upgradeFurnitureContainer_%02d" % (i + 1)
+        fields["m_furnitureMainContainer"] = base + "furnitureMainContainer"
+    else:
+        fields["m_upgradeFurnitureContainer"] = base + "upgradeFurnitureContainer"
+    if tutorial != "NONE":
+        fields["m_tutorialHand"] = base + "tutorialHand"
+    if tutorial == "DINING":
+        for h in ["furnitureHand", "upgradeFurnitureButtonHand", "upgradeBuildButtonHand",
+                  "upgradeBuildWithTimeButtonHand"]:
+            fields["m_" + h] = base + h
+    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children)])])
+
+
+def counter(name, sprite, x):
+    return obj(name + "Counter", [rect((0, 1), (x, -70), (200, 90)),
+                                  {"type": "Image", "sprite": "#00000060", "rayTarget": False}], [
+        image(name + "Icon", (0, 0.5), (35, 0), (52, 52), sprite),
+        label(name + "Text", "0", (0, 0.5), (125, 0), (130, 80), SMALL, "left"),
+    ])
+
+
+def hud():
+    panels = [campfire_panel()] + [building_panel(*p) for p in PANELS]
+    win = obj("UIWinPanel", [rect(stretch=True),
+                             {"type": "UIWinPanel", "m_currencySlot": "UIWinPanel/canvasGroup/currencySlot",
+                              "m_additiveCashText": "UIWinPanel/canvasGroup/additiveCashText",
+                              "m_confettiParticle": None}],
+              [group("canvasGroup", [label("additiveCashText", "+0", (0.5, 0.5), (0, 200), (600, 100), TITLE),
+                                     obj("currencySlot", [rect((0.5, 0.5), (0, 0), (60, 60))])])])
+    lose = obj("UILosePanel", [rect(stretch=True), {"type": "UILosePanel"}])
+    people = obj("UINewPeoplePanel", [rect(stretch=True),
+                                      {"type": "UINewPeoplePanel", "m_canvasGroup": "UINewPeoplePanel/canvasGroup"}],
+                 [group("canvasGroup", [image("Frame", (0.5, 0.5), (0, 0), (800, 500), FRAME, ray=True, children=[
+                     label("Title", "New villagers arrived", (0.5, 1), (0, -100), (760, 80), TEXT),
+                     button("closeButton", (0.5, 0), (0, 110), (300, 110), CARD, "UINewPeoplePanel", "ClosePanel",
+                            [label("Caption", "OK", (0.5, 0.5), (0, 0), (280, 80))])])])])
+    top = [
+        counter("diamond", DIAMOND, 120), counter("wood", WOOD, 330), counter("iron", IRON, 540),
+        counter("water", WATER, 750), counter("coalMine", COAL, 960),
+        obj("currencySlot", [rect((0, 1), (155, -70), (52, 52))]),
+        label("saatText", "05:00", (1, 1), (-130, -170), (220, 70), TEXT, "right"),
+        label("dereceText", "-72\u00b0C", (1, 1), (-130, -240), (220, 70), TEXT, "right"),
+        button("resourceButton", (0, 1), (170, -190), (300, 100), "#00000080", ".",
+               "OpenResourceCanvas", interactable=False, children=[
+                   image("resourceIcon", (0, 0.5), (55, 0), (60, 60), WOOD),
+                   label("resourceCount", "0", (0, 0.5), (180, 0), (180, 80), TEXT, "left")]),
+        button("employeeButton", (1, 0), (-130, 330), (200, 140), CARD, ".",
+               "OpenWorkerManagePanel", [label("Caption", "Workers", (0.5, 0.5), (0, 0), (190, 80), SMALL)]),
+        group("resourceCanvasGroup", [image("Frame", (0, 1), (300, -420), (520, 300), FRAME, children=[
+            label("Title", "Resources", (0.5, 1), (0, -50), (480, 70), TEXT),
+            label("Hint", "Wood, iron, stone, water", (0.5, 0.5), (0, -30), (500, 60), SMALL)])]),
+        obj("prizeParticle", [rect((0.5, 0.5), (0, 300), (10, 10)),
+                              {"type": "UiParticles", "count": 24, "sprite": "#FFD54F"}]),
+    ]
+    manager = {
+        "type": "InterfaceManager",
+        "m_winPanel": "UIWinPanel", "m_losePanel": "UILosePanel", "m_newPeoplePanel": "UINewPeoplePanel",
+        "m_prizeParticle": "prizeParticle",
+        "m_diamondText": "diamondCounter/diamondText", "m_woodText": "woodCounter/woodText",
+        "m_ironText": "ironCounter/ironText", "m_waterText": "waterCounter/waterText",
+        "m_coalMineText": "coalMineCounter/coalMineText", "m_saatText": "saatText",
+        "m_resourceIcon": "resourceButton/resourceIcon", "m_resourceCount": "resourceButton/resourceCount",
+        "m_resourceSprites": [WOOD, IRON, COAL, WATER],
+        "m_resourceCanvasGroup": "resourceCanvasGroup", "m_dereceText": "dereceText",
+        "m_resourceButton": "resourceButton", "m_canvas": ".", "m_currencySlot": "currencySlot",
+        "m_currencyPrefab": "ui/Coin.json",
+    }
+    fieldnames = {"UICampFirePanel": "m_campFirePanel", "UIIronFactoryPanel": "m_ironFactoryPanel",
+                  "UICoalMinePanel": "m_coalMinePanel", "UIDiningHallPanel": "m_diningHallPanel",
+                  "UIHospitalPanel": "m_hospitalPanel", "UIRefugePanel": "m_refugePanel",
+                  "UIWaterTankPanel": "m_waterTankPanel", "UIWoodFactoryPanel": "m_woodFactoryPanel"}
+    for name, _ in panels:
+        manager[fieldnames[name]] = name
+    # Paths inside each panel were written from the panel's root; inside this template they start there.
+    children = top + [prefix_paths(p, name) for name, p in panels] + [win, lose, people]
+    return {
+        "//": "Generated by tools/uigen/make_hud.py; edit the generator, not this file.",
+        "name": "InterfaceManager",
+        "components": [{"type": "Canvas", "sortOrder": 10}, rect(stretch=True), manager],
+        "children": children,
+    }
+
+
+def prefix_paths(panel, name):
+    comp = panel["components"][1]
+    for k, v in list(comp.items()):
+        if k.startswith("m_") and isinstance(v, str) and not v.startswith("#"):
+            comp[k] = name + "/" + v
+        elif k.startswith("m_") and isinstance(v, list):
+            comp[k] = [name + "/" + x if isinstance(x, str) and not x.startswith("#") else x for x in v]
+    return panel
+
+
+def coin():
+    return {"//": "The coin icon that flies to the currency slot.", "name": "Coin",
+            "components": [{"type": "UiRect", "size": [52, 52]}, {"type": "Image", "sprite": "#FFD54F",
+                                                                   "rayTarget": False}]}
+
+
+def main():
+    with open(OUT, "w") as f:
+        json.dump(hud(), f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+    with open(os.path.join(ROOT, "content", "ui", "Coin.json"), "w") as f:
+        json.dump(coin(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
