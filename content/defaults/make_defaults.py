@@ -8,6 +8,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levelgen"))
 import production  # noqa: E402
 
+import furniture_rows
+
 LIST = "System.Collections.Generic.List`1[[{}]], mscorlib"
 INT, FLOAT = "System.Int32, mscorlib", "System.Single, mscorlib"
 WOOD, IRON, COAL, WATER = 1, 2, 3, 4
@@ -162,6 +164,8 @@ defaults = {
     "DiningHallModel": lst("DiningHallModel, GameAssembly", [dining]),
     "AllFurnitureComponentModels": lst(PIECE, production.piece_defaults()),
 }
+
+furniture_rows.add_to(defaults, lst, ints)
 
 with open("SaveDefaults.json", "w") as out:
     json.dump(defaults, out, indent=1)

@@ -21,6 +21,7 @@
 #include "game/core/Player.h"
 #include "game/ui/BuildingPanels.h"
 #include "game/ui/EndPanels.h"
+#include "game/ui/InterfaceContentCheck.h"
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/UICampFirePanel.h"
@@ -88,6 +89,7 @@ bool InterfaceManager::ReceiveMessage(std::string_view method) {
 }
 
 void InterfaceManager::Initialize() {
+    CheckInterfaceContent(*this);
     const Player* player = ui::ThePlayer();
     if (player && player->ChoppingCoal) ui::SetEnabled(m_resourceButton, true);
     UpdateClock();

@@ -60,6 +60,7 @@ public:
     void InitializeVariables(OpenCampFirePanelEvent& e);
 
     engine::UiGroup* GetCanvasGroup() const { return m_canvasGroup.Get(); }
+    size_t UpcomingLabelCount() const { return m_upcomingBuildNameTexts.size(); }
     CampFireComponent* GetCampFire() const { return campFireComponent.Get(); }
     // The unlocked buildings below the campfire's level, in the registry's order.
     std::vector<BuildComponent*> LaggingBuildings() const;

@@ -90,11 +90,6 @@ void UIFurnitureItem::VisitFields(engine::FieldVisitor& v) {
 void UIFurnitureItem::Validate(const engine::ContentReport& report) const {
     report.Require(m_furnitureType != EFurnitureType::NONE,
                    "field \"UIFurnitureItem.m_furnitureType\" must name a building kind (1 to 8)");
-    if (m_furnitureType == EFurnitureType::NONE || m_furnitureType == EFurnitureType::CAMP_FIRE) return;
-    report.Require(GetRelatedFurnitureModel() != nullptr || !SaveManager::Registered(),
-                   "furniture row " + std::to_string(m_id) +
-                       " has no default record of its kind in the save "
-                       "defaults");
 }
 
 bool UIFurnitureItem::ReceiveMessage(std::string_view method) {
@@ -145,6 +140,8 @@ void UIFurnitureItem::Initialize() {
     std::shared_ptr<FurnitureModel> loaded = DataService::LoadObjectWithKey<FurnitureModel>(
         std::string(CommonTypes::FURNITURE_DATA_KEY) + std::to_string(m_id));
     m_furnitureModel = loaded;
+    // A fresh record keeps the row's id, so that its first save goes under the row's own key.
+    if (!loaded->IsChanged) loaded->ID = m_id;
     if (!loaded->IsChanged) {
         if (FurnitureModel* adopted = GetRelatedFurnitureModel()) {
             adopted->IsGameSettingsDefault = false;

@@ -70,6 +70,8 @@ public:
     void OnCoalMinePanelOpened(OpenCoalMinePanelEvent& e);
 
     FurnitureModel* GetFurnitureModel() const { return m_furnitureModel.get(); }
+    // The default record of the row's kind and id in the save defaults, or nullptr.
+    const FurnitureModel* DefaultRecord() const { return GetRelatedFurnitureModel(); }
     engine::Button* GetSelectButton() const { return m_selectButton.Get(); }
     EFurnitureType GetFurnitureType() const { return m_furnitureType; }
     int GetId() const { return m_id; }

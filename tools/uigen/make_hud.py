@@ -10,9 +10,21 @@ under a root named after its class, so input scripts and tests address them by t
 
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "content", "ui", "Hud.json")
+sys.path.insert(0, os.path.join(ROOT, "content", "defaults"))
+import furniture_rows  # noqa: E402  (the rows' table, shared with the save defaults)
+
+# The rows' defaults list of each panel, and its furniture kind (EFurnitureType).
+ROW_LISTS = {"UIWoodFactoryPanel": ("UIWoodFactoryFurnitureModels", 7),
+             "UIIronFactoryPanel": ("UIIronFactoryFurnitureModels", 5),
+             "UICoalMinePanel": ("UICoalMineFurnitureModels", 8),
+             "UIDiningHallPanel": ("UIDiningHallFurnitureModels", 3),
+             "UIHospitalPanel": ("UIHospitalFurnitureModels", 4),
+             "UIWaterTankPanel": ("UIWaterTankFurnitureModels", 6)}
+REFUGE_KIND = 1
 
 TEXT = 48
 SMALL = 44
@@ -163,12 +175,38 @@ PANELS = [
 ]
 
 
-def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer"):
+def furniture_row(row, kind, path):
+    """One row, laid out by its list: its root carries the row and is named after the furniture, so
+    that a script picks one (`tap UIDiningHallPanel/Stove/selectButton`); the widgets under it are
+    named after the row's fields. `path` is the root's path from the HUD's root. Closed rows start
+    hidden; the panel shows them as the building's level opens them."""
+    rid, name, description, _, specific, price_kind, _, _ = row
+    sprite = {1: WOOD, 2: IRON, 3: COAL, 4: WATER}[price_kind]
+    return obj(name, [rect((0.5, 1), (0, 0), (900, 110)), {
+        "type": "UIFurnitureItem", "EsyaIsmi": name, "EsyaAciklamasi": description, "m_id": rid,
+        "m_furnitureType": kind, "m_furnitureSpecificType": specific,
+        "m_selectedBG": path + "/selectedBG", "m_selectButton": path + "/selectButton",
+        "m_particle": path + "/particle", "m_levelText": path + "/levelText",
+        "m_model_01": path + "/model_01", "m_model_02": path + "/model_02"}], [
+        button("selectButton", (0.5, 0.5), (0, 0), (900, 110), CARD, path, "Select"),
+        image("selectedBG", (0.5, 0.5), (0, 0), (900, 110), "#F2C94C60", active=False),
+        image("model_01", (0, 0.5), (70, 0), (84, 84), sprite),
+        image("model_02", (0, 0.5), (70, 0), (84, 84), "#F2C94C", active=False),
+        label("RowName", name, (0, 0.5), (390, 0), (480, 70), TEXT, "left"),
+        label("levelText", "0", (1, 0.5), (-80, 0), (120, 70), TEXT),
+        obj("particle", [rect((0.5, 0.5), (0, 0), (10, 10)),
+                         {"type": "UiParticles", "count": 10, "sprite": "#FFD54F"}]),
+    ], active=False)
+
+
+def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer", rows=(), kind=0, path=""):
     up = upgrade_field[2:]
+    rows_path = path + "/" + name + "/Rows"
     return obj(name, [rect(stretch=True)], [
         label("buildNameInFurnitureContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE),
         obj("Rows", [rect((0.5, 1), (0, -150), (920, 560), pivot=(0.5, 1)),
-                     {"type": "VerticalLayout", "padding": 10, "spacing": 12}]),
+                     {"type": "VerticalLayout", "padding": 10, "spacing": 12}],
+            [furniture_row(r, kind, rows_path + "/" + r[1]) for r in rows]),
         label("furnitureNameText", "", (0.5, 0), (0, 560), (900, 64), TEXT),
         label("furnitureDetailText", "", (0.5, 0), (0, 500), (900, 56), SMALL, colour=(0.85, 0.85, 0.85, 1)),
         label("buildUpgradePercentageText", "", (0.5, 0), (0, 430), (600, 64), TEXT),
@@ -184,7 +222,7 @@ def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer"):
                                                {"type": "UiParticles", "count": 14, "sprite": "#FFD54F"}]),
         ]),
         image("upgradeBuildHand", (0.5, 0), (230, 300), (90, 90), "#FFFFFFD0", active=False),
-        *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 370), (420, 56), SMALL,
+        *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 385), (420, 56), SMALL,
                 colour=(1, 0.9, 0.5, 1)) for i in range(2)],
     ])
 
@@ -211,16 +249,28 @@ def building_panel(cls, upgrade_field, tutorial):
     for child in buy["children"]:
         if child["name"] in ("sureSlider", "uretimSlider"):
             child["components"][1].update({"fill": 0, "fillMethod": "horizontal", "fillOrigin": "left"})
+    frame_path = root + "/" + base[:-1]
     if hut:
-        containers = [furniture_tab(root, upgrade_field, "upgradeFurnitureContainer_%02d" % (i + 1))
-                      for i in range(7)]
-        for c in containers:
-            c["active"] = False
-        furniture = obj("furnitureMainContainer", [rect(stretch=True)], containers)
-        tab = "furnitureMainContainer/upgradeFurnitureContainer_01/"
+        # One shared tab; its row area holds a container of rows per hut, only the shown hut's active.
+        furniture = furniture_tab(root, upgrade_field, "furnitureMainContainer", path=frame_path)
+        area = furniture["children"][1]
+        area["components"] = [area["components"][0]]
+        area_path = frame_path + "/furnitureMainContainer/Rows"
+        for i in range(furniture_rows.HUTS):
+            cname = "upgradeFurnitureContainer_%02d" % (i + 1)
+            area.setdefault("children", []).append(
+                obj(cname, [rect(stretch=True), {"type": "VerticalLayout", "padding": 10, "spacing": 12}],
+                    [furniture_row(r, REFUGE_KIND, area_path + "/" + cname + "/" + r[1])
+                     for r in furniture_rows.hut_rows(i)], active=False))
+        tab = "furnitureMainContainer/"
+        row_paths = ["furnitureMainContainer/Rows/upgradeFurnitureContainer_%02d/%s" % (i + 1, r[1])
+                     for i in range(furniture_rows.HUTS) for r in furniture_rows.hut_rows(i)]
     else:
-        furniture = furniture_tab(root, upgrade_field)
+        listed, kind = ROW_LISTS[cls]
+        rows = furniture_rows.ROWS[listed]
+        furniture = furniture_tab(root, upgrade_field, rows=rows, kind=kind, path=frame_path)
         tab = "upgradeFurnitureContainer/"
+        row_paths = ["upgradeFurnitureContainer/Rows/%s" % r[1] for r in rows]
     worker = obj("workerContainer", [rect(stretch=True)], [
         label("buildNameInWorkerContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE)], active=False)
     hands = []
@@ -245,7 +295,7 @@ def building_panel(cls, upgrade_field, tutorial):
     b = base + "upgradeBuildContainer/"
     t = base + tab
     fields = {
-        "type": cls, "m_canvasGroup": "canvasGroup", "m_furnitureItems": [],
+        "type": cls, "m_canvasGroup": "canvasGroup", "m_furnitureItems": [base + p for p in row_paths],
         "m_buildNameInFurnitureContainer": t + "buildNameInFurnitureContainer",
         "m_buildNameInBuyBuildContainer": b + "buildNameInBuyBuildContainer",
         "m_buildNameInWorkerContainer": base + "workerContainer/buildNameInWorkerContainer",
@@ -287,7 +337,7 @@ def building_panel(cls, upgrade_field, tutorial):
     if hut:
         for i in range(7):
             fields["m_upgradeFurnitureContainer_%02d" % (i + 1)] = \
-                base + "furnitureMainContainer/upgradeFurnitureContainer_%02d" % (i + 1)
+                base + "furnitureMainContainer/Rows/upgradeFurnitureContainer_%02d" % (i + 1)
         fields["m_furnitureMainContainer"] = base + "furnitureMainContainer"
     else:
         fields["m_upgradeFurnitureContainer"] = base + "upgradeFurnitureContainer"
@@ -327,8 +377,9 @@ def hud():
         counter("diamond", DIAMOND, 120), counter("wood", WOOD, 330), counter("iron", IRON, 540),
         counter("water", WATER, 750), counter("coalMine", COAL, 960),
         obj("currencySlot", [rect((0, 1), (155, -70), (52, 52))]),
-        label("saatText", "05:00", (1, 1), (-130, -170), (220, 70), TEXT, "right"),
-        label("dereceText", "-72\u00b0C", (1, 1), (-130, -240), (220, 70), TEXT, "right"),
+        image("ClockChip", (1, 1), (-130, -205), (240, 150), "#00000080"),
+        label("saatText", "05:00", (1, 1), (-130, -170), (220, 70), TEXT, "center"),
+        label("dereceText", "-72\u00b0C", (1, 1), (-130, -240), (220, 70), TEXT, "center"),
         button("resourceButton", (0, 1), (170, -190), (300, 100), "#00000080", ".",
                "OpenResourceCanvas", interactable=False, children=[
                    image("resourceIcon", (0, 0.5), (55, 0), (60, 60), WOOD),

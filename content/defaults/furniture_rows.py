@@ -1,0 +1,73 @@
+"""The furniture rows of the building panels: one table read by two generators, the save defaults
+(each row's default record, with a price for every upgrade index a row can reach: twice the last
+level, plus the one read after it) and the HUD (each row's widgets in its panel).
+
+ids are the rows' save keys ("furniture_data<id>"), so they are unique across every panel."""
+
+WOOD, IRON, COAL, WATER = 1, 2, 3, 4
+MAX_LEVEL = 6
+PRICES = 2 * MAX_LEVEL + 1
+
+# Specific types (EFurnitureSpecificType).
+NONE, BUNK, BED, STOVE, COUNTER, TABLE, BOILER, STORE, LUMBER, FORGE, STONE = range(11)
+
+# kind (the panel's defaults list), [(id, name, description, opens at level, specific type,
+# price kind, first price, step)].
+ROWS = {
+    "UIWoodFactoryFurnitureModels": [
+        (100, "Workbench", "Workers chop faster", 0, LUMBER, WOOD, 20, 15),
+        (101, "Log Rack", "Holds more logs", 2, LUMBER, WOOD, 60, 25),
+    ],
+    "UIIronFactoryFurnitureModels": [
+        (110, "Forge Bench", "Hotter forge, more iron", 0, FORGE, WOOD, 40, 20),
+        (111, "Anvil", "Heavier strikes", 3, FORGE, IRON, 50, 25),
+    ],
+    "UICoalMineFurnitureModels": [
+        (120, "Shaping Bench", "Stones shaped faster", 0, STONE, WOOD, 40, 20),
+        (121, "Mine Cart", "Carries more stone", 3, STONE, IRON, 50, 25),
+    ],
+    "UIDiningHallFurnitureModels": [
+        (130, "Stove", "Meals cook faster", 0, STOVE, WOOD, 30, 15),
+        (131, "Counter", "Serves more villagers", 1, COUNTER, WOOD, 40, 20),
+        (132, "Tables", "More seats", 2, TABLE, WOOD, 50, 25),
+    ],
+    "UIHospitalFurnitureModels": [
+        (140, "Beds", "Villagers heal faster", 0, BED, WOOD, 40, 20),
+        (141, "Medicine Shelf", "Keeps the sick warm", 2, NONE, WATER, 30, 15),
+    ],
+    "UIWaterTankFurnitureModels": [
+        (150, "Boiler", "Melts snow faster", 0, BOILER, WOOD, 30, 15),
+        (151, "Store", "Holds more water", 2, STORE, WOOD, 60, 25),
+    ],
+}
+HUTS = 7
+
+
+def hut_rows(hut):
+    """The two rows of hut `hut` (0..6); their hut is named as the hut record's FurnitureName."""
+    base = 10 * hut
+    return [(base, "Bunks", "Every fourth bunk brings a villager", 0, BUNK, WOOD, 20, 10),
+            (base + 1, "Hut Stove", "Keeps the hut warm", 2, NONE, WOOD, 40, 20)]
+
+
+def hut_name(hut):
+    return "Hut {}".format(hut + 1)
+
+
+def record(row, lst, ints, hut=None):
+    rid, _, _, opens, _, kind, first, step = row
+    tag = "TRUV.RequiredResources, GameAssembly"
+    prices = [{"$type": tag, "ResourcesType": ints([kind]), "ResourcesCount": ints([first + step * i])}
+              for i in range(PRICES)]
+    return {"$type": "FurnitureModel, GameAssembly", "FurnitureNameForRefuge": hut_name(hut) if hut is not None else None,
+            "ID": rid, "UpcomingLevel": opens, "UpgradeIndex": 0, "IsChanged": False, "IsGameSettingsDefault": True,
+            "PerLevelRequiredResources": lst(tag, prices)}
+
+
+def add_to(defaults, lst, ints):
+    """Fills the seven row lists of the save defaults."""
+    furniture = "FurnitureModel, GameAssembly"
+    for kind, rows in ROWS.items():
+        defaults[kind] = lst(furniture, [record(r, lst, ints) for r in rows])
+    defaults["UIRefugeFurnitureModels"] = lst(
+        furniture, [record(r, lst, ints, hut) for hut in range(HUTS) for r in hut_rows(hut)])
