@@ -63,11 +63,15 @@ TEST_F(DiningFurniture, EachPaidStepRaisesTheProgressUntilTheReadyStateOpensTheB
     EXPECT_EQ(Text(DINING, "buildUpgradePercentageText"), "%25.0");
     EXPECT_EQ(Text(DINING, "upgradeFurniturePriceText"), "45") << "the next step's price";
 
-    // The bought building cannot rise while a row is below the cap.
+    // The bought building cannot rise while a row is below the cap, by either purchase.
     const float before = ThePlayer().WoodCount;
+    ThePlayer().IncreaseDiamond(10000);
     Panel().BuyBuild();
+    Panel().BuyBuildWithDiamond();
     EXPECT_FALSE(Hall().IsBuyState);
+    EXPECT_FALSE(Hall().DiamondActiveAfterBuyWithTime);
     EXPECT_EQ(ThePlayer().WoodCount, before);
+    EXPECT_EQ(ThePlayer().Diamond, 10000.0f);
 
     Panel().UpgradeFurniture();
     EXPECT_EQ(Panel().GetSelectedFurnitureItem(), &Row(1))

@@ -35,15 +35,15 @@ TEST_F(HudTest, TheLargestResourceKeepsTheEarlierOneOnATie) {
     player.IncreaseWood(50);
     player.IncreaseIron(50);
     player.IncreaseCoalMine(49);
-    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "#8B5A2B") << "wood before iron on a tie";
+    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "ui/sprites/wood.png") << "wood before iron on a tie";
     EXPECT_EQ(Text(HUD, "resourceCount"), "50");
     player.IncreaseIron(1);
-    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "#A7B1BC");
+    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "ui/sprites/iron.png");
     EXPECT_EQ(Text(HUD, "resourceCount"), "51");
     player.IncreaseWater(51);
-    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "#A7B1BC") << "water ties iron and comes later";
+    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "ui/sprites/iron.png") << "water ties iron and comes later";
     player.IncreaseCoalMine(10);
-    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "#3C3C3C");
+    EXPECT_EQ(Sprite(HUD, "resourceIcon"), "ui/sprites/coal.png");
     EXPECT_EQ(Text(HUD, "resourceCount"), "59");
 }
 

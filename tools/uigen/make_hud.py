@@ -30,8 +30,13 @@ TEXT = 48
 SMALL = 44
 TITLE = 60
 
-WOOD, IRON, COAL, WATER, DIAMOND = "#8B5A2B", "#A7B1BC", "#3C3C3C", "#3FA9F5", "#9B51E0"
-FRAME, CARD, TICK, CROSS = "#1E2A38F0", "#2C3E50", "#27AE60", "#EB5757"
+# The sprites drawn by make_sprites.py.
+SPRITES = "ui/sprites/"
+WOOD, IRON, COAL, WATER, DIAMOND = (SPRITES + n + ".png" for n in ("wood", "iron", "coal", "water", "diamond"))
+TICK, CROSS, HAND = SPRITES + "tick.png", SPRITES + "cross.png", SPRITES + "hand.png"
+TIME_OPEN, DIAMOND_OPEN, UPGRADE = (SPRITES + n + ".png" for n in ("button_time_open", "button_diamond_open",
+                                                                  "button_upgrade"))
+FRAME, CARD = "#1E2A38F0", "#2C3E50"
 
 
 def obj(name, components=None, children=None, active=True, position=None):
@@ -72,7 +77,7 @@ def label(name, text, anchor=(0.5, 0.5), pos=(0, 0), size=(400, 70), font=TEXT, 
 
 
 def button(name, anchor, pos, size, sprite, target, method, children=None, active=True, interactable=True):
-    b = {"type": "Button", "onClick": [{"target": target, "method": method}]}
+    b = {"type": "Button", "onClick": [{"target": target, "method": method}] if target else []}
     if not interactable:
         b["interactable"] = False
     return obj(name, [rect(anchor, pos, size), {"type": "Image", "sprite": sprite}, b], children, active)
@@ -92,12 +97,12 @@ def buy_buttons(root, prefix):
     """The two purchase buttons with their faces, captions, price and time."""
     return [
         button("buyWithTimeButton", (0.5, 0), (-230, 150), (420, 170), "#00000000", root, "BuyBuild", [
-            image("buyWithTimeImage", (0.5, 0.5), (0, 0), (420, 170), "#2F80ED"),
+            image("buyWithTimeImage", (0.5, 0.5), (0, 0), (420, 170), TIME_OPEN),
             label("withoutDiamondUpgradeText", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
             label("buildUpgradeLeftTimeText", "00:00:00", (0.5, 0.5), (0, -40), (400, 60), SMALL),
         ]),
         button("buyWithDiamondButton", (0.5, 0), (230, 150), (420, 170), "#00000000", root, "BuyBuildWithDiamond", [
-            image("buyWithDiamondImage", (0.5, 0.5), (0, 0), (420, 170), DIAMOND),
+            image("buyWithDiamondImage", (0.5, 0.5), (0, 0), (420, 170), DIAMOND_OPEN),
             label("diamondUpgradeText", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
             image("DiamondIcon", (0.5, 0.5), (-90, -40), (44, 44), DIAMOND),
             label(prefix + "diamondText" if prefix else "diamondText", "0", (0.5, 0.5), (30, -40), (240, 60), SMALL),
@@ -127,8 +132,7 @@ def campfire_panel():
                 for i in range(3)]
     children = [
         label("buildNameText", "Campfire Lv. 0", (0.5, 1), (0, -70), (900, 90), TITLE),
-        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel",
-               [label("X", "X", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel"),
         label("UnlocksTitle", "Unlocks next", (0.5, 1), (0, -250), (900, 64), SMALL, colour=(1, 0.9, 0.5, 1)),
         *upcoming,
         obj("upgradeBuildContainer", [rect(stretch=True)], [
@@ -136,7 +140,7 @@ def campfire_panel():
             *lagging,
             *buy_buttons(root, ""),
         ]),
-        image("tutorialHand", (0.5, 0), (-120, 300), (90, 90), "#FFFFFFD0", active=False),
+        image("tutorialHand", (0.5, 0), (-120, 300), (90, 90), HAND, active=False),
     ]
     fields = {
         "type": "UICampFirePanel", "m_canvasGroup": "canvasGroup",
@@ -211,7 +215,7 @@ def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer", rows=()
         label("furnitureDetailText", "", (0.5, 0), (0, 500), (900, 56), SMALL, colour=(0.85, 0.85, 0.85, 1)),
         label("buildUpgradePercentageText", "", (0.5, 0), (0, 430), (600, 64), TEXT),
         button("furnitureUpgradeButton", (0.5, 0), (-230, 170), (420, 170), "#00000000", root, "UpgradeFurniture", [
-            image("furnitureUpgradeImage", (0.5, 0.5), (0, 0), (420, 170), "#3FA34D"),
+            image("furnitureUpgradeImage", (0.5, 0.5), (0, 0), (420, 170), UPGRADE),
             label("FurnitureCaption", "Upgrade", (0.5, 0.5), (0, 30), (400, 70)),
             image("furnitureUpgradeResourceImage", (0.5, 0.5), (-90, -40), (44, 44), WOOD),
             label("upgradeFurniturePriceText", "0", (0.5, 0.5), (30, -40), (240, 60), SMALL),
@@ -221,7 +225,7 @@ def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer", rows=()
             obj("upgradeBuildButtonParticle", [rect((0.5, 0.5), (0, 0), (10, 10)),
                                                {"type": "UiParticles", "count": 14, "sprite": "#FFD54F"}]),
         ]),
-        image("upgradeBuildHand", (0.5, 0), (230, 300), (90, 90), "#FFFFFFD0", active=False),
+        image("upgradeBuildHand", (0.5, 0), (230, 300), (90, 90), HAND, active=False),
         *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 385), (420, 56), SMALL,
                 colour=(1, 0.9, 0.5, 1)) for i in range(2)],
     ])
@@ -275,21 +279,21 @@ def building_panel(cls, upgrade_field, tutorial):
         label("buildNameInWorkerContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE)], active=False)
     hands = []
     if tutorial != "NONE":
-        hands.append(image("tutorialHand", (0.5, 0), (-230, 300), (90, 90), "#FFFFFFD0", active=False))
+        hands.append(image("tutorialHand", (0.5, 0), (-230, 300), (90, 90), HAND, active=False))
     if tutorial == "DINING":
         for i, h in enumerate(["furnitureHand", "upgradeFurnitureButtonHand", "upgradeBuildButtonHand",
                                "upgradeBuildWithTimeButtonHand"]):
-            hands.append(image(h, (0.5, 0), (-300 + 200 * i, 320), (80, 80), "#FFFFFFD0", active=False))
+            hands.append(image(h, (0.5, 0), (-300 + 200 * i, 320), (80, 80), HAND, active=False))
     children = [
         furniture, buy, worker,
         image("buildIconModel_01", (0, 1), (90, -70), (110, 110), "#C0A080"),
         image("buildIconModel_02", (0, 1), (90, -70), (110, 110), "#E0C090", active=False),
         button("openFurnitureButton", (0, 1), (200, 50), (380, 100), CARD, root, "OpenFurnitureContainer",
                [label("Caption", "Furniture", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
-        button("openWorkerButton", (1, 1), (-200, 50), (380, 100), CARD, root, "OpenFurnitureContainer",
+        # The worker tab comes with worker management; until then its button opens nothing.
+        button("openWorkerButton", (1, 1), (-200, 50), (380, 100), CARD, None, None,
                [label("Caption", "Workers", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
-        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel",
-               [label("X", "X", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel"),
         *hands,
     ]
     b = base + "upgradeBuildContainer/"
@@ -422,12 +426,16 @@ def hud():
 
 
 def prefix_paths(panel, name):
+    """The panel's object references start at the HUD's root; its sprites stay content paths."""
+    def is_reference(value):
+        return isinstance(value, str) and not value.startswith("#") and not value.endswith(".png")
+
     comp = panel["components"][1]
     for k, v in list(comp.items()):
-        if k.startswith("m_") and isinstance(v, str) and not v.startswith("#"):
+        if k.startswith("m_") and is_reference(v):
             comp[k] = name + "/" + v
         elif k.startswith("m_") and isinstance(v, list):
-            comp[k] = [name + "/" + x if isinstance(x, str) and not x.startswith("#") else x for x in v]
+            comp[k] = [name + "/" + x if is_reference(x) else x for x in v]
     return panel
 
 
