@@ -6,6 +6,7 @@
 #include "engine/camera/MainCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/TemplatePreload.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshFilter.h"
@@ -72,6 +73,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<MainCamera>();
     // input
     registry.Register<Joystick>();
+    // content
+    registry.Register<TemplatePreload>();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/content/ObjectTreeWriter.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
+#include "engine/content/TemplatePreload.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -305,6 +306,28 @@ TEST_F(ContentTest, TemplateFieldsAreCheckedWhenTheyLoad) {
         EXPECT_STREQ(e.what(), "content/templates/Selfish.json: the template contains itself");
     }
     EXPECT_THROW(Instantiate(TemplateRef()), ContentError);
+}
+
+// What a preload names is read and checked when the object holding it loads, not later.
+TEST_F(ContentTest, APreloadReadsAndChecksItsTemplatesWhenItLoads) {
+    ComponentRegistry::Instance().Register<TemplatePreload>();
+    const Template good =
+        Inline({{"name", "Splash"},
+                {"components", {{{"type", "TemplatePreload"}, {"templates", {"templates/Marker.json"}}}}}});
+    GameObject* splash = Instantiate(good);
+    ASSERT_EQ(splash->GetComponent<TemplatePreload>()->GetTemplates().size(), 1u);
+    const Template bad = Inline({{"name", "Splash"},
+                                 {"components",
+                                  {{{"type", "TemplatePreload"},
+                                    {"templates", {"templates/Marker.json", "templates/BadMarker.json"}}}}}});
+    try {
+        Instantiate(bad);
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "content/templates/BadMarker.json: object \"BadMarker\": unknown field \"Marker.m_idd\"");
+    }
 }
 
 // A copy of a live object takes its fields as they are now; references inside it move to the copy.
