@@ -1,7 +1,8 @@
 #pragma once
 // The local wall clock, read only where the game asks for real time (the welcome-back income).
 // Times are written in one general date-and-time form, "MM/dd/yyyy HH:mm:ss", and parsed back
-// the same way. Tests may fix the clock.
+// the same way; instants kept across runs are ISO 8601 with their UTC offset. Tests may fix the
+// clock.
 
 #include <chrono>
 #include <optional>
@@ -23,5 +24,11 @@ std::string FormatLocal(TimePoint time);
 std::string FileStamp(TimePoint time);
 // The local time that FormatLocal wrote, or nullopt when the text is not of that form.
 std::optional<TimePoint> ParseLocal(std::string_view text);
+
+// An instant as ISO 8601 local time to the second with its UTC offset, "2026-12-28T01:15:03+01:00":
+// the same text whatever the locale, and one instant whatever time zone reads it back.
+std::string FormatInstant(TimePoint time);
+// The instant such a text names ("Z" for UTC is taken too), or nullopt for any other text.
+std::optional<TimePoint> ParseInstant(std::string_view text);
 
 }  // namespace engine::Clock

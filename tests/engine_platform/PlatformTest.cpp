@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -159,6 +162,37 @@ TEST(ClockTest, FormatParsesBackToTheSecond) {
     EXPECT_EQ(*back, now);
     for (const char* bad : {"", "yesterday", "13/01/2026 10:00:00", "12/27/2026 10:00:00 extra"})
         EXPECT_FALSE(Clock::ParseLocal(bad).has_value()) << bad;
+}
+
+TEST(ClockTest, InstantsNameOneMomentWhateverTheTimeZone) {
+    using namespace std::chrono;
+    const sys_seconds midnight = sys_days(2026y / December / 28);
+    for (const char* same :
+         {"2026-12-28T00:00:00Z", "2026-12-28T01:00:00+01:00", "2026-12-27T19:30:00-04:30"})
+        EXPECT_EQ(Clock::ParseInstant(same), std::optional<Clock::TimePoint>(midnight)) << same;
+
+    // Written in one zone, read in another: the same instant, and the writer's offset in the text.
+    const std::string original = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    ::setenv("TZ", "XYZ-3", 1);
+    ::tzset();
+    const std::string text = Clock::FormatInstant(midnight);
+    ::setenv("TZ", "ABC+5", 1);
+    ::tzset();
+    EXPECT_EQ(text, "2026-12-28T03:00:00+03:00");
+    EXPECT_EQ(Clock::ParseInstant(text), std::optional<Clock::TimePoint>(midnight));
+    EXPECT_EQ(Clock::FormatInstant(midnight), "2026-12-27T19:00:00-05:00");
+    if (hadZone) {
+        ::setenv("TZ", original.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+
+    for (const char* bad : {"", "12/28/2026 00:00:00", "2026-12-28 00:00:00Z", "2026-12-28T00:00:00",
+                            "2026-02-30T00:00:00Z", "2026-12-28T24:00:00Z", "2026-12-28T00:00:00+1:00",
+                            "2026-12-28T00:00:00Zjunk", "2026-12-28T00:00:00+19:00"})
+        EXPECT_FALSE(Clock::ParseInstant(bad).has_value()) << bad;
 }
 
 }  // namespace
