@@ -1,0 +1,156 @@
+#include "game/ui/UIWelcomeAgainPanel.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/LargeNumber.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/core/Player.h"
+#include "game/world/LevelComponent.h"
+#include "game/world/PerLevel.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <vector>
+#include <string>
+
+namespace TRUV {
+
+namespace {
+
+// The hit rate of the first building of a kind at its own level; 0 when the level has none.
+template <class Building, class Model>
+float FirstRate(const std::vector<engine::Handle<Building>>& buildings, Model& (Building::*record)() const) {
+    const Building* first = buildings.empty() ? nullptr : buildings.front().Get();
+    if (!first) return 0.0f;
+    const Model& model = (first->*record)();
+    return static_cast<float>(PerLevel(model.EarnWoodMultiplierForPlayer, model.Level));
+}
+
+std::optional<double> SecondsAway() {
+    const std::string stored = engine::Preferences::GetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY);
+    const std::optional<engine::Clock::TimePoint> left = engine::Clock::ParseInstant(stored);
+    if (!left) {
+        engine::Log::Error("the stored time of leaving \"" + stored +
+                           "\" is not an instant; no welcome-back income");
+        return std::nullopt;
+    }
+    return std::chrono::duration<double>(engine::Clock::Now() - *left).count();
+}
+
+}  // namespace
+
+void UIWelcomeAgainPanel::VisitFields(engine::FieldVisitor& v) {
+    v.Field("m_canvasGroup", m_canvasGroup);
+    v.Field("m_woodText", m_woodText);
+    v.Field("m_ironText", m_ironText);
+    v.Field("m_coalText", m_coalText);
+    v.Field("m_waterText", m_waterText);
+    v.Field("m_diamondText", m_diamondText);
+    v.Field("m_offlineIncomeBar", m_offlineIncomeBar);
+}
+
+bool UIWelcomeAgainPanel::ReceiveMessage(std::string_view method) {
+    if (method != "ClosePanel") return false;
+    ClosePanel();
+    return true;
+}
+
+void UIWelcomeAgainPanel::Initialize() {
+    OfflineIncome();
+}
+
+void UIWelcomeAgainPanel::OfflineIncome() {
+    if (!engine::Preferences::HasKey(LAST_LOGIN_KEY)) return;
+    const std::optional<double> away = SecondsAway();
+    if (!away) return;
+    // A clock set back pays nothing and takes nothing from a later absence.
+    if (*away > 0.0) offlineTime += static_cast<float>(*away);
+    offlineTotalSecond = static_cast<int>(offlineTime / 60.0f);
+    if (offlineTotalSecond >= 1) {
+        AddIncome(offlineTotalSecond);
+        CallHook(Hooks().changePanelState, m_canvasGroup.Get(), true);
+        if (engine::Image* bar = m_offlineIncomeBar.Get())
+            bar->SetFillAmount(engine::Random::Range(0.0f, 1.0f));
+    }
+    ShowAmounts();
+}
+
+void UIWelcomeAgainPanel::AddIncome(int minutes) {
+    const GameManager* manager = GameManager::Registered();
+    const LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
+    if (!level) return;
+    const auto perMinute = [&](float rate) { return rate * HITS_PER_MINUTE * static_cast<float>(minutes); };
+    offLineWoodCount += perMinute(
+        FirstRate(level->GetAllWoodFactoryComponents(), &WoodFactoryComponent::GetWoodFactoryModel));
+    offLineIronCount += perMinute(
+        FirstRate(level->GetAllIronFactoryComponents(), &IronFactoryComponent::GetIronFactoryModel));
+    offLineCoalCount +=
+        perMinute(FirstRate(level->GetAllCoalMineComponents(), &CoalMineComponent::GetCoalMineModel));
+    offLineWaterCount +=
+        perMinute(FirstRate(level->GetAllWaterTankComponents(), &WaterTankComponent::GetWaterTankModel));
+    if (const CampFireComponent* campFire = level->GetCampFireComponent())
+        offLineDiamondCount += static_cast<float>(campFire->GetCampFireModel().Level) *
+                               DIAMONDS_PER_CAMPFIRE_LEVEL * static_cast<float>(minutes);
+}
+
+void UIWelcomeAgainPanel::ShowAmounts() const {
+    const auto show = [](const engine::Handle<engine::Label>& label, float amount) {
+        if (engine::Label* text = label.Get()) text->SetText(engine::FormatLargeNumber(amount));
+    };
+    show(m_woodText, offLineWoodCount);
+    show(m_ironText, offLineIronCount);
+    show(m_coalText, offLineCoalCount);
+    show(m_waterText, offLineWaterCount);
+    show(m_diamondText, offLineDiamondCount);
+}
+
+void UIWelcomeAgainPanel::ClosePanel() {
+    Pay();
+    CallHook(Hooks().changePanelState, m_canvasGroup.Get(), false);
+}
+
+void UIWelcomeAgainPanel::Pay() {
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (!player) return;
+    // In the order the panel pays; each amount once.
+    const auto pay = [player](float& amount, void (Player::*increase)(float)) {
+        if (amount != 0.0f) (player->*increase)(amount);
+        amount = 0.0f;
+    };
+    pay(offLineWoodCount, &Player::IncreaseWood);
+    pay(offLineIronCount, &Player::IncreaseIron);
+    pay(offLineWaterCount, &Player::IncreaseWater);
+    pay(offLineCoalCount, &Player::IncreaseCoalMine);
+    pay(offLineDiamondCount, &Player::IncreaseDiamond);
+}
+
+void UIWelcomeAgainPanel::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    Pay();
+    StoreLeavingTime();
+}
+
+void UIWelcomeAgainPanel::OnApplicationQuit() {
+    Pay();
+    StoreLeavingTime();
+}
+
+void UIWelcomeAgainPanel::StoreLeavingTime() {
+    engine::Preferences::SetString(LAST_LOGIN_KEY, engine::Clock::FormatInstant(engine::Clock::Now()));
+}
+
+}  // namespace TRUV

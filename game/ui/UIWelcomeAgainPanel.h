@@ -1,0 +1,72 @@
+#pragma once
+// The welcome-back panel: after at least a whole minute away it shows what the village earned
+// meanwhile (six of the character's hits of each resource a minute, at each producer's level, and
+// half a diamond a minute per campfire level) and pays it when closed. The time of leaving is kept
+// in the stored preferences at every pause and quit, as an instant with its UTC offset, so zones
+// and daylight saving change nothing. Income shown and not yet collected is paid at a pause or a
+// quit, never lost and never paid twice.
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+class Image;
+class Label;
+class UiGroup;
+}  // namespace engine
+
+namespace TRUV {
+
+class UIWelcomeAgainPanel final : public engine::Behaviour {
+    ENGINE_COMPONENT(UIWelcomeAgainPanel)
+public:
+    static constexpr std::string_view LAST_LOGIN_KEY = "LAST_LOGIN_PLAYER";
+    // What one minute away earns: this many hits of each resource at its producer's level, and
+    // this many diamonds per campfire level.
+    static constexpr float HITS_PER_MINUTE = 6.0f;
+    static constexpr float DIAMONDS_PER_CAMPFIRE_LEVEL = 0.5f;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    bool ReceiveMessage(std::string_view method) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Once, when the interface starts its panels.
+    void Initialize();
+    void OfflineIncome();
+    // The collect button: pays and hides.
+    void ClosePanel();
+
+    int GetOfflineMinutes() const { return offlineTotalSecond; }
+    float GetWood() const { return offLineWoodCount; }
+    float GetIron() const { return offLineIronCount; }
+    float GetCoal() const { return offLineCoalCount; }
+    float GetWater() const { return offLineWaterCount; }
+    float GetDiamond() const { return offLineDiamondCount; }
+
+private:
+    void AddIncome(int minutes);
+    void ShowAmounts() const;
+    void Pay();
+    static void StoreLeavingTime();
+
+    engine::Handle<engine::UiGroup> m_canvasGroup;
+    engine::Handle<engine::Label> m_woodText;
+    engine::Handle<engine::Label> m_ironText;
+    engine::Handle<engine::Label> m_coalText;
+    engine::Handle<engine::Label> m_waterText;
+    engine::Handle<engine::Label> m_diamondText;
+    engine::Handle<engine::Image> m_offlineIncomeBar;
+    float offlineTime = 0.0f;
+    int offlineTotalSecond = 0;  // whole minutes away, despite its name
+    float offLineWoodCount = 0.0f;
+    float offLineIronCount = 0.0f;
+    float offLineCoalCount = 0.0f;
+    float offLineWaterCount = 0.0f;
+    float offLineDiamondCount = 0.0f;
+};
+
+}  // namespace TRUV

@@ -1,0 +1,130 @@
+// The welcome-back income in the real main scene: the time away read from the stored instant of
+// leaving, the minutes it pays for, what it pays at the producers' levels, and that it is paid
+// once whatever ends the panel.
+
+#include "tests/buildings/MainSceneFixture.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Preferences.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/ui/UIWelcomeAgainPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+using namespace TRUV;
+using testsupport::Must;
+using namespace std::chrono_literals;
+
+namespace {
+
+class WelcomeBackTest : public testsupport::MainSceneFixture {
+protected:
+    void TearDown() override {
+        engine::Clock::SetFixedNow(std::nullopt);
+        MainSceneFixture::TearDown();
+    }
+    // A fresh panel that finds the player away for `away` since the stored text says.
+    UIWelcomeAgainPanel& ComeBack(std::chrono::seconds away, const std::string* stored = nullptr) {
+        const engine::Clock::TimePoint left = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+        engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY,
+                                       stored ? *stored : engine::Clock::FormatInstant(left));
+        engine::Clock::SetFixedNow(left + away);
+        UIWelcomeAgainPanel& panel =
+            Must(game->GetScene().CreateObject("UIWelcomeAgainPanel")->AddComponent<UIWelcomeAgainPanel>());
+        panel.Initialize();
+        return panel;
+    }
+    // The first lumberjack earning 2 a hit, the iron mine 1, the stone mine 0, the water tank 0.5,
+    // and the campfire at level 3.
+    void UseWorkedExampleRates() const {
+        Must(Level().GetAllWoodFactoryComponents().at(0).Get())
+            .GetWoodFactoryModel()
+            .EarnWoodMultiplierForPlayer = {2};
+        Must(Level().GetAllIronFactoryComponents().at(0).Get())
+            .GetIronFactoryModel()
+            .EarnWoodMultiplierForPlayer = {1};
+        Must(Level().GetAllCoalMineComponents().at(0).Get()).GetCoalMineModel().EarnWoodMultiplierForPlayer =
+            {0};
+        Must(Level().GetAllWaterTankComponents().at(0).Get())
+            .GetWaterTankModel()
+            .EarnWoodMultiplierForPlayer = {0.5f};
+        CampFire().GetCampFireModel().Level = 3;
+    }
+};
+
+}  // namespace
+
+TEST_F(WelcomeBackTest, PaysForWholeMinutesAwayOnly) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds away;
+        int minutes;
+    };
+    const Case cases[] = {
+        {"59 s", 59s, 0},
+        {"61 s", 61s, 1},
+        {"2 h 30 min 10 s", 2h + 30min + 10s, 150},
+        {"a clock set back", -3h, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UIWelcomeAgainPanel& panel = ComeBack(c.away);
+        EXPECT_EQ(panel.GetOfflineMinutes(), c.minutes);
+        EXPECT_EQ(panel.GetWood() > 0.0f, c.minutes > 0);
+    }
+}
+
+TEST_F(WelcomeBackTest, TenMinutesAwayPaySixHitsAMinuteAndHalfADiamondPerCampfireLevel) {
+    UseWorkedExampleRates();
+    UIWelcomeAgainPanel& panel = ComeBack(10min);
+    EXPECT_EQ(panel.GetWood(), 120.0f);
+    EXPECT_EQ(panel.GetIron(), 60.0f);
+    EXPECT_EQ(panel.GetCoal(), 0.0f);
+    EXPECT_EQ(panel.GetWater(), 30.0f);
+    EXPECT_EQ(panel.GetDiamond(), 15.0f);
+    panel.ClosePanel();
+    panel.ClosePanel();  // a second press pays nothing more
+    EXPECT_EQ(ThePlayer().WoodCount, 120.0f);
+    EXPECT_EQ(ThePlayer().IronCount, 60.0f);
+    EXPECT_EQ(ThePlayer().MineCount, 0.0f);
+    EXPECT_EQ(ThePlayer().WaterCount, 30.0f);
+    EXPECT_EQ(ThePlayer().Diamond, 15.0f);
+}
+
+TEST_F(WelcomeBackTest, AStoredTimeThatIsNoInstantCountsAsAbsent) {
+    for (const std::string& stored :
+         {std::string("03/29/2026 00:00:00"), std::string("garbage"), std::string()}) {
+        SCOPED_TRACE(stored);
+        const UIWelcomeAgainPanel& panel = ComeBack(2h, &stored);
+        EXPECT_EQ(panel.GetOfflineMinutes(), 0);
+        EXPECT_EQ(panel.GetWood(), 0.0f);
+    }
+}
+
+TEST_F(WelcomeBackTest, IncomeLeftOnTheOpenPanelIsPaidOnceAtAQuitOrAPause) {
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        Stop();
+        Start();
+        UseWorkedExampleRates();
+        UIWelcomeAgainPanel& panel = ComeBack(10min);
+        const float before = ThePlayer().WoodCount;
+        if (quit) {
+            game->Quit();
+        } else {
+            game->SetPaused(true);
+            game->SetPaused(false);
+        }
+        EXPECT_EQ(ThePlayer().WoodCount, before + 120.0f);
+        panel.ClosePanel();
+        EXPECT_EQ(ThePlayer().WoodCount, before + 120.0f) << "paid once";
+        // The time of that leaving starts the next absence.
+        EXPECT_EQ(engine::Preferences::GetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY),
+                  engine::Clock::FormatInstant(engine::Clock::Now()));
+    }
+}
