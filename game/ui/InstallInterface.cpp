@@ -8,6 +8,7 @@
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
+#include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
@@ -50,6 +51,7 @@ void RegisterInterfaceComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIWinPanel>();
     registry.Register<UILosePanel>();
     registry.Register<UINewPeoplePanel>();
+    registry.Register<UIWelcomeAgainPanel>();
 }
 
 void InstallInterface() {

@@ -25,6 +25,7 @@
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/UICampFirePanel.h"
+#include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/ui/UiHelpers.h"
 #include "game/world/LevelComponent.h"
 
@@ -49,6 +50,7 @@ void InterfaceManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_woodFactoryPanel", m_woodFactoryPanel);
     v.Field("m_coalMinePanel", m_coalMinePanel);
     v.Field("m_newPeoplePanel", m_newPeoplePanel);
+    v.Field("m_welcomeAgainPanel", m_welcomeAgainPanel);
     v.Field("m_prizeParticle", m_prizeParticle);
     v.Field("m_diamondText", m_diamondText);
     v.Field("m_woodText", m_woodText);
@@ -103,6 +105,8 @@ void InterfaceManager::Initialize() {
                                    static_cast<UIBuildingPanel*>(m_woodFactoryPanel.Get()),
                                    static_cast<UIBuildingPanel*>(m_coalMinePanel.Get())})
         if (panel) panel->Initialize();
+    // The welcome-back income comes last, over every other panel.
+    if (UIWelcomeAgainPanel* welcome = m_welcomeAgainPanel.Get()) welcome->Initialize();
     UpdateDiamondText();
     UpdateWoodText();
     UpdateIronText();

@@ -36,6 +36,7 @@ class UILosePanel;
 class UINewPeoplePanel;
 class UIRefugePanel;
 class UIWaterTankPanel;
+class UIWelcomeAgainPanel;
 class UIWinPanel;
 class UIWoodFactoryPanel;
 
@@ -105,6 +106,7 @@ private:
     engine::Handle<UIWoodFactoryPanel> m_woodFactoryPanel;
     engine::Handle<UICoalMinePanel> m_coalMinePanel;
     engine::Handle<UINewPeoplePanel> m_newPeoplePanel;
+    engine::Handle<UIWelcomeAgainPanel> m_welcomeAgainPanel;
     engine::Handle<engine::UiParticles> m_prizeParticle;
     engine::Handle<engine::Label> m_diamondText;
     engine::Handle<engine::Label> m_woodText;

@@ -5,6 +5,11 @@
 #include "tests/buildings/MainSceneFixture.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/LargeNumber.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/platform/Preferences.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
@@ -127,4 +132,27 @@ TEST_F(WelcomeBackTest, IncomeLeftOnTheOpenPanelIsPaidOnceAtAQuitOrAPause) {
         EXPECT_EQ(engine::Preferences::GetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY),
                   engine::Clock::FormatInstant(engine::Clock::Now()));
     }
+}
+
+TEST_F(WelcomeBackTest, TheInterfaceShowsTheIncomeAtStartAndItsCollectButtonPaysIt) {
+    Stop();
+    const engine::Clock::TimePoint left = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+    engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY, engine::Clock::FormatInstant(left));
+    engine::Clock::SetFixedNow(left + 10min);
+    Start();
+    Run(0.5);
+    UIWelcomeAgainPanel& panel = Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>());
+    EXPECT_EQ(panel.GetOfflineMinutes(), 10);
+    const engine::GameObject& canvas =
+        Must(game->GetScene().Find("InterfaceManager/UIWelcomeAgainPanel/canvasGroup"));
+    EXPECT_EQ(Must(canvas.GetComponent<engine::UiGroup>()).GetAlpha(), 1.0f) << "shown";
+    const engine::GameObject& wood =
+        Must(game->GetScene().Find("InterfaceManager/UIWelcomeAgainPanel/canvasGroup/Frame/woodText"));
+    EXPECT_EQ(Must(wood.GetComponent<engine::Label>()).GetText(), engine::FormatLargeNumber(panel.GetWood()));
+    const float expected = ThePlayer().WoodCount + panel.GetWood();
+    EXPECT_GT(panel.GetWood(), 0.0f);
+    ASSERT_TRUE(panel.ReceiveMessage("ClosePanel"));
+    Run(0.5);
+    EXPECT_EQ(ThePlayer().WoodCount, expected);
+    EXPECT_EQ(Must(canvas.GetComponent<engine::UiGroup>()).GetAlpha(), 0.0f) << "hidden";
 }
