@@ -22,8 +22,13 @@
 #include "game/rocks/RockComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 #include "game/ui/InstallInterface.h"
+#include "game/villagers/DiningHallTableSlot.h"
+#include "game/villagers/DiningHallTakeCookSlot.h"
+#include "game/villagers/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
+#include "game/villagers/RefugeBedComponet.h"
+#include "game/villagers/WaterTakeSlot.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -67,6 +72,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Villagers
     registry.Register<HumanComponent>();
     registry.Register<WorkerComponent>();
+    registry.Register<RefugeBedComponet>();
+    registry.Register<DiningHallTableSlot>();
+    registry.Register<DiningHallTakeCookSlot>();
+    registry.Register<HospitalBedSlot>();
+    registry.Register<WaterTakeSlot>();
 
     // Player and world
     registry.Register<LevelComponent>();

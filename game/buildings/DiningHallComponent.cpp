@@ -13,6 +13,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
+#include "game/villagers/DiningHallTableSlot.h"
+#include "game/villagers/DiningHallTakeCookSlot.h"
+#include "game/villagers/HumanComponent.h"
 
 namespace TRUV {
 
@@ -21,6 +24,12 @@ void DiningHallComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     VisitTutorialTargets(v);
     v.Field("m_workSlots", m_workSlots);
+    v.Field("m_tableSlotsForMesh_01", m_tableSlotsForMesh_01);
+    v.Field("m_tableSlotsForMesh_02", m_tableSlotsForMesh_02);
+    v.Field("CookSlots", CookSlots);
+    v.Field("m_cookSlots", m_cookSlots);
+    v.Field("m_tutorialHuman", m_tutorialHuman);
+    v.Field("m_earnDiamondCountPerLevel", m_earnDiamondCountPerLevel);
 }
 
 void DiningHallComponent::LoadRecord() {

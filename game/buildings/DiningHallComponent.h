@@ -11,6 +11,9 @@
 namespace TRUV {
 
 class BuyAndUpgradeDiningHallEvent;
+class DiningHallTableSlot;
+class DiningHallTakeCookSlot;
+class HumanComponent;
 
 class DiningHallComponent final : public BuildComponent {
     ENGINE_COMPONENT(DiningHallComponent)
@@ -19,6 +22,16 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnDiningHallBought(BuyAndUpgradeDiningHallEvent& e);
     DiningHallModel& GetDiningHallModel() const { return *m_diningHallModel; }
+
+    // Villagers' places (BuildingPlaces.cpp). CookSlots are where hungry villagers look for soup.
+    std::vector<engine::Handle<DiningHallTakeCookSlot>> CookSlots;
+    // The seats of the variant the record's MeshComponentIndex names.
+    const std::vector<engine::Handle<DiningHallTableSlot>>& GetRelatedTableSlotsList() const;
+    // Pays the diamonds one served villager brings at the current level.
+    void EarnDiamond();
+    void TutorialHumanWalk();
+    // The seats' use and the cook points' opening; a level-up also restarts every cook.
+    void UpdatePlaces(bool levelUp);
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_diningHallModel.get()); }
@@ -31,6 +44,11 @@ protected:
 
 private:
     std::shared_ptr<DiningHallModel> m_diningHallModel;
+    std::vector<engine::Handle<DiningHallTableSlot>> m_tableSlotsForMesh_01;
+    std::vector<engine::Handle<DiningHallTableSlot>> m_tableSlotsForMesh_02;
+    std::vector<engine::Handle<DiningHallTakeCookSlot>> m_cookSlots;
+    engine::Handle<HumanComponent> m_tutorialHuman;
+    std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 

@@ -13,6 +13,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
+#include "game/villagers/HospitalBedSlot.h"
+#include "game/villagers/HumanComponent.h"
 
 namespace TRUV {
 
@@ -20,6 +22,10 @@ void HospitalComponent::VisitFields(engine::FieldVisitor& v) {
     BuildComponent::VisitFields(v);
     VisitSiteFields(v);
     v.Field("m_workSlots", m_workSlots);
+    v.Field("m_bedSlotsForMesh_01", m_bedSlotsForMesh_01);
+    v.Field("m_bedSlotsForMesh_02", m_bedSlotsForMesh_02);
+    v.Field("m_tutorialHuman", m_tutorialHuman);
+    v.Field("m_earnDiamondCountPerLevel", m_earnDiamondCountPerLevel);
 }
 
 void HospitalComponent::LoadRecord() {

@@ -11,6 +11,8 @@
 namespace TRUV {
 
 class BuyAndUpgradeHospitalEvent;
+class HospitalBedSlot;
+class HumanComponent;
 
 class HospitalComponent final : public BuildComponent {
     ENGINE_COMPONENT(HospitalComponent)
@@ -19,6 +21,14 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnHospitalBought(BuyAndUpgradeHospitalEvent& e);
     HospitalModel& GetHospitalModel() const { return *m_hospitalModel; }
+
+    // Villagers' places (BuildingPlaces.cpp): the beds of the variant the record's
+    // MeshComponentIndex names.
+    const std::vector<engine::Handle<HospitalBedSlot>>& GetRelatedBedFurnitureList() const;
+    void EarnDiamond();
+    int GetEarnDiamondCountByLevel() const;
+    void TutorialHumanWalk();
+    void UpdatePlaces();
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_hospitalModel.get()); }
@@ -31,6 +41,10 @@ protected:
 
 private:
     std::shared_ptr<HospitalModel> m_hospitalModel;
+    std::vector<engine::Handle<HospitalBedSlot>> m_bedSlotsForMesh_01;
+    std::vector<engine::Handle<HospitalBedSlot>> m_bedSlotsForMesh_02;
+    engine::Handle<HumanComponent> m_tutorialHuman;
+    std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeHospitalCancellation{*this};
 };
 

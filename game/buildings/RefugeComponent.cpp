@@ -12,6 +12,8 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/villagers/HumanComponent.h"
+#include "game/villagers/RefugeBedComponet.h"
 
 namespace TRUV {
 
@@ -20,6 +22,9 @@ void RefugeComponent::VisitFields(engine::FieldVisitor& v) {
     VisitSiteFields(v);
     VisitTutorialTargets(v);
     v.Field("m_humanRandomWalkPoints", m_humanRandomWalkPoints);
+    v.Field("m_allBeds", m_allBeds);
+    v.Field("m_allGameObjects", m_allGameObjects);
+    v.Field("BedSlotsParent", BedSlotsParent);
 }
 
 void RefugeComponent::LoadRecord() {
@@ -37,7 +42,10 @@ void RefugeComponent::RemoveListeners() {
 }
 
 void RefugeComponent::OnRefugeBought(BuyAndUpgradeRefugeEvent& e) {
+    const bool started =
+        m_refugeModel && e.ID == m_refugeModel->ID && m_refugeModel->Level < m_refugeModel->MaxLevel;
     OnBought(e.ID, e.IsDiamond);
+    if (started) OpenGameObjectsAfterFirstBuy();
 }
 
 void RefugeComponent::RaiseOpenPanelEvent() {

@@ -12,6 +12,8 @@
 namespace TRUV {
 
 class BuyAndUpgradeRefugeEvent;
+class HumanComponent;
+class RefugeBedComponet;
 
 class RefugeComponent final : public BuildComponent {
     ENGINE_COMPONENT(RefugeComponent)
@@ -20,6 +22,19 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnRefugeBought(BuyAndUpgradeRefugeEvent& e);
     RefugeModel& GetRefugeModel() const { return *m_refugeModel; }
+
+    // Villagers' places (BuildingPlaces.cpp). activeHumanComponents: the villagers that claimed
+    // a bunk, until they wake.
+    std::vector<engine::Handle<HumanComponent>> activeHumanComponents;
+    const std::vector<engine::Handle<RefugeBedComponet>>& GetAllRefugeBeds() const { return m_allBeds; }
+    std::vector<engine::Handle<HumanComponent>>& GetActiveHumanComponents() { return activeHumanComponents; }
+    engine::Transform* GetBedSlotsParent() const;
+    // The first purchase pops the decorations in.
+    void OpenGameObjectsAfterFirstBuy();
+    // Shows or hides the villagers sleeping in its bunks.
+    void UpdateActiveHumansState(bool value);
+    void UpdatePlaces();
+    void Awake() override;
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_refugeModel.get()); }
@@ -36,6 +51,11 @@ private:
     void OpenWalkPoints(bool open) const;
     std::shared_ptr<RefugeModel> m_refugeModel;
     std::vector<engine::Handle<HumanRandomWalkPointComponent>> m_humanRandomWalkPoints;
+    std::vector<engine::Handle<RefugeBedComponet>> m_allBeds;
+    std::vector<engine::Handle<engine::GameObject>> m_allGameObjects;
+    engine::Handle<engine::GameObject> BedSlotsParent;
+    // The decorations' authored scales, taken once, so a pop-in always ends at full size.
+    std::vector<engine::Vec3> decorationScales;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };
 

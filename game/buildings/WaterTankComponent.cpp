@@ -16,6 +16,8 @@
 #include "game/world/PerLevel.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
+#include "game/villagers/HumanComponent.h"
+#include "game/villagers/WaterTakeSlot.h"
 
 namespace TRUV {
 
@@ -29,6 +31,9 @@ void WaterTankComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_spawnWoodPos", m_spawnWoodPos);
     v.Field("m_waterObject", m_waterObject);
     v.Field("m_workSlots", m_workSlots);
+    v.Field("m_waterTakeSlot", m_waterTakeSlot);
+    v.Field("m_tutorialHuman", m_tutorialHuman);
+    v.Field("m_earnDiamondCountPerLevel", m_earnDiamondCountPerLevel);
 }
 
 void WaterTankComponent::LoadRecord() {

@@ -14,6 +14,8 @@ namespace TRUV {
 
 class BuyAndUpgradeWaterTankEvent;
 class CreateWaterEvent;
+class HumanComponent;
+class WaterTakeSlot;
 
 class WaterTankComponent final : public BuildComponent {
     ENGINE_COMPONENT(WaterTankComponent)
@@ -37,6 +39,13 @@ public:
     // The flying copies of a collection, a routine of this building.
     engine::Routine SpawnWaters();
 
+    // Villagers' place (BuildingPlaces.cpp): the one tap.
+    WaterTakeSlot* GetWaterTakeSlot() const { return m_waterTakeSlot.Get(); }
+    engine::GameObject* GetSnowArea() const { return m_snowArea.Get(); }
+    void EarnDiamond();
+    int GetEarnDiamondCountByLevel() const;
+    void TutorialHumanWalk();
+
 protected:
     BuildingRecordView View() const override { return ViewOf(m_waterTankModel.get()); }
     void LoadRecord() override;
@@ -57,6 +66,9 @@ private:
     engine::Handle<engine::GameObject> m_snowArea;
     engine::Handle<engine::GameObject> m_kova;
     engine::Handle<engine::VirtualCamera> m_tutorialCam;
+    engine::Handle<WaterTakeSlot> m_waterTakeSlot;
+    engine::Handle<HumanComponent> m_tutorialHuman;
+    std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeWaterTankCancellation{*this};
 };
 

@@ -1,6 +1,12 @@
 #include "game/villagers/InstallVillagers.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/buildings/BuildingHooks.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/RefugeComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
@@ -35,11 +41,34 @@ std::pair<engine::Handle<HumanComponent>, std::shared_ptr<HumanModel>> CreateHum
     return {human, record};
 }
 
+void UpdatePlaces(BuildComponent& building, bool levelUp) {
+    switch (building.GetBuildType()) {
+        case EBuildType::DINING_HALL:
+            static_cast<DiningHallComponent&>(building).UpdatePlaces(levelUp);
+            return;
+        case EBuildType::HOSPITAL:
+            static_cast<HospitalComponent&>(building).UpdatePlaces();
+            return;
+        case EBuildType::REFUGE:
+            static_cast<RefugeComponent&>(building).UpdatePlaces();
+            return;
+        default:
+            return;
+    }
+}
+
+void UpdateActiveHumansState(BuildComponent& building, bool shown) {
+    if (building.GetBuildType() == EBuildType::REFUGE)
+        static_cast<RefugeComponent&>(building).UpdateActiveHumansState(shown);
+}
+
 }  // namespace
 
 void InstallVillagers() {
     Hooks().spawnHuman = &SpawnHuman;
     Hooks().createHuman = &CreateHuman;
+    Buildings().updatePlaces = &UpdatePlaces;
+    Buildings().updateActiveHumansState = &UpdateActiveHumansState;
 }
 
 }  // namespace TRUV

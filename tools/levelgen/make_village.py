@@ -25,6 +25,7 @@ import scenery
 
 import production
 from tutorial import add_tutorial_targets
+import villagers
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -441,6 +442,7 @@ def village():
     root = {"//": "Written by tools/levelgen/make_village.py; edit the generator, not this file.", "name": "Level0",
             "components": [level, {"type": "BuildingDevKeys"}],
             "children": children + scenery.beyond_the_fence(obj, shape)}
+    villagers.add_to_village(root)
     return scenery.matte_snow(root)
 
 
@@ -455,6 +457,7 @@ def main():
     coal["//"] = "Written by tools/levelgen/make_village.py."
     write("templates/CoalRock.json", coal)
     write("levels/LevelTemplate0.json", village())
+    villagers.write_templates()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,246 @@
+"""The villagers' side of the village: their templates, the places they take in the buildings,
+the walk points the huts open, the hut decorations and the hidden tutorial villagers.
+
+make_village.py calls write_templates() and add_to_village(root) with the level tree it built.
+
+Places stand beside the buildings, outside the houses' navigation footprints, so a villager
+can reach each one and its trigger; the pose a visit copies is the place's own transform. Walk
+point ids are unique across the village (the level's own points use 0 to 6).
+
+Outputs:
+  content/templates/Villager0.json .. Villager2.json   three looks of one villager
+"""
+
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
+
+LOOKS = [("Villager0", "#3E8E5E", "#D9B38C", "#8E3B1F"),
+         ("Villager1", "#6C4FA3", "#E8C39E", "#2F4858"),
+         ("Villager2", "#9C6B3E", "#C99A6E", "#3B6EA5")]
+# Percent chances, one set per look: sleep, eat, sick, water.
+CHANCES = [(25, 30, 15, 30), (20, 35, 10, 25), (30, 25, 20, 35)]
+
+
+def colour(hex_text, alpha=1.0):
+    h = hex_text.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
+
+
+def shape(kind, hex_text):
+    return {"type": "ShapeRenderer", "shape": kind, "color": colour(hex_text)}
+
+
+def obj(name, position=None, components=None, children=None, **extra):
+    o = {"name": name}
+    for key in ("tag", "active"):
+        if key in extra:
+            o[key] = extra.pop(key)
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    for key in ("rotation", "scale"):
+        if key in extra:
+            v = extra.pop(key)
+            o[key] = [round(x, 3) for x in v] if isinstance(v, list) else v
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    assert not extra, extra
+    return o
+
+
+def trigger(radius, centre=(0, 0, 0)):
+    return {"type": "SphereCollider", "isTrigger": True, "radius": radius, "center": list(centre)}
+
+
+# ---------------------------------------------------------------- templates
+
+def villager_template(index):
+    name, coat, skin, hat = LOOKS[index]
+    sleep, eat, sick, water = CHANCES[index]
+    return obj(name, None, [
+        {"type": "RigidBody", "isKinematic": True},
+        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]},
+        {"type": "NavAgent", "speed": 2.2, "stoppingDistance": 0.3},
+        {"type": "Animator", "controller": "controllers/Human.json"},
+        {"type": "HumanComponent", "m_id": index, "m_navmeshAgent": ".", "m_animator": ".", "m_waterSlot": "Hand",
+         "m_sleepPercentage": sleep, "m_eatPercentage": eat, "m_sickPercentage": sick, "m_waterPercentage": water},
+    ], [
+        obj("Body", [0, 0.65, 0], [shape("capsule", coat)], scale=[0.55, 0.4, 0.5]),
+        obj("Head", [0, 1.3, 0], [shape("sphere", skin)], scale=0.38),
+        obj("Hat", [0, 1.58, 0], [shape("cone", hat)], scale=[0.38, 0.3, 0.38]),
+        obj("Hand", [0.34, 0.75, 0.12]),
+    ], tag="Human")
+
+
+def write_templates():
+    for i in range(len(LOOKS)):
+        t = villager_template(i)
+        t["//"] = "Written by tools/levelgen/villagers.py."
+        with open(os.path.join(CONTENT, "templates", LOOKS[i][0] + ".json"), "w") as f:
+            json.dump(t, f, indent=1)
+            f.write("\n")
+
+
+def template_paths():
+    return ["templates/%s.json" % look[0] for look in LOOKS]
+
+
+# ---------------------------------------------------------------- places
+
+def find(children, name):
+    for c in children:
+        if c.get("name") == name:
+            return c
+    raise KeyError(name)
+
+
+def component(o, kind):
+    for c in o.get("components", []):
+        if c.get("type") == kind:
+            return c
+    raise KeyError(kind)
+
+
+def bunks(hut):
+    """Two double bunks on the hut's east side; the upper ones lie higher. Each bunk object is
+    its own WalkPoint, a direct child of the bed-slots parent."""
+    frames, beds, names = [], [], []
+    for pair, z in enumerate((0.4, 2.2)):
+        frames.append(obj("Frame%d" % pair, [3.25, 0.6, z], [shape("box", "#6B4A2B")], scale=[1.9, 1.2, 0.9]))
+        for up in (False, True):
+            i = pair * 2 + int(up)
+            name = "Bunk%d" % i
+            names.append("%s/BedSlots/%s" % (hut, name))
+            y = 1.25 if up else 0.45
+            beds.append(obj(name, [2.45, y, z], [
+                {"type": "RefugeBedComponet", "UpComingLevel": [1, 1, 2, 3][i], "IsUp": up,
+                 "RefugeComponent": hut, "WalkPoint": "%s/BedSlots/%s" % (hut, name)},
+                trigger(0.6, (0, -y, 0)),
+            ], tag="SleepBedPoint", rotation=[0, 0, -90]))
+    return obj("BedSlots", [0, 0, 0], None, frames + beds), names
+
+
+def decorations(hut):
+    items = [obj("Lantern", [-2.0, 0.9, 3.0], [shape("cylinder", "#3B3B3B")], [
+                 obj("Light", [0, 0.9, 0], [shape("sphere", "#FFD27A")], scale=[2.2, 0.25, 2.2])],
+                 scale=[0.12, 0.9, 0.12]),
+             obj("Crate", [-2.1, 0.3, 1.6], [shape("box", "#A97C50")], scale=0.6, rotation=[0, 20, 0]),
+             obj("Logs", [1.3, 0.2, 3.6], [shape("cylinder", "#8B5A2B")], scale=[0.3, 0.6, 0.3], rotation=[0, 0, 90])]
+    return obj("Decorations", [0, 0, 0], None, items), ["%s/Decorations/%s" % (hut, i["name"]) for i in items]
+
+
+def seats(hall, group, ids, levels, x, zs, facing):
+    out, names = [], []
+    for n, (sid, level) in enumerate(zip(ids, levels)):
+        name = "Seat%d" % sid
+        out.append(obj(name, [x + (0.6 if n % 2 else -0.6), 0, zs[n // 2]], [
+            {"type": "DiningHallTableSlot", "ID": sid, "DiningHallComponent": hall, "UpComingLevel": level},
+            trigger(0.45)], tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
+        names.append("%s/%s/%s" % (hall, group, name))
+    tables = [obj("Table%d" % k, [x, 0.45, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.9, 0.9]) for k, z in
+              enumerate(sorted(set(zs[:(len(ids) + 1) // 2])))]
+    return obj(group, [0, 0, 0], None, tables + out), names
+
+
+def cook_points(hall):
+    points, names = [], []
+    for i, x in enumerate((-1.2, 1.2)):
+        name = "Cook%d" % i
+        points.append(obj(name, [x, 0, -1.0], [
+            {"type": "DiningHallTakeCookSlot", "UpComingLevel": 1, "DiningHallComponent": hall, "IsCookReady": True},
+            trigger(0.5)], [obj("Pot", [0, 0.5, 0.5], [shape("cylinder", "#555555")], scale=[0.45, 0.3, 0.45])],
+            tag="TakeSoupPoint"))
+        names.append("%s/CookPoints/%s" % (hall, name))
+    return obj("CookPoints", [0, 0, 0], None, points), names
+
+
+def beds(hospital, group, ids, levels, zs):
+    out, names = [], []
+    for sid, level, z in zip(ids, levels, zs):
+        name = "Bed%d" % sid
+        out.append(obj(name, [3.3, 0.55, z], [
+            {"type": "HospitalBedSlot", "ID": sid, "HospitalComponent": hospital,
+             "WalkPoint": "%s/%s/%s" % (hospital, group, name), "UpComingLevel": level},
+            trigger(0.55, (0, -0.55, 0))], tag="HospitalBedSlotPoint", rotation=[0, 0, -90]))
+        out.append(obj("Mattress%d" % sid, [4.1, 0.3, z], [shape("box", "#F4F4F4")], scale=[1.9, 0.3, 0.8]))
+        names.append("%s/%s/%s" % (hospital, group, name))
+    return obj(group, [0, 0, 0], None, out), names
+
+
+def tap(tank):
+    return obj("Tap", [-2.4, 0, 0.4], [
+        {"type": "WaterTakeSlot", "m_waterModel": tank + "/WaterCan", "m_blendShape": tank + "/Tap/Spout",
+         "m_waterTank": tank},
+        trigger(0.5)], [
+        obj("Post", [0.45, 0.5, 0], [shape("box", "#7D7D7D")], scale=[0.15, 1.0, 0.15]),
+        obj("Spout", [0.35, 0.95, 0], [shape("cylinder", "#5DADE2"),
+                                       {"type": "BlendShapes", "shapes": [{"name": "Flow", "weight": 0.0}]}],
+            scale=[0.1, 0.15, 0.1]),
+    ], tag="WaterBuySlot")
+
+
+def water_can():
+    # Where the tap's visits put it back: the tank's own (-4, 0.638, -2).
+    return obj("WaterCan", [-4, 0.638, -2], [shape("cylinder", "#B0B7BF")], scale=[0.25, 0.3, 0.25],
+               rotation=[-90, 0, 0])
+
+
+def tutorial_human(owner, look, record_id):
+    return {"template": "templates/%s.json" % LOOKS[look][0], "name": "TutorialHuman", "active": False,
+            "position": [0, 0, -3.5],
+            "set": [{"type": "HumanComponent", "m_humanModel": {"ID": record_id}}]}
+
+
+def add_to_village(root):
+    children = root["children"]
+    level = component(root, "LevelComponent")
+    walk_group = find(children, "WalkPoints")
+    next_id = 1 + max(component(p, "HumanRandomWalkPointComponent")["m_id"] for p in walk_group["children"])
+
+    for hut_name in level["m_allRefugeComponents"]:
+        hut = find(children, hut_name)
+        hut_comp = component(hut, "RefugeComponent")
+        bed_group, bed_names = bunks(hut_name)
+        decor, decor_names = decorations(hut_name)
+        hut["children"] += [bed_group, decor]
+        # The hut's own walk point, before its door, opened when the hut is bought.
+        kind = [0, 1, 3][next_id % 3]
+        point = obj("WalkPoint", [-1.6, 0, -2.4], [
+            {"type": "HumanRandomWalkPointComponent", "IsOpen": False, "m_id": next_id, "m_walkPointType": kind},
+            trigger(0.5)], tag="RandomWalkPoint")
+        hut["children"].append(point)
+        level["m_allWalkPoints"].append(hut_name + "/WalkPoint")
+        next_id += 1
+        hut_comp.update({"m_allBeds": bed_names, "m_allGameObjects": decor_names,
+                         "BedSlotsParent": hut_name + "/BedSlots",
+                         "m_humanRandomWalkPoints": [hut_name + "/WalkPoint"]})
+
+    hall = find(children, "DiningHall")
+    seats1, names1 = seats("DiningHall", "Seats01", [0, 1, 2, 3], [1, 1, 2, 3], 4.3, [0.6, 2.4], 90)
+    seats2, names2 = seats("DiningHall", "Seats02", [10, 11, 12, 13, 14, 15], [1, 1, 2, 3, 4, 4], 4.3,
+                           [0.0, 1.5, 3.0], 90)
+    cooks, cook_names = cook_points("DiningHall")
+    hall["children"] += [seats1, seats2, cooks,
+                         tutorial_human("DiningHall", 0, 9001)]
+    component(hall, "DiningHallComponent").update({
+        "m_tableSlotsForMesh_01": names1, "m_tableSlotsForMesh_02": names2,
+        "CookSlots": cook_names, "m_cookSlots": cook_names,
+        "m_tutorialHuman": "DiningHall/TutorialHuman", "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
+
+    hospital = find(children, "Hospital")
+    beds1, bed_names1 = beds("Hospital", "Beds01", [0, 1], [1, 2], [0.4, 2.6])
+    beds2, bed_names2 = beds("Hospital", "Beds02", [10, 11, 12], [1, 1, 4], [-0.2, 1.5, 3.2])
+    hospital["children"] += [beds1, beds2, tutorial_human("Hospital", 1, 9002)]
+    component(hospital, "HospitalComponent").update({
+        "m_bedSlotsForMesh_01": bed_names1, "m_bedSlotsForMesh_02": bed_names2,
+        "m_tutorialHuman": "Hospital/TutorialHuman", "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
+
+    tank = find(children, "WaterTank")
+    tank["children"] += [tap("WaterTank"), water_can(), tutorial_human("WaterTank", 2, 9003)]
+    component(tank, "WaterTankComponent").update({
+        "m_waterTakeSlot": "WaterTank/Tap", "m_tutorialHuman": "WaterTank/TutorialHuman",
+        "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
