@@ -63,7 +63,9 @@ def villager_template(index):
     sleep, eat, sick, water = CHANCES[index]
     return obj(name, None, [
         {"type": "RigidBody", "isKinematic": True},
-        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]},
+        # Solid, so that villagers never pair up with each other (a pair needs a trigger): they
+        # meet only the places' and walk points' triggers, and a crowd costs no more than its size.
+        {"type": "CapsuleCollider", "radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]},
         {"type": "NavAgent", "speed": 2.2, "stoppingDistance": 0.3},
         {"type": "Animator", "controller": "controllers/Human.json"},
         {"type": "HumanComponent", "m_id": index, "m_navmeshAgent": ".", "m_animator": ".", "m_waterSlot": "Hand",

@@ -1,0 +1,108 @@
+// One frame of the built village headless with 10, 100 and 1000 villagers living in it (walking,
+// idling, rolling their needs and visiting), against the same village without villagers. The
+// ratios printed after the table hold the figures: each villager's share of a frame (the frame
+// less the empty village's, per villager) should stay flat from 10 to 1000, the cost linear.
+
+#include "RatioReporter.h"
+
+#include "engine/Engine.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/platform/AppData.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
+#include "game/InstallGame.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/core/GameManager.h"
+#include "game/world/LevelComponent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+fs::path Folder() {
+    static const fs::path folder =
+        fs::temp_directory_path() / ("snowhold-bench-villagers-" + std::to_string(::getpid()));
+    return folder;
+}
+
+// The village on a fresh data folder with every building raised, and `count` villagers in it,
+// 50 s into their lives so that needs and visits are under way. Villagers made together roll
+// their needs together, each delay after the last (40, 45, 60, 90 s): those frames save a file
+// for every villager whose need fires, a burst that grows with the village like the rest but
+// is the disk's time; the timed frames fall between them.
+std::unique_ptr<engine::Engine> LivedInVillage(int count) {
+    fs::remove_all(Folder());
+    engine::AppData::SetDataFolder(Folder());
+    engine::Random::Seed(11);
+    auto engine = std::make_unique<engine::Engine>();
+    engine::InstallEngineSystems(*engine);
+    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+    engine::UseContentScenes(*engine);
+    TRUV::InstallGame(*engine);
+    engine->LoadScene("MainScene");
+    engine->Step(FRAME);
+    engine->Step(FRAME);
+    TRUV::GameManager* manager = TRUV::GameManager::Registered();
+    TRUV::LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
+    TRUV::CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
+    if (!campFire) throw std::runtime_error("the main scene has no village");
+    for (int i = 0; i < 6; ++i) campFire->RaiseByDevelopmentKey();
+    for (const auto& b : level->GetAllBuildComponents())
+        if (TRUV::BuildComponent* building = b.Get(); building && building != campFire)
+            building->RaiseByDevelopmentKey();
+    for (const auto& h : level->GetAllRefugeComponents())
+        if (TRUV::RefugeComponent* hut = h.Get()) hut->RaiseByDevelopmentKey();
+    if (count > 0) manager->CreateNewHuman(count);
+    for (int i = 0; i < 50 * 60; ++i) engine->Step(FRAME);
+    return engine;
+}
+
+void BM_VillageFrameWithVillagers(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    const int count = static_cast<int>(state.range(0));
+    std::unique_ptr<engine::Engine> engine = LivedInVillage(count);
+    for (auto _ : state) engine->Step(FRAME);
+    state.counters["villagers"] = count;
+    engine->Quit();
+}
+BENCHMARK(BM_VillageFrameWithVillagers)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+double PerVillager(const RatioReporter& r, int count) {
+    return (r.Mean("BM_VillageFrameWithVillagers/" + std::to_string(count)) -
+            r.Mean("BM_VillageFrameWithVillagers/0")) /
+           count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
+        if (r.Mean("BM_VillageFrameWithVillagers/0") > 0.0 &&
+            r.Mean("BM_VillageFrameWithVillagers/1000") > 0.0) {
+            const double at10 = PerVillager(r, 10);
+            const double at100 = PerVillager(r, 100);
+            const double at1000 = PerVillager(r, 1000);
+            std::printf("per villager and frame: %.2f us at 10, %.2f us at 100, %.2f us at 1000\n", at10,
+                        at100, at1000);
+            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 10", at1000 / at10);
+            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 100", at1000 / at100);
+        }
+    });
+    fs::remove_all(Folder());
+    return status;
+}

@@ -1,0 +1,256 @@
+// The four visits end to end in the real village: what the sending claims and pays, the timed
+// sequence the arrival starts, what the end releases and saves, and a restart in the middle.
+
+#include "tests/villagers/VillagerFixture.h"
+
+#include "engine/anim/BlendShapes.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+
+using namespace TRUV;
+using testsupport::Must;
+
+namespace {
+
+constexpr double TICK = 1.0 / 60.0;
+
+class VillagerVisitTest : public testsupport::VillagerFixture {
+protected:
+    // A quiet villager in the built village, standing at a create point.
+    HumanComponent& Villager() {
+        BuildVillage();
+        HumanComponent& human = Must(AddVillagers(1).at(0));
+        Quiet(human);
+        return human;
+    }
+    // Sends the villager on the visit of `need`, as a saved flag at start-up does.
+    static void Send(HumanComponent& human, HumanNeed need) {
+        HumanModel& m = *human.GetHumanModel();
+        m.IsSick = need == HumanNeed::SICK;
+        m.IsEat = need == HumanNeed::EAT;
+        m.IsSleep = need == HumanNeed::SLEEP;
+        m.IsBuyWater = need == HumanNeed::WATER;
+        human.SaveData();
+        human.CreateHuman();
+    }
+    float Diamonds() const { return ThePlayer().Diamond; }
+    // Nothing held, no flag, walking again.
+    void ExpectFree(const HumanComponent& human) const {
+        EXPECT_FALSE(human.IsBusy());
+        EXPECT_EQ(human.GetCurrentBed(), nullptr);
+        EXPECT_EQ(human.GetCurrentTableSlot(), nullptr);
+        EXPECT_EQ(human.GetCurrentHospitalBedSlot(), nullptr);
+        EXPECT_EQ(human.GetCurrentWaterTakeSlot(), nullptr);
+        EXPECT_TRUE(human.IsWalkRunning());
+        EXPECT_TRUE(Must(human.GetAgent()).IsEnabled());
+        const nlohmann::json saved = HumanFile(human);
+        for (const char* flag : {"IsSick", "IsEat", "IsSleep", "IsBuyWater"})
+            EXPECT_FALSE(saved[flag].get<bool>()) << flag;
+    }
+};
+
+TEST_F(VillagerVisitTest, HospitalVisitPaysOnSendingLiesDownAndHealsForHealSpeed) {
+    HumanComponent& human = Villager();
+    const float before = Diamonds();
+    Send(human, HumanNeed::SICK);
+    HospitalBedSlot& bed = Must(human.GetCurrentHospitalBedSlot());
+    EXPECT_EQ(bed.HumanComponent.Get(), &human) << "the bed is claimed when the villager is sent";
+    // Level 1 pays EarnDiamondFromHumansPerLevel[1] = 2, times 10.
+    EXPECT_FLOAT_EQ(Diamonds() - before, 20.0f);
+    ASSERT_GE(RunUntil([&] { return human.IsGoToHospitalBed(); }, 40.0), 0.0) << "never reached its bed";
+    EXPECT_NEAR(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 2.0), 0.25, TICK * 2);
+    EXPECT_NEAR(RunUntil([&] { return State(human) == "HospitalSleep"; }, 2.0), 0.15, TICK * 3);
+    EXPECT_TRUE(HumanFile(human)["IsSick"].get<bool>());
+    const float heal = Hospital().GetHospitalModel().HealSpeed.at(0);
+    EXPECT_NEAR(RunUntil([&] { return !human.GetHumanModel()->IsSick; }, heal + 2.0), heal, TICK * 3);
+    EXPECT_TRUE(bed.IsEmpty());
+    ExpectFree(human);
+}
+
+TEST_F(VillagerVisitTest, BunkVisitLiesDownAfterAQuarterAndSleepsThirtySeconds) {
+    HumanComponent& human = Villager();
+    const float before = Diamonds();
+    Send(human, HumanNeed::SLEEP);
+    RefugeBedComponet& bed = Must(human.GetCurrentBed());
+    RefugeComponent& hut = Must(bed.RefugeComponent.Get());
+    EXPECT_EQ(bed.HumanComponent.Get(), &human);
+    EXPECT_EQ(hut.GetActiveHumanComponents().size(), 1u);
+    EXPECT_FLOAT_EQ(Diamonds(), before) << "a bunk pays nothing";
+    ASSERT_GE(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 40.0), 0.0) << "never lay down";
+    EXPECT_LT(glm::distance(human.GetTransform().GetPosition(), bed.GetTransform().GetPosition()), 0.01f);
+    const std::string sleep = bed.IsUp ? "UpRanzaSleep" : "DownRanzaSleep";
+    EXPECT_NEAR(RunUntil([&] { return State(human) == sleep; }, 3.0), 1.0, TICK * 3);
+    EXPECT_NEAR(RunUntil([&] { return !human.GetHumanModel()->IsSleep; }, 40.0), 30.0, TICK * 3);
+    EXPECT_TRUE(bed.IsEmpty());
+    EXPECT_TRUE(hut.GetActiveHumanComponents().empty());
+    ExpectFree(human);
+}
+
+TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
+    HumanComponent& human = Villager();
+    const float before = Diamonds();
+    Send(human, HumanNeed::EAT);
+    DiningHallTableSlot& seat = Must(human.GetCurrentTableSlot());
+    EXPECT_EQ(seat.HumanComponent.Get(), &human);
+    EXPECT_FLOAT_EQ(Diamonds() - before, 20.0f);
+    ASSERT_GE(RunUntil([&] { return human.IsTakeSoup(); }, 40.0), 0.0) << "never reached a cook point";
+    DiningHallTakeCookSlot& cook = Must(human.GetCurrentTakeCookSlot());
+    const DiningHallModel& model = Hall().GetDiningHallModel();
+    EXPECT_NEAR(RunUntil([&] { return State(human) == "GetSoup"; }, 5.0), model.TakeCookTime.at(0), TICK * 3);
+    EXPECT_NEAR(RunUntil([&] { return !cook.IsCookReady; }, 2.0), 0.5, TICK * 3);
+    // The soup comes back CookTime[hall level] after it was taken, while the meal goes on.
+    const double takenAt = engine::Time::GetTime();
+    double readyAfter = -1.0;
+    auto watch = [&] {
+        if (readyAfter < 0.0 && cook.IsCookReady) readyAfter = engine::Time::GetTime() - takenAt;
+    };
+    ASSERT_GE(RunUntil([&] { return watch(), Must(human.GetAgent()).IsStopped(); }, 40.0), 0.0)
+        << "never reached its seat";
+    EXPECT_NEAR(RunUntil([&] { return watch(), State(human) == "DrinkSoup"; }, 2.0), 0.5, TICK * 3);
+    EXPECT_LT(glm::distance(human.GetTransform().GetPosition(), seat.GetTransform().GetPosition()), 0.01f);
+    EXPECT_NEAR(RunUntil([&] { return watch(), !human.GetHumanModel()->IsEat; }, 10.0), model.EatTime.at(0),
+                TICK * 3);
+    EXPECT_TRUE(seat.IsEmpty());
+    EXPECT_FALSE(Must(human.GetAgent()).IsStopped());
+    ExpectFree(human);
+    RunUntil([&] { return watch(), readyAfter >= 0.0; }, 10.0);
+    EXPECT_NEAR(readyAfter, model.CookTime.at(1), TICK * 3);
+}
+
+TEST_F(VillagerVisitTest, TapVisitFreesTheTapOnArrivalAndReturnsTheCanToItsTank) {
+    HumanComponent& human = Villager();
+    const float before = Diamonds();
+    Send(human, HumanNeed::WATER);
+    WaterTakeSlot& tap = Must(human.GetCurrentWaterTakeSlot());
+    EXPECT_EQ(tap.humanComponent.Get(), &human);
+    EXPECT_FLOAT_EQ(Diamonds() - before, 20.0f);
+    ASSERT_GE(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 60.0), 0.0) << "never reached the tap";
+    EXPECT_TRUE(tap.IsEmpty()) << "free again as soon as the villager stands on it";
+    engine::GameObject& can = Must(tap.GetWaterModel());
+    const engine::Vec3 home = can.GetTransform().GetPosition();
+    EXPECT_NEAR(RunUntil([&] { return engine::IsTweening("WaterBlendShape"); }, 1.0), 0.1, TICK * 2);
+    EXPECT_NEAR(
+        RunUntil([&] { return can.GetTransform().GetParent() == &Must(human.GetWaterSlot()).GetTransform(); },
+                 1.0),
+        0.15, TICK * 2);
+    EXPECT_NEAR(RunUntil([&] { return can.GetTransform().GetParent() == &Tank().GetTransform(); }, 5.0), 3.0,
+                TICK * 2);
+    EXPECT_LT(glm::distance(can.GetTransform().GetPosition(), home), 0.01f);
+    EXPECT_NEAR(RunUntil([&] { return !human.GetHumanModel()->IsBuyWater; }, 3.0), 1.25, TICK * 3);
+    ExpectFree(human);
+}
+
+TEST_F(VillagerVisitTest, TheTapAnimationPlaysOnceAtATime) {
+    BuildVillage();
+    WaterTakeSlot& tap = Must(Tank().GetWaterTakeSlot());
+    engine::BlendShapes& shape =
+        *Must(tap.GetWaterTank()).GetGameObject().GetComponentInChildren<engine::BlendShapes>();
+    tap.BlendShape();
+    Run(0.1);
+    const float weight = shape.GetBlendShapeWeight(0);
+    EXPECT_GT(weight, 0.0f);
+    EXPECT_LT(weight, 100.0f);
+    tap.BlendShape();
+    Run(TICK);
+    EXPECT_LT(shape.GetBlendShapeWeight(0), weight) << "a second call within 0.25 s does not start over";
+    Run(0.25);
+    EXPECT_FLOAT_EQ(shape.GetBlendShapeWeight(0), 0.0f);
+}
+
+TEST_F(VillagerVisitTest, APlaceWhoseOccupantWasDestroyedIsEmpty) {
+    HumanComponent& human = Villager();
+    Send(human, HumanNeed::SICK);
+    HospitalBedSlot& bed = Must(human.GetCurrentHospitalBedSlot());
+    EXPECT_FALSE(bed.IsEmpty());
+    human.GetGameObject().GetScene().Destroy(&human.GetGameObject());
+    EXPECT_TRUE(bed.IsEmpty());
+}
+
+TEST_F(VillagerVisitTest, ARestartInTheMiddleOfEachVisitFinishesItAndHoldsNothing) {
+    struct Case {
+        HumanNeed need;
+        const char* flag;
+    };
+    const Case cases[] = {{HumanNeed::SICK, "IsSick"},
+                          {HumanNeed::EAT, "IsEat"},
+                          {HumanNeed::SLEEP, "IsSleep"},
+                          {HumanNeed::WATER, "IsBuyWater"}};
+    BuildVillage();
+    for (const Case& c : cases) {
+        HumanComponent& human = Must(Villagers().empty() ? AddVillagers(1).at(0) : Villagers().at(0));
+        Quiet(human);
+        Send(human, c.need);
+        // Whatever saved the player record last, the flag reaches it now, as a quit would.
+        ThePlayer().SaveData();
+        Run(6.0);
+        Restart();
+        HumanComponent& back = Must(Villagers().at(0));
+        Quiet(back);
+        EXPECT_TRUE(back.IsBusy()) << c.flag << " resumes after the restart";
+        ASSERT_GE(RunUntil([&] { return !back.IsBusy(); }, 90.0), 0.0) << c.flag << " never ended";
+        ExpectFree(back);
+        for (const auto& bed : Hospital().GetRelatedBedFurnitureList()) EXPECT_TRUE(bed->IsEmpty());
+        for (const auto& seat : Hall().GetRelatedTableSlotsList()) EXPECT_TRUE(seat->IsEmpty());
+        for (const auto& bunk : Hut().GetAllRefugeBeds()) EXPECT_TRUE(bunk->IsEmpty());
+        ThePlayer().SaveData();
+    }
+}
+
+TEST_F(VillagerVisitTest, AHutUpgradeHidesItsSleepersAndShownAgainTheyWalk) {
+    HumanComponent& human = Villager();
+    Send(human, HumanNeed::SLEEP);
+    RefugeBedComponet& bed = Must(human.GetCurrentBed());
+    RefugeComponent& hut = Must(bed.RefugeComponent.Get());
+    ASSERT_GE(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 40.0), 0.0);
+    SetRemaining(hut, 3.0f);
+    EventService::Dispatch(BuyAndUpgradeRefugeEvent(hut.GetId(), false));
+    EXPECT_FALSE(human.GetGameObject().ActiveSelf()) << "hidden while the countdown runs";
+    ASSERT_GE(RunUntil([&] { return hut.GetLevel() == 2; }, 10.0), 0.0);
+    Run(0.05);
+    EXPECT_TRUE(human.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(bed.IsEmpty());
+    EXPECT_TRUE(hut.GetActiveHumanComponents().empty());
+    ExpectFree(human);
+    EXPECT_GE(RunUntil([&] { return human.GetTargetWalkPoint() != nullptr; }, 3.0), 0.0);
+}
+
+TEST_F(VillagerVisitTest, TheFirstHutPurchasePopsItsDecorationsInOnce) {
+    RefugeComponent& hut = Hut();
+    hut.GetGameObject().SetActive(true);
+    hut.IsOpen = true;
+    std::vector<engine::GameObject*> decorations;
+    std::vector<engine::Vec3> scales;
+    for (auto* child : hut.GetGameObject().GetTransform().Find("Decorations")->Children()) {
+        decorations.push_back(&child->GetGameObject());
+        scales.push_back(child->GetLocalScale());
+    }
+    ASSERT_EQ(decorations.size(), 3u);
+    SetRemaining(hut, 2.0f);
+    EventService::Dispatch(BuyAndUpgradeRefugeEvent(hut.GetId(), false));
+    Run(TICK);
+    for (engine::GameObject* d : decorations) {
+        EXPECT_TRUE(d->ActiveSelf());
+        EXPECT_FLOAT_EQ(d->GetTransform().GetLocalScale().x, 0.0f) << "each waits out its delay at 0";
+    }
+    Run(0.45);
+    for (size_t i = 0; i < decorations.size(); ++i)
+        EXPECT_LT(glm::distance(decorations[i]->GetTransform().GetLocalScale(), scales[i]), 1e-4f);
+    ASSERT_GE(RunUntil([&] { return hut.GetLevel() == 1; }, 10.0), 0.0);
+    ThePlayer().SaveData();
+    Restart();
+    RefugeComponent& again = Hut();
+    std::vector<engine::GameObject*> back;
+    for (auto* child : again.GetGameObject().GetTransform().Find("Decorations")->Children())
+        back.push_back(&child->GetGameObject());
+    SetRemaining(again, 2.0f);
+    EventService::Dispatch(BuyAndUpgradeRefugeEvent(again.GetId(), false));
+    Run(TICK);
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_TRUE(back[i]->ActiveInHierarchy());
+        EXPECT_LT(glm::distance(back[i]->GetTransform().GetLocalScale(), scales[i]), 1e-4f)
+            << "no second pop";
+    }
+}
+
+}  // namespace
