@@ -3,6 +3,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/time/Wait.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/FurnitureComponent.h"
 #include "game/villagers/PlaceFurniture.h"
 
 namespace TRUV {
@@ -10,6 +11,7 @@ namespace TRUV {
 void DiningHallTakeCookSlot::VisitFields(engine::FieldVisitor& v) {
     v.Field("UpComingLevel", UpComingLevel);
     v.Field("DiningHallComponent", DiningHallComponent);
+    v.Field("MainFurnitureComponent", MainFurnitureComponent);
     v.Field("IsCookReady", IsCookReady);
 }
 

@@ -1,10 +1,13 @@
 #include "game/villagers/PlaceFurniture.h"
 
+#include "game/buildings/FurnitureComponent.h"
+#include "game/core/FurnitureModels.h"
+
 namespace TRUV {
 
 int FurnitureLevelOf(const engine::Handle<FurnitureComponent>& piece) {
-    (void)piece;
-    return 0;
+    const FurnitureComponent* p = piece.Get();
+    return p ? p->GetFurnitureComponentModel().Level : 0;
 }
 
 float PerLevelAt(const std::vector<float>& table, int level) {

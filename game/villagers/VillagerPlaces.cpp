@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
@@ -33,6 +34,7 @@ int OwnerLevel(const engine::Handle<Building>& owner) {
 void RefugeBedComponet::VisitFields(engine::FieldVisitor& v) {
     v.Field("UpComingLevel", UpComingLevel);
     v.Field("IsUp", IsUp);
+    v.Field("MainFurnitureComponent", MainFurnitureComponent);
     v.Field("RefugeComponent", RefugeComponent);
     v.Field("WalkPoint", WalkPoint);
 }
@@ -44,6 +46,7 @@ void RefugeBedComponet::UpdateUsable() {
 void DiningHallTableSlot::VisitFields(engine::FieldVisitor& v) {
     v.Field("ID", ID);
     v.Field("DiningHallComponent", DiningHallComponent);
+    v.Field("MainFurnitureComponent", MainFurnitureComponent);
     v.Field("UpComingLevel", UpComingLevel);
 }
 
@@ -54,6 +57,7 @@ void DiningHallTableSlot::UpdateUsable() {
 void HospitalBedSlot::VisitFields(engine::FieldVisitor& v) {
     v.Field("ID", ID);
     v.Field("HospitalComponent", HospitalComponent);
+    v.Field("MainFurnitureComponent", MainFurnitureComponent);
     v.Field("WalkPoint", WalkPoint);
     v.Field("UpComingLevel", UpComingLevel);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/anim/BlendShapes.h"
 #include "engine/tween/TweenManager.h"
+#include "game/buildings/FurnitureComponent.h"
+#include "game/core/FurnitureModels.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 
@@ -56,13 +58,15 @@ TEST_F(VillagerVisitTest, HospitalVisitPaysOnSendingLiesDownAndHealsForHealSpeed
     Send(human, HumanNeed::SICK);
     HospitalBedSlot& bed = Must(human.GetCurrentHospitalBedSlot());
     EXPECT_EQ(bed.HumanComponent.Get(), &human) << "the bed is claimed when the villager is sent";
+    // The bed piece's furniture level picks the healing time.
+    Must(bed.MainFurnitureComponent.Get()).GetFurnitureComponentModel().Level = 2;
     // Level 1 pays EarnDiamondFromHumansPerLevel[1] = 2, times 10.
     EXPECT_FLOAT_EQ(Diamonds() - before, 20.0f);
     ASSERT_GE(RunUntil([&] { return human.IsGoToHospitalBed(); }, 40.0), 0.0) << "never reached its bed";
     EXPECT_NEAR(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 2.0), 0.25, TICK * 2);
     EXPECT_NEAR(RunUntil([&] { return State(human) == "HospitalSleep"; }, 2.0), 0.15, TICK * 3);
     EXPECT_TRUE(HumanFile(human)["IsSick"].get<bool>());
-    const float heal = Hospital().GetHospitalModel().HealSpeed.at(0);
+    const float heal = Hospital().GetHospitalModel().HealSpeed.at(2);
     EXPECT_NEAR(RunUntil([&] { return !human.GetHumanModel()->IsSick; }, heal + 2.0), heal, TICK * 3);
     EXPECT_TRUE(bed.IsEmpty());
     ExpectFree(human);

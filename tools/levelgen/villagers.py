@@ -3,6 +3,9 @@ the walk points the huts open, the hut decorations and the hidden tutorial villa
 
 make_village.py calls write_templates() and add_to_village(root) with the level tree it built.
 
+Each place names the furniture piece whose level times its visit (production.py's piece ids:
+the building's number times 100, plus 10 in the second variant, plus the piece's place).
+
 Places stand beside the buildings, outside the houses' navigation footprints, so a villager
 can reach each one and its trigger; the pose a visit copies is the place's own transform. Walk
 point ids are unique across the village (the level's own points use 0 to 6).
@@ -13,6 +16,8 @@ Outputs:
 
 import json
 import os
+
+import production
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -107,6 +112,12 @@ def component(o, kind):
     raise KeyError(kind)
 
 
+def piece(building, variant, index):
+    base = (production.BUILDINGS.index(building) + 1) * 100
+    pid = base + 10 * variant + index
+    return "%s/Mesh0%d/Piece%d" % (building, variant + 1, pid)
+
+
 def bunks(hut):
     """Two double bunks on the hut's east side; the upper ones lie higher. Each bunk object is
     its own WalkPoint, a direct child of the bed-slots parent."""
@@ -119,8 +130,9 @@ def bunks(hut):
             names.append("%s/BedSlots/%s" % (hut, name))
             y = 1.25 if up else 0.45
             beds.append(obj(name, [2.45, y, z], [
-                {"type": "RefugeBedComponet", "UpComingLevel": [1, 1, 2, 3][i], "IsUp": up,
-                 "RefugeComponent": hut, "WalkPoint": "%s/BedSlots/%s" % (hut, name)},
+                # Each double bunk is one of the first variant's bunk pieces (unlock levels 1, 2).
+                {"type": "RefugeBedComponet", "UpComingLevel": pair + 1, "IsUp": up,
+                 "MainFurnitureComponent": piece(hut, 0, pair), "RefugeComponent": hut, "WalkPoint": "%s/BedSlots/%s" % (hut, name)},
                 trigger(0.6, (0, -y, 0)),
             ], tag="SleepBedPoint", rotation=[0, 0, -90]))
     return obj("BedSlots", [0, 0, 0], None, frames + beds), names
@@ -135,12 +147,13 @@ def decorations(hut):
     return obj("Decorations", [0, 0, 0], None, items), ["%s/Decorations/%s" % (hut, i["name"]) for i in items]
 
 
-def seats(hall, group, ids, levels, x, zs, facing):
+def seats(hall, group, ids, levels, tables, x, zs, facing):
     out, names = [], []
     for n, (sid, level) in enumerate(zip(ids, levels)):
         name = "Seat%d" % sid
         out.append(obj(name, [x + (0.6 if n % 2 else -0.6), 0, zs[n // 2]], [
-            {"type": "DiningHallTableSlot", "ID": sid, "DiningHallComponent": hall, "UpComingLevel": level},
+            {"type": "DiningHallTableSlot", "ID": sid, "DiningHallComponent": hall,
+             "MainFurnitureComponent": tables[n], "UpComingLevel": level},
             trigger(0.45)], tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
         names.append("%s/%s/%s" % (hall, group, name))
     tables = [obj("Table%d" % k, [x, 0.45, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.9, 0.9]) for k, z in
@@ -153,19 +166,20 @@ def cook_points(hall):
     for i, x in enumerate((-1.2, 1.2)):
         name = "Cook%d" % i
         points.append(obj(name, [x, 0, -1.0], [
-            {"type": "DiningHallTakeCookSlot", "UpComingLevel": 1, "DiningHallComponent": hall, "IsCookReady": True},
+            {"type": "DiningHallTakeCookSlot", "UpComingLevel": 1, "DiningHallComponent": hall,
+             "MainFurnitureComponent": piece(hall, 0, 0), "IsCookReady": True},
             trigger(0.5)], [obj("Pot", [0, 0.5, 0.5], [shape("cylinder", "#555555")], scale=[0.45, 0.3, 0.45])],
             tag="TakeSoupPoint"))
         names.append("%s/CookPoints/%s" % (hall, name))
     return obj("CookPoints", [0, 0, 0], None, points), names
 
 
-def beds(hospital, group, ids, levels, zs):
+def beds(hospital, group, ids, levels, pieces, zs):
     out, names = [], []
-    for sid, level, z in zip(ids, levels, zs):
+    for sid, level, main, z in zip(ids, levels, pieces, zs):
         name = "Bed%d" % sid
         out.append(obj(name, [3.3, 0.55, z], [
-            {"type": "HospitalBedSlot", "ID": sid, "HospitalComponent": hospital,
+            {"type": "HospitalBedSlot", "ID": sid, "HospitalComponent": hospital, "MainFurnitureComponent": main,
              "WalkPoint": "%s/%s/%s" % (hospital, group, name), "UpComingLevel": level},
             trigger(0.55, (0, -0.55, 0))], tag="HospitalBedSlotPoint", rotation=[0, 0, -90]))
         out.append(obj("Mattress%d" % sid, [4.1, 0.3, z], [shape("box", "#F4F4F4")], scale=[1.9, 0.3, 0.8]))
@@ -222,8 +236,12 @@ def add_to_village(root):
                          "m_humanRandomWalkPoints": [hut_name + "/WalkPoint"]})
 
     hall = find(children, "DiningHall")
-    seats1, names1 = seats("DiningHall", "Seats01", [0, 1, 2, 3], [1, 1, 2, 3], 4.3, [0.6, 2.4], 90)
-    seats2, names2 = seats("DiningHall", "Seats02", [10, 11, 12, 13, 14, 15], [1, 1, 2, 3, 4, 4], 4.3,
+    # The tables: the first variant's pieces 2, 3, 4 (unlock levels 1 to 3), the second's 2 to 5
+    # (1 to 4).
+    t1 = [piece("DiningHall", 0, i) for i in (2, 2, 3, 4)]
+    t2 = [piece("DiningHall", 1, i) for i in (2, 2, 3, 4, 5, 5)]
+    seats1, names1 = seats("DiningHall", "Seats01", [0, 1, 2, 3], [1, 1, 2, 3], t1, 4.3, [0.6, 2.4], 90)
+    seats2, names2 = seats("DiningHall", "Seats02", [10, 11, 12, 13, 14, 15], [1, 1, 2, 3, 4, 4], t2, 4.3,
                            [0.0, 1.5, 3.0], 90)
     cooks, cook_names = cook_points("DiningHall")
     hall["children"] += [seats1, seats2, cooks,
@@ -234,8 +252,11 @@ def add_to_village(root):
         "m_tutorialHuman": "DiningHall/TutorialHuman", "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
 
     hospital = find(children, "Hospital")
-    beds1, bed_names1 = beds("Hospital", "Beds01", [0, 1], [1, 2], [0.4, 2.6])
-    beds2, bed_names2 = beds("Hospital", "Beds02", [10, 11, 12], [1, 1, 4], [-0.2, 1.5, 3.2])
+    # The beds: the bed pieces of unlock levels 1, 2 (and 4 in the second variant).
+    beds1, bed_names1 = beds("Hospital", "Beds01", [0, 1], [1, 2], [piece("Hospital", 0, i) for i in (0, 1)],
+                             [0.4, 2.6])
+    beds2, bed_names2 = beds("Hospital", "Beds02", [10, 11, 12], [1, 2, 4], [piece("Hospital", 1, i) for i in (0, 1, 3)],
+                             [-0.2, 1.5, 3.2])
     hospital["children"] += [beds1, beds2, tutorial_human("Hospital", 1, 9002)]
     component(hospital, "HospitalComponent").update({
         "m_bedSlotsForMesh_01": bed_names1, "m_bedSlotsForMesh_02": bed_names2,
