@@ -107,7 +107,7 @@ int HospitalComponent::GetEarnDiamondCountByLevel() const {
                : 0;
 }
 
-void HospitalComponent::UpdatePlaces() {
+void HospitalComponent::UpdatePlaces() const {
     UpdateUsable(GetRelatedBedFurnitureList());
 }
 
@@ -195,7 +195,7 @@ void RefugeComponent::OpenGameObjectsAfterFirstBuy() {
     group.Play();
 }
 
-void RefugeComponent::UpdateActiveHumansState(bool value) {
+void RefugeComponent::UpdateActiveHumansState(bool value) const {
     // Copied: a villager shown again gives up its bunk visit and leaves the list.
     const std::vector<engine::Handle<HumanComponent>> sleepers = activeHumanComponents;
     for (const auto& handle : sleepers)

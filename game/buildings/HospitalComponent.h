@@ -28,7 +28,7 @@ public:
     void EarnDiamond();
     int GetEarnDiamondCountByLevel() const;
     void TutorialHumanWalk();
-    void UpdatePlaces();
+    void UpdatePlaces() const;
 
 protected:
     BuildingRecordView View() const override { return ViewOf(m_hospitalModel.get()); }

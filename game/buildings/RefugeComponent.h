@@ -32,7 +32,7 @@ public:
     // The first purchase pops the decorations in.
     void OpenGameObjectsAfterFirstBuy();
     // Shows or hides the villagers sleeping in its bunks.
-    void UpdateActiveHumansState(bool value);
+    void UpdateActiveHumansState(bool value) const;
     void UpdatePlaces();
     void Awake() override;
 

@@ -258,3 +258,45 @@ TEST_F(VillagerVisitTest, TheFirstHutPurchasePopsItsDecorationsInOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene's own hidden villager under `building`.
+engine::Handle<HumanComponent> TutorialHumanOf(const BuildComponent& building) {
+    std::vector<HumanComponent*> found =
+        building.GetGameObject().GetComponentsInChildren<HumanComponent>(true);
+    return found.size() == 1 ? engine::HandleOf(*found[0]) : engine::Handle<HumanComponent>();
+}
+
+TEST_F(VillagerVisitTest, TutorialVillagersTakeTheirVisitAndTheDiningHallsLeavesAfter25Seconds) {
+    BuildVillage();
+    const engine::Handle<HumanComponent> diner = TutorialHumanOf(Hall());
+    const engine::Handle<HumanComponent> patient = TutorialHumanOf(Hospital());
+    const engine::Handle<HumanComponent> drinker = TutorialHumanOf(Tank());
+    ASSERT_TRUE(diner && patient && drinker);
+    EXPECT_FALSE(diner->GetGameObject().ActiveSelf()) << "hidden until its step";
+    const float before = Diamonds();
+    Hall().TutorialHumanWalk();
+    Hospital().TutorialHumanWalk();
+    Tank().TutorialHumanWalk();
+    EXPECT_TRUE(ThePlayer().DiningHallTutorial && ThePlayer().HospitalTutorial &&
+                ThePlayer().WaterTankTutorial);
+    EXPECT_TRUE(File("player_data")["WaterTankTutorial"].get<bool>());
+    // Each is sent on its visit at once: three payments of 20 at level 1.
+    EXPECT_FLOAT_EQ(Diamonds() - before, 60.0f);
+    EXPECT_NE(diner->GetCurrentTableSlot(), nullptr);
+    EXPECT_NE(patient->GetCurrentHospitalBedSlot(), nullptr);
+    EXPECT_NE(drinker->GetCurrentWaterTakeSlot(), nullptr);
+    EXPECT_TRUE(Villagers().empty()) << "tutorial villagers are not the game manager's";
+    // Records of their own, whose files no villager of the player's shares.
+    EXPECT_EQ(diner->GetHumanModel()->ID, 9001);
+    EXPECT_EQ(patient->GetHumanModel()->ID, 9002);
+    EXPECT_EQ(drinker->GetHumanModel()->ID, 9003);
+    Run(24.9);
+    EXPECT_TRUE(diner);
+    Run(0.2);
+    EXPECT_FALSE(diner) << "gone 25 s after its step, wherever it is";
+    EXPECT_TRUE(patient && drinker);
+}
+
+}  // namespace
