@@ -7,9 +7,11 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/world/LevelComponent.h"
 
@@ -62,6 +64,22 @@ void UpdateActiveHumansState(BuildComponent& building, bool shown) {
         static_cast<RefugeComponent&>(building).UpdateActiveHumansState(shown);
 }
 
+void TutorialHumanWalk(BuildComponent& building) {
+    switch (building.GetBuildType()) {
+        case EBuildType::DINING_HALL:
+            static_cast<DiningHallComponent&>(building).TutorialHumanWalk();
+            return;
+        case EBuildType::HOSPITAL:
+            static_cast<HospitalComponent&>(building).TutorialHumanWalk();
+            return;
+        case EBuildType::WATER_TANK:
+            static_cast<WaterTankComponent&>(building).TutorialHumanWalk();
+            return;
+        default:
+            return;
+    }
+}
+
 }  // namespace
 
 void InstallVillagers() {
@@ -69,6 +87,7 @@ void InstallVillagers() {
     Hooks().createHuman = &CreateHuman;
     Buildings().updatePlaces = &UpdatePlaces;
     Buildings().updateActiveHumansState = &UpdateActiveHumansState;
+    Tutorial().tutorialHumanWalk = &TutorialHumanWalk;
 }
 
 }  // namespace TRUV

@@ -30,9 +30,11 @@ namespace testsupport {
 
 class VillagerFixture : public MainSceneFixture {
 protected:
-    // Raises every building and saves the village; no villager yet.
+    // Raises every building and saves the village; no villager yet. The tutorial's villagers
+    // stay hidden: their steps count as done.
     void BuildVillage() {
         TRUV::LevelComponent& level = Level();
+        ThePlayer().DiningHallTutorial = ThePlayer().HospitalTutorial = ThePlayer().WaterTankTutorial = true;
         for (int i = 0; i < 6; ++i) CampFire().RaiseByDevelopmentKey();
         for (const auto& b : level.GetAllBuildComponents())
             if (b.Get() && b.Get() != static_cast<TRUV::BuildComponent*>(&CampFire()))

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/buildings/FurnitureComponent.h"
 #include "game/core/FurnitureModels.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 
@@ -276,9 +277,11 @@ TEST_F(VillagerVisitTest, TutorialVillagersTakeTheirVisitAndTheDiningHallsLeaves
     ASSERT_TRUE(diner && patient && drinker);
     EXPECT_FALSE(diner->GetGameObject().ActiveSelf()) << "hidden until its step";
     const float before = Diamonds();
-    Hall().TutorialHumanWalk();
-    Hospital().TutorialHumanWalk();
-    Tank().TutorialHumanWalk();
+    // Through the hook the tutorial's steps call.
+    ASSERT_TRUE(Tutorial().tutorialHumanWalk);
+    Tutorial().tutorialHumanWalk(Hall());
+    Tutorial().tutorialHumanWalk(Hospital());
+    Tutorial().tutorialHumanWalk(Tank());
     EXPECT_TRUE(ThePlayer().DiningHallTutorial && ThePlayer().HospitalTutorial &&
                 ThePlayer().WaterTankTutorial);
     EXPECT_TRUE(File("player_data")["WaterTankTutorial"].get<bool>());
