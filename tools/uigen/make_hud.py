@@ -367,10 +367,10 @@ def welcome_panel():
     rows = []
     for i, (field, sprite) in enumerate((("woodText", WOOD), ("ironText", IRON), ("coalText", COAL),
                                          ("waterText", WATER), ("diamondText", DIAMOND))):
-        y = 270 - i * 110
+        y = 215 - i * 100
         rows += [image(field + "Icon", (0.5, 0.5), (-150, y), (80, 80), sprite),
                  label(field, "0", (0.5, 0.5), (60, y), (300, 90), TEXT, "left")]
-    bar = image("offlineIncomeBar", (0.5, 0.5), (0, -300), (700, 40), "#FFD54F",
+    bar = image("offlineIncomeBar", (0.5, 0.5), (0, -255), (700, 40), "#FFD54F",
                 extra=None)
     bar["components"][1].update({"fill": 0, "fillMethod": "horizontal", "fillOrigin": "left"})
     root = "UIWelcomeAgainPanel"
@@ -381,7 +381,7 @@ def welcome_panel():
         label("Title", "Welcome back!", (0.5, 1), (0, -90), (900, 90), TITLE),
         label("Subtitle", "While you were away the village earned", (0.5, 1), (0, -180), (900, 70), SMALL),
         *rows,
-        image("offlineIncomeBarBack", (0.5, 0.5), (0, -300), (700, 40), "#00000080"),
+        image("offlineIncomeBarBack", (0.5, 0.5), (0, -255), (700, 40), "#00000080"),
         bar,
         button("collectButton", (0.5, 0), (0, 120), (420, 130), CARD, root, "ClosePanel",
                [label("Caption", "Collect", (0.5, 0.5), (0, 0), (400, 90), TEXT)]),
