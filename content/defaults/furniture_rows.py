@@ -2,7 +2,10 @@
 (each row's default record, with a price for every upgrade index a row can reach: twice the last
 level, plus the one read after it) and the HUD (each row's widgets in its panel).
 
-ids are the rows' save keys ("furniture_data<id>"), so they are unique across every panel."""
+ids are the rows' save keys ("furniture_data<id>"), so they are unique across every panel. A row's
+upgrade raises the furniture pieces of its specific type that open at its level, so each row names
+a (type, level) that tools/levelgen/production.py gives a piece of its building; a specific type
+belongs to one kind of building, so no row raises another kind's pieces."""
 
 WOOD, IRON, COAL, WATER = 1, 2, 3, 4
 MAX_LEVEL = 6
@@ -15,29 +18,26 @@ NONE, BUNK, BED, STOVE, COUNTER, TABLE, BOILER, STORE, LUMBER, FORGE, STONE = ra
 # price kind, first price, step)].
 ROWS = {
     "UIWoodFactoryFurnitureModels": [
-        (100, "Workbench", "Workers chop faster", 0, LUMBER, WOOD, 20, 15),
-        (101, "Log Rack", "Holds more logs", 2, LUMBER, WOOD, 60, 25),
+        (100, "Workbench", "Workers chop faster", 1, LUMBER, WOOD, 20, 15),
     ],
     "UIIronFactoryFurnitureModels": [
-        (110, "Forge Bench", "Hotter forge, more iron", 0, FORGE, WOOD, 40, 20),
-        (111, "Anvil", "Heavier strikes", 3, FORGE, IRON, 50, 25),
+        (110, "Forge Bench", "Hotter forge, more iron", 1, FORGE, WOOD, 40, 20),
     ],
     "UICoalMineFurnitureModels": [
-        (120, "Shaping Bench", "Stones shaped faster", 0, STONE, WOOD, 40, 20),
-        (121, "Mine Cart", "Carries more stone", 3, STONE, IRON, 50, 25),
+        (120, "Shaping Bench", "Stones shaped faster", 1, STONE, WOOD, 40, 20),
     ],
     "UIDiningHallFurnitureModels": [
-        (130, "Stove", "Meals cook faster", 0, STOVE, WOOD, 30, 15),
+        (130, "Stove", "Meals cook faster", 1, STOVE, WOOD, 30, 15),
         (131, "Counter", "Serves more villagers", 1, COUNTER, WOOD, 40, 20),
         (132, "Tables", "More seats", 2, TABLE, WOOD, 50, 25),
     ],
     "UIHospitalFurnitureModels": [
-        (140, "Beds", "Villagers heal faster", 0, BED, WOOD, 40, 20),
-        (141, "Medicine Shelf", "Keeps the sick warm", 2, NONE, WATER, 30, 15),
+        (140, "Beds", "Villagers heal faster", 1, BED, WOOD, 40, 20),
+        (141, "Ward Beds", "Room for more of the sick", 2, BED, WATER, 30, 15),
     ],
     "UIWaterTankFurnitureModels": [
-        (150, "Boiler", "Melts snow faster", 0, BOILER, WOOD, 30, 15),
-        (151, "Store", "Holds more water", 2, STORE, WOOD, 60, 25),
+        (150, "Store", "Holds more water", 1, STORE, WOOD, 60, 25),
+        (151, "Boiler", "Melts snow faster", 2, BOILER, WOOD, 30, 15),
     ],
 }
 HUTS = 7
@@ -46,8 +46,8 @@ HUTS = 7
 def hut_rows(hut):
     """The two rows of hut `hut` (0..6); their hut is named as the hut record's FurnitureName."""
     base = 10 * hut
-    return [(base, "Bunks", "Every fourth bunk brings a villager", 0, BUNK, WOOD, 20, 10),
-            (base + 1, "Hut Stove", "Keeps the hut warm", 2, NONE, WOOD, 40, 20)]
+    return [(base, "Bunks", "Every fourth bunk brings a villager", 1, BUNK, WOOD, 20, 10),
+            (base + 1, "Upper Bunks", "Every fourth bunk brings a villager", 2, BUNK, WOOD, 40, 20)]
 
 
 def hut_name(hut):

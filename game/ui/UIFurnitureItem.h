@@ -74,6 +74,7 @@ public:
     const FurnitureModel* DefaultRecord() const { return GetRelatedFurnitureModel(); }
     engine::Button* GetSelectButton() const { return m_selectButton.Get(); }
     EFurnitureType GetFurnitureType() const { return m_furnitureType; }
+    EFurnitureSpecificType GetFurnitureSpecificType() const { return m_furnitureSpecificType; }
     int GetId() const { return m_id; }
     bool IsHighlighted() const;
     // The building of the row's kind last shown in its panel.
