@@ -17,6 +17,8 @@ constexpr double STONE_MINE_UNLOCK_COAL = 650.0;  // the campfire's unlock of th
 constexpr double IRON_MINE_UNLOCK_IRON = 1000.0;  // and of the iron mine
 // The character strikes a tree or rock about once a second, and melts one grant a second in the snow.
 constexpr double HITS_PER_SECOND = 1.0;
+// Every fourth step of a hut's bunks brings a villager, who becomes a worker where there is room.
+constexpr int BUNK_STEPS_PER_VILLAGER = 4;
 
 template <class T>
 double At(const std::vector<T>* list, int level) {
@@ -224,6 +226,9 @@ void Playthrough::Pay(const Purchase& purchase, double now) {
     Count(purchase.kind) -= purchase.amount;
     if (purchase.row) {
         ++purchase.row->UpgradeIndex;
+        if (village.bunkRows.count(purchase.row->ID) &&
+            purchase.row->UpgradeIndex % BUNK_STEPS_PER_VILLAGER == 0)
+            ++villagers;
         return;
     }
     Site& site = *purchase.site;

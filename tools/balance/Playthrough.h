@@ -4,8 +4,10 @@
 // diamonds) as soon as it can be. The next purchase is the open one that can be paid soonest at
 // the current rates.
 //
+// Villagers come from the huts' bunks and work wherever a building has room, in the level's order.
 // What it leaves out, on purpose: walking (the character works and collects where it stands), the
-// piles' size (they are collected before they fill), the tutorial's waits, and diamonds.
+// piles' size (they are collected before they fill), the tutorial's waits, the villagers' own
+// needs, and diamonds.
 
 #include "tools/balance/Village.h"
 

@@ -127,6 +127,16 @@ void ReadUnlocks(const nlohmann::json& campFire, Village& village) {
     }
 }
 
+// The rows of the panels whose specific type is the hut's bunk.
+void ReadBunkRows(const nlohmann::json& object, std::set<int>& out) {
+    constexpr int BUNK = static_cast<int>(EFurnitureSpecificType::BARINAK_RANZA);
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+        if (component.value("type", "") == "UIFurnitureItem" &&
+            component.value("m_furnitureSpecificType", 0) == BUNK)
+            out.insert(component.value("m_id", -1));
+    for (const auto& child : object.value("children", nlohmann::json::array())) ReadBunkRows(child, out);
+}
+
 }  // namespace
 
 Site* Village::Find(const std::string& object) {
@@ -146,6 +156,7 @@ void LoadVillage(const fs::path& content, Village& village) {
     if (!engine::FromTypedJson(engine::FileSystem::ReadAllText(defaultsFile), village.defaults))
         throw std::runtime_error(defaultsFile.string() + ": holds no defaults");
     const nlohmann::json clips = ReadJson(content / "controllers/WorkerA.json");
+    ReadBunkRows(ReadJson(content / "ui/Hud.json"), village.bunkRows);
     const nlohmann::json level = ReadJson(content / "levels/LevelTemplate0.json");
     for (const auto& child : level.at("children"))
         for (const auto& component : child.value("components", nlohmann::json::array())) {

@@ -8,6 +8,7 @@
 #include "game/core/SaveManager.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,14 @@ struct Village {
     TRUV::SaveDefaults defaults;
     std::vector<Site> sites;                        // the campfire first
     std::vector<std::vector<std::string>> unlocks;  // objects the campfire's level i + 1 shows
+    std::set<int> bunkRows;  // furniture rows whose every fourth step brings a villager
 
     Site& CampFire() { return sites.front(); }
     Site* Find(const std::string& object);
     Site* FirstOf(TRUV::EBuildType type);
 };
 
-// Reads the level, the save defaults and the worker clips under `content`; throws
+// Reads the level, the save defaults, the worker clips and the panels' rows under `content`; throws
 // std::runtime_error naming what is missing.
 void LoadVillage(const std::filesystem::path& content, Village& village);
 
