@@ -2,9 +2,12 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/buildings/BuildingHooks.h"
+#include "engine/time/Routine.h"
 #include "game/core/GameHooks.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/BuildingPanels.h"
 #include "game/ui/EndPanels.h"
+#include "game/ui/InterfaceHooks.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
@@ -27,6 +30,19 @@ UICampFirePanel* CampFirePanel() {
 UIBuildingPanel* PanelOf(EBuildType kind) {
     const InterfaceManager* manager = Manager();
     return manager ? manager->GetBuildingPanel(kind) : nullptr;
+}
+
+// Calls a tutorial step when the tutorial is there.
+template <void (TutorialManager::*Step)()>
+void OnTutorial() {
+    if (TutorialManager* tutorial = TutorialManager::Registered()) (tutorial->*Step)();
+}
+
+// Starts a tutorial wait as a routine of `host`, which ends it if it goes first.
+template <engine::Routine (TutorialManager::*Wait)()>
+void OnTutorialHosted(engine::Behaviour& host) {
+    if (TutorialManager* tutorial = TutorialManager::Registered())
+        engine::StartRoutine(host, (tutorial->*Wait)());
 }
 
 // Calls a manager operation when the manager is there.
@@ -95,6 +111,20 @@ void InstallInterface() {
         if (UICampFirePanel* panel = CampFirePanel()) panel->UpdateBuildLevel(record);
     };
     buildings.updateDerece = &OnManager<&InterfaceManager::UpdateDerece>;
+
+    InterfaceHooks& tutorial = Interface();
+    tutorial.clickResourceStartFinish = &OnTutorial<&TutorialManager::ClickResourceStartFinish>;
+    tutorial.closeHand = &OnTutorialHosted<&TutorialManager::CloseHand>;
+    tutorial.clickEmployeeButtonCompleteText = &OnTutorial<&TutorialManager::ClickEmployeeButtonCompleteText>;
+    tutorial.buildCampFireCompleteText = &OnTutorial<&TutorialManager::BuildCampFireCompleteText>;
+    tutorial.buildLumberjackCompleteText = &OnTutorial<&TutorialManager::BuildLumberjackCompleteText>;
+    tutorial.buildDiningHallCompleteText = &OnTutorial<&TutorialManager::BuildDiningHallCompleteText>;
+    tutorial.buildHutCompleteText = &OnTutorial<&TutorialManager::BuildHutCompleteText>;
+    tutorial.clickEmployeeButtonText = &OnTutorialHosted<&TutorialManager::ClickEmployeeButtonText>;
+    tutorial.showCampFireForUpgrade = &OnTutorial<&TutorialManager::ShowCampFireForUpgrade>;
+    tutorial.selectFurnitureCompleteText = &OnTutorial<&TutorialManager::SelectFurnitureCompleteText>;
+    tutorial.upgradeFurnitureText = &OnTutorial<&TutorialManager::UpgradeFurnitureText>;
+    tutorial.upgradeFurnitureCompleteText = &OnTutorial<&TutorialManager::UpgradeFurnitureCompleteText>;
 
     WorldHooks& world = World();
     world.closeAllCanvasGroup = &OnManager<&InterfaceManager::CloseAllCanvasGroup>;

@@ -13,6 +13,7 @@
 #include "game/tutorial/ArrowComponent.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/InterfaceHooks.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WoodStackArea.h"
 #include "game/world/WorkSlot.h"
@@ -280,7 +281,10 @@ TEST_F(TutorialManagerTest, ABannerIsNeverShownWithoutText) {
     World().showSnowAreaCompleteText();
     EXPECT_FALSE(Tutorial().IsBannerShown());
     EXPECT_EQ(LineTarget(), nullptr);
-    // The hall's wood routine shows the banner with the text it holds: none.
+    // The hall's wood routine shows the banner with the text it holds: none. (The piles it shows
+    // pay enough wood for the campfire's upgrade, whose hint would fill the banner with its own
+    // text; that hint is not this test's.)
+    Interface().showCampFireForUpgrade = {};
     Buildings().collectDiningHallWoods(CampFire());
     Run(8.1);
     EXPECT_FALSE(Tutorial().IsBannerShown());

@@ -5,6 +5,7 @@
 
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/EndPanels.h"
 
 #include <functional>
@@ -244,6 +245,19 @@ TEST_F(PanelTest, TheCampfirePanelOpensAndBuysTheFirstLevelWithWood) {
     Run(11.0);
     EXPECT_EQ(CampFire().GetLevel(), 1);
     EXPECT_EQ(Text(CAMP_PANEL, "buildNameText"), "Campfire 1 Lv. 1");
+}
+
+TEST_F(PanelTest, TheFirstCampfireOpeningFinishesTheTutorialsBuildStepAndPointsTheHand) {
+    TutorialManager& tutorial = Must(TutorialManager::Registered());
+    tutorial.ShowCampFireForUpgrade();
+    ASSERT_TRUE(tutorial.IsBannerShown());
+    EventService::Dispatch(OpenCampFirePanelEvent(&CampFire()));
+    EXPECT_FALSE(tutorial.IsBannerShown()) << "the build step's banner is cleared";
+    EXPECT_TRUE(Widget(CAMP_PANEL, "tutorialHand").ActiveSelf());
+    ThePlayer().IncreaseWood(400);
+    CampFirePanel().BuyBuild();
+    EXPECT_FALSE(Widget(CAMP_PANEL, "tutorialHand").ActiveSelf());
+    EXPECT_TRUE(ThePlayer().BuildCampFire);
 }
 
 TEST_F(PanelTest, TheCampfireAtItsLastLevelOpensInTheFinishedLayout) {
