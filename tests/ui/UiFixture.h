@@ -37,6 +37,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 template <class T>
 T& Must(T* object) {
     if (!object) throw std::runtime_error("the main scene lacks an object the test needs");
@@ -48,9 +50,10 @@ public:
     void SetUp() override {
         // Table tests start the scene afresh for each case: the last engine goes first.
         game.reset();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("snowhold-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of other checkouts on the same machine out of this folder.
+        folder = std::filesystem::temp_directory_path() /
+                 ("snowhold-ui-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         engine::AppData::SetDataFolder(folder);
         engine::Preferences::Reload();
