@@ -1,12 +1,14 @@
 // The tutorial in the real main scene: its steps' banners, line and waits as the game's own
-// callers start them, the 40-wood counter, the resources explanation, and the start-up that shows
-// again the step a quit interrupted.
+// callers start them, the 40-wood counter, the worker hints and tours, the snow and coal steps, the
+// resources explanation, and the start-up that shows again the step a quit interrupted.
 #include "engine/Time.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/buildings/BuildComponent.h"
+#include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/core/DataService.h"
@@ -288,6 +290,64 @@ TEST_F(TutorialManagerTest, ABannerIsNeverShownWithoutText) {
     Buildings().collectDiningHallWoods(CampFire());
     Run(8.1);
     EXPECT_FALSE(Tutorial().IsBannerShown());
+}
+
+TEST_F(TutorialManagerTest, TheWorkerHintsMoveToPlusThenTheLumberjackTourAndTheDiningHallStep) {
+    const std::string canvas = "TutorialManager/TutorialCanvas/";
+    Tutorial().ClickEmployeeButtonCompleteText();
+    EXPECT_TRUE(Shown(canvas + "WorkerManageItemDecreaseButton"));
+    Tutorial().ShowManageItemIncreaseButton();
+    EXPECT_FALSE(Shown(canvas + "WorkerManageItemDecreaseButton"));
+    EXPECT_TRUE(Shown(canvas + "WorkerManageItemIncreaseButton"));
+
+    // The first worker: the tour over the lumberjack's worker and pile, and the hall 5 s later,
+    // waiting on whatever row noticed it.
+    WoodFactoryComponent& lumberjack = Lumberjack();
+    Tutorial().ShowWoodWorkerAndWoodStackArea();
+    engine::StartRoutine(CampFire(), Tutorial().BuildDiningHallText());
+    EXPECT_FALSE(Shown(canvas + "WorkerManageItemIncreaseButton"));
+    Run(2.1);
+    EXPECT_EQ(Must(lumberjack.GetWorkerCam()).GetPriority(), 10);
+    Run(2.0);
+    EXPECT_EQ(Must(lumberjack.GetWoodStackAreaVirtualCamera()).GetPriority(), 10);
+    EXPECT_NE(Banner(), "Build the Dining Hall");
+    Run(1.0);
+    EXPECT_EQ(Banner(), "Build the Dining Hall");
+    const DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
+    EXPECT_EQ(LineTarget(), hall.GetUpgradeBuildCanvas());
+    EXPECT_TRUE(Must(hall.Get3DArrow()).ActiveSelf());
+}
+
+TEST_F(TutorialManagerTest, TheWaterTankSendsThePlayerToTheSnowAndTheCoalMineToItsRock) {
+    std::vector<EBuildType> walked;
+    TRUV::Tutorial().tutorialHumanWalk = [&](BuildComponent& b) { walked.push_back(b.GetBuildType()); };
+    WaterTankComponent& tank = Must(Level().GetAllWaterTankComponents().at(0).Get());
+    tank.RaiseByDevelopmentKey();
+    Run(0.1);
+    EXPECT_EQ(Banner(), "Go to the Snow Area");
+    EXPECT_EQ(LineTarget(), tank.GetSnowAreaForTutorial());
+
+    // Entering the snow: the banner and line go, the tank's tour 2 s later, its villager 3.5 s after.
+    PlayerComponent& character = Must(Must(GameManager::Registered()).GetPlayerComponent());
+    character.GetTransform().SetPosition(Must(tank.GetSnowAreaForTutorial()).GetTransform().GetPosition());
+    Run(0.1);
+    EXPECT_TRUE(SavedFlag("ShowSnowArea"));
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+    EXPECT_EQ(LineTarget(), nullptr);
+    Run(4.1);
+    EXPECT_EQ(Must(tank.GetTutorialCam()).GetPriority(), 10);
+    EXPECT_TRUE(walked.empty());
+    Run(1.5);
+    EXPECT_EQ(walked, std::vector<EBuildType>{EBuildType::WATER_TANK});
+
+    // The coal mine's first level points the line at the player's first coal rock.
+    CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
+    mine.RaiseByDevelopmentKey();
+    Run(0.1);
+    EXPECT_EQ(LineTarget(), &Must(mine.GetWorkSlotsForPlayer().at(0).Get()).GetGameObject());
+    World().coalChopText();
+    EXPECT_EQ(LineTarget(), nullptr);
+    EXPECT_EQ(Banner(), "Dig to collect stones");
 }
 
 }  // namespace
