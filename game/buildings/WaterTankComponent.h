@@ -21,8 +21,7 @@ class WaterTankComponent final : public BuildComponent {
     ENGINE_COMPONENT(WaterTankComponent)
 public:
     WaterTankComponent() : BuildComponent(EBuildType::WATER_TANK) {}
-    // The tutorial's targets: the snow area it sends the player to, and the camera of its tour.
-    engine::GameObject* GetSnowAreaForTutorial() const { return m_snowArea.Get(); }
+    // The camera of the tutorial's tour over the snow area.
     engine::VirtualCamera* GetTutorialCam() const { return m_tutorialCam.Get(); }
     void VisitFields(engine::FieldVisitor& v) override;
     void OnWaterTankBought(BuyAndUpgradeWaterTankEvent& e);

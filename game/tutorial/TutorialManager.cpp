@@ -439,7 +439,7 @@ void TutorialManager::UpgradeFurnitureCompleteText() {
 
 void TutorialManager::ShowSnowAreaText() {
     const WaterTankComponent* tank = FirstWaterTank();
-    LineTo(tank ? tank->GetSnowAreaForTutorial() : nullptr);
+    LineTo(tank ? tank->GetSnowArea() : nullptr);
     ShowBanner(GO_TO_SNOW);
 }
 

@@ -325,11 +325,11 @@ TEST_F(TutorialManagerTest, TheWaterTankSendsThePlayerToTheSnowAndTheCoalMineToI
     tank.RaiseByDevelopmentKey();
     Run(0.1);
     EXPECT_EQ(Banner(), "Go to the Snow Area");
-    EXPECT_EQ(LineTarget(), tank.GetSnowAreaForTutorial());
+    EXPECT_EQ(LineTarget(), tank.GetSnowArea());
 
     // Entering the snow: the banner and line go, the tank's tour 2 s later, its villager 3.5 s after.
     PlayerComponent& character = Must(Must(GameManager::Registered()).GetPlayerComponent());
-    character.GetTransform().SetPosition(Must(tank.GetSnowAreaForTutorial()).GetTransform().GetPosition());
+    character.GetTransform().SetPosition(Must(tank.GetSnowArea()).GetTransform().GetPosition());
     Run(0.1);
     EXPECT_TRUE(SavedFlag("ShowSnowArea"));
     EXPECT_FALSE(Tutorial().IsBannerShown());
