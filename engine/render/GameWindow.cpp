@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/content/TemplatePreload.h"
 #include "engine/render/ImGuiDrawer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiDrawer.h"
@@ -157,8 +158,18 @@ void GameWindow::PollEvents(Engine& engine) {
     }
 }
 
+void GameWindow::WarmNextPicture() {
+    for (const TemplatePreload* preload : TemplatePreload::Live())
+        for (const std::string& picture : preload->Pictures())
+            if (!m_textures->Holds(picture)) {
+                m_textures->Get(picture);
+                return;
+            }
+}
+
 void GameWindow::Render(Engine& engine) {
     RefreshSize();
+    WarmNextPicture();
     m_frame->Begin(m_drawableWidth, m_drawableHeight);
     glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -54,6 +54,9 @@ public:
 
 private:
     void RefreshSize();
+    // Loads one picture a live preload names that the cache lacks: the scene after the one
+    // showing then draws its sprites without decoding and uploading them in its first frame.
+    void WarmNextPicture();
     // Releases the drawers, the GL context, the window and the video subsystem, in that order.
     void Teardown();
 

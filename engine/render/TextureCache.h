@@ -27,6 +27,8 @@ public:
     // the white texture for an empty path or one that cannot be loaded.
     const Texture& Get(const std::string& path);
     const Texture& White() const { return m_white; }
+    // Whether the path was asked for before (loaded, or found unreadable and drawn white).
+    bool Holds(const std::string& path) const { return path.empty() || m_textures.contains(path); }
 
 private:
     Texture m_white;

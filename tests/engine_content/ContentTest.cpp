@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace contenttest;
@@ -328,6 +330,25 @@ TEST_F(ContentTest, APreloadReadsAndChecksItsTemplatesWhenItLoads) {
             e.what(),
             "content/templates/BadMarker.json: object \"BadMarker\": unknown field \"Marker.m_idd\"");
     }
+}
+
+// The window loads a preload's pictures ahead: every string naming a PNG, however deep, once each;
+// colours and other paths are no pictures.
+TEST_F(ContentTest, APreloadListsThePicturesItsTemplatesName) {
+    const json tree = {
+        {"name", "Hud"},
+        {"components", {{{"type", "Image"}, {"sprite", "ui/sprites/wood.png"}}}},
+        {"children",
+         {{{"name", "Plain"}, {"components", {{{"type", "Image"}, {"sprite", "#2C3E50"}}}}},
+          {{"name", "Line"}, {"components", {{{"type", "LineRenderer"}, {"texture", "sprites/line.png"}}}}},
+          {{"name", "Again"},
+           {"components",
+            {{{"type", "Image"}, {"sprite", "ui/sprites/wood.png"}},
+             {{"type", "Probe"}, {"m_target", "Line"}, {"level", "levels/png.json"}}}}}}}};
+    std::vector<std::string> pictures = PicturesNamedIn(tree);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures, (std::vector<std::string>{"sprites/line.png", "ui/sprites/wood.png"}));
+    EXPECT_TRUE(PicturesNamedIn(json::object()).empty());
 }
 
 // A copy of a live object takes its fields as they are now; references inside it move to the copy.
