@@ -11,7 +11,9 @@
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
+#include "game/ui/UIManageItem.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
+#include "game/ui/UIWorkerManagePanel.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
@@ -45,6 +47,13 @@ void OnTutorialHosted(engine::Behaviour& host) {
         engine::StartRoutine(host, (tutorial->*Wait)());
 }
 
+// Calls a worker-management operation when the panel is there.
+template <void (UIWorkerManagePanel::*Method)()>
+void OnWorkerPanel() {
+    const InterfaceManager* manager = Manager();
+    if (UIWorkerManagePanel* panel = manager ? manager->GetWorkerPanel() : nullptr) (panel->*Method)();
+}
+
 // Calls a manager operation when the manager is there.
 template <void (InterfaceManager::*Method)()>
 void OnManager() {
@@ -68,6 +77,8 @@ void RegisterInterfaceComponents(engine::ComponentRegistry& registry) {
     registry.Register<UILosePanel>();
     registry.Register<UINewPeoplePanel>();
     registry.Register<UIWelcomeAgainPanel>();
+    registry.Register<UIWorkerManagePanel>();
+    registry.Register<UIManageItem>();
 }
 
 void InstallInterface() {
@@ -82,6 +93,7 @@ void InstallInterface() {
     core.changePanelState = [](engine::UiGroup* group, bool visible) {
         InterfaceManager::ChangePanelState(group, visible);
     };
+    core.showTotalHumanCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowTotalHumanCount>;
     core.campFireCanBeUpgrade = [] {
         if (UICampFirePanel* panel = CampFirePanel()) panel->CampFireCanBeUpgrade();
     };
@@ -111,6 +123,11 @@ void InstallInterface() {
         if (UICampFirePanel* panel = CampFirePanel()) panel->UpdateBuildLevel(record);
     };
     buildings.updateDerece = &OnManager<&InterfaceManager::UpdateDerece>;
+    buildings.showCalisanCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowCalisanCount>;
+    buildings.updateHeaderWorker = &OnWorkerPanel<&UIWorkerManagePanel::UpdateHeaderWorker>;
+    // The level-up refreshes worker management's rows; the building's own tab is refreshed by the
+    // panel when it next opens the tab.
+    buildings.updateWorkerImages = &OnWorkerPanel<&UIWorkerManagePanel::UpdateWorkerImages>;
 
     InterfaceHooks& tutorial = Interface();
     tutorial.clickResourceStartFinish = &OnTutorial<&TutorialManager::ClickResourceStartFinish>;

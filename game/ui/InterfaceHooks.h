@@ -16,6 +16,11 @@ struct InterfaceHooks {
     std::function<void()> clickResourceStartFinish;
     std::function<void(engine::Behaviour& host)> closeHand;
     std::function<void()> clickEmployeeButtonCompleteText;
+    // Worker management: the first minus moves the hint to the plus; the first plus ends the step
+    // with the lumberjack's tour and, a routine hosted on the row, the dining hall's step.
+    std::function<void()> showManageItemIncreaseButton;
+    std::function<void()> showWoodWorkerAndWoodStackArea;
+    std::function<void(engine::Behaviour& host)> buildDiningHallText;
     // The first opening of a building's panel before that building was ever bought.
     std::function<void()> buildCampFireCompleteText;
     std::function<void()> buildLumberjackCompleteText;

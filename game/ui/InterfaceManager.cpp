@@ -26,6 +26,7 @@
 #include "game/ui/PanelFade.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
+#include "game/ui/UIWorkerManagePanel.h"
 #include "game/ui/UiHelpers.h"
 #include "game/world/LevelComponent.h"
 
@@ -49,6 +50,7 @@ void InterfaceManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_waterTankPanel", m_waterTankPanel);
     v.Field("m_woodFactoryPanel", m_woodFactoryPanel);
     v.Field("m_coalMinePanel", m_coalMinePanel);
+    v.Field("m_workerManagePanel", m_workerManagePanel);
     v.Field("m_newPeoplePanel", m_newPeoplePanel);
     v.Field("m_welcomeAgainPanel", m_welcomeAgainPanel);
     v.Field("m_prizeParticle", m_prizeParticle);
@@ -102,9 +104,10 @@ void InterfaceManager::Initialize() {
                                    static_cast<UIBuildingPanel*>(m_hospitalPanel.Get()),
                                    static_cast<UIBuildingPanel*>(m_ironFactoryPanel.Get()),
                                    static_cast<UIBuildingPanel*>(m_waterTankPanel.Get()),
-                                   static_cast<UIBuildingPanel*>(m_woodFactoryPanel.Get()),
-                                   static_cast<UIBuildingPanel*>(m_coalMinePanel.Get())})
+                                   static_cast<UIBuildingPanel*>(m_woodFactoryPanel.Get())})
         if (panel) panel->Initialize();
+    if (UIWorkerManagePanel* workers = m_workerManagePanel.Get()) workers->Initialize();
+    if (UICoalMinePanel* coalMine = m_coalMinePanel.Get()) coalMine->Initialize();
     // The welcome-back income comes last, over every other panel.
     if (UIWelcomeAgainPanel* welcome = m_welcomeAgainPanel.Get()) welcome->Initialize();
     UpdateDiamondText();
@@ -190,6 +193,8 @@ void InterfaceManager::OpenResourceCanvas() {
 }
 
 void InterfaceManager::OpenWorkerManagePanel() {
+    if (UIWorkerManagePanel* workers = m_workerManagePanel.Get())
+        ChangePanelState(workers->GetCanvasGroup(), true);
     Player* player = ui::ThePlayer();
     if (!player || player->ClickWorkerPanelButton) return;
     CallHook(Interface().clickEmployeeButtonCompleteText);
@@ -284,6 +289,9 @@ UIWoodFactoryPanel* InterfaceManager::GetWoodFactoryPanel() const {
 }
 UIWinPanel* InterfaceManager::GetWinPanel() const {
     return m_winPanel.Get();
+}
+UIWorkerManagePanel* InterfaceManager::GetWorkerPanel() const {
+    return m_workerManagePanel.Get();
 }
 
 UIBuildingPanel* InterfaceManager::GetBuildingPanel(EBuildType kind) const {

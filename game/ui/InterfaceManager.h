@@ -39,6 +39,7 @@ class UIWaterTankPanel;
 class UIWelcomeAgainPanel;
 class UIWinPanel;
 class UIWoodFactoryPanel;
+class UIWorkerManagePanel;
 
 class InterfaceManager final : public Singleton<InterfaceManager> {
     ENGINE_COMPONENT(InterfaceManager)
@@ -83,6 +84,7 @@ public:
     UICoalMinePanel* GetCoalMinePanel() const;
     UIWoodFactoryPanel* GetWoodFactoryPanel() const;
     UIWinPanel* GetWinPanel() const;
+    UIWorkerManagePanel* GetWorkerPanel() const;
     // The building panel of a kind (the campfire's is no building panel); nullptr for none.
     UIBuildingPanel* GetBuildingPanel(EBuildType kind) const;
     // The seven building panels, in the close-all order.
@@ -105,6 +107,7 @@ private:
     engine::Handle<UIWaterTankPanel> m_waterTankPanel;
     engine::Handle<UIWoodFactoryPanel> m_woodFactoryPanel;
     engine::Handle<UICoalMinePanel> m_coalMinePanel;
+    engine::Handle<UIWorkerManagePanel> m_workerManagePanel;
     engine::Handle<UINewPeoplePanel> m_newPeoplePanel;
     engine::Handle<UIWelcomeAgainPanel> m_welcomeAgainPanel;
     engine::Handle<engine::UiParticles> m_prizeParticle;

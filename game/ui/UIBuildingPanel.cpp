@@ -107,6 +107,9 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     }
     v.Field("m_upgradeBuildContainer", m_upgradeBuildContainer);
     v.Field("m_workerContainer", m_workerContainer);
+    v.Field("m_workerCloseImages", m_workerCloseImages);
+    v.Field("m_workerOpenImages", m_workerOpenImages);
+    v.Field("m_workerCount", m_workerCount);
     v.Field("m_upgradeBuildButtonParticle", m_upgradeBuildButtonParticle);
     if (m_kind.tutorial != PanelTutorial::NONE) v.Field("m_tutorialHand", m_tutorialHand);
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
@@ -138,6 +141,8 @@ bool UIBuildingPanel::ReceiveMessage(std::string_view method) {
         OpenFurnitureContainer();
     else if (method == "UpgradeFurniture")
         UpgradeFurniture();
+    else if (method == "OpenWorkerContainer")
+        OpenWorkerContainer();
     else
         return false;
     return true;

@@ -80,6 +80,13 @@ public:
     // The hut panel's container of the hut last shown.
     void ChangeFurnitureContainersState(bool state);
 
+    // Worker tab (BuildingPanelWorkers.cpp); the hut panel's shows only its container.
+    void OpenWorkerContainer();
+    // The current building's slots: locked from its capacity on, a worker icon per worker. Nothing
+    // before the panel's first opening.
+    void UpdateWorkerImages();
+    void UpdateWorkerCountText();
+
     const PanelKind& Kind() const { return m_kind; }
     engine::UiGroup* GetCanvasGroup() const { return m_canvasGroup.Get(); }
     engine::Button* GetBuildUpgradeButton() const { return m_buildUpgradeButton.Get(); }
@@ -158,6 +165,9 @@ private:
     engine::Handle<engine::GameObject> m_upgradeFurnitureContainer;
     engine::Handle<engine::GameObject> m_upgradeBuildContainer;
     engine::Handle<engine::GameObject> m_workerContainer;
+    std::vector<engine::Handle<engine::Image>> m_workerCloseImages;
+    std::vector<engine::Handle<engine::Image>> m_workerOpenImages;
+    engine::Handle<engine::Label> m_workerCount;
     engine::Handle<engine::UiParticles> m_upgradeBuildButtonParticle;
     // The hut panel's: one furniture container per hut ID 0..6 and their frame.
     std::vector<engine::Handle<engine::GameObject>> m_upgradeFurnitureContainers;

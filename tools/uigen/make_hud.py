@@ -275,8 +275,7 @@ def building_panel(cls, upgrade_field, tutorial):
         furniture = furniture_tab(root, upgrade_field, rows=rows, kind=kind, path=frame_path)
         tab = "upgradeFurnitureContainer/"
         row_paths = ["upgradeFurnitureContainer/Rows/%s" % r[1] for r in rows]
-    worker = obj("workerContainer", [rect(stretch=True)], [
-        label("buildNameInWorkerContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE)], active=False)
+    worker = worker_tab(hut)
     hands = []
     if tutorial != "NONE":
         hands.append(image("tutorialHand", (0.5, 0), (-230, 300), (90, 90), HAND, active=False))
@@ -290,8 +289,7 @@ def building_panel(cls, upgrade_field, tutorial):
         image("buildIconModel_02", (0, 1), (90, -70), (110, 110), "#E0C090", active=False),
         button("openFurnitureButton", (0, 1), (200, 50), (380, 100), CARD, root, "OpenFurnitureContainer",
                [label("Caption", "Furniture", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
-        # The worker tab comes with worker management; until then its button opens nothing.
-        button("openWorkerButton", (1, 1), (-200, 50), (380, 100), CARD, None, None,
+        button("openWorkerButton", (1, 1), (-200, 50), (380, 100), CARD, root, "OpenWorkerContainer",
                [label("Caption", "Workers", (0.5, 0.5), (0, 0), (360, 80), SMALL)]),
         button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel"),
         *hands,
@@ -336,6 +334,7 @@ def building_panel(cls, upgrade_field, tutorial):
         "m_openFurnitureButton": base + "openFurnitureButton",
         "m_upgradeBuildContainer": base + "upgradeBuildContainer",
         "m_workerContainer": base + "workerContainer",
+        **worker_tab_fields(hut, base + "workerContainer/"),
         "m_upgradeBuildButtonParticle": t + up + "/upgradeBuildButtonParticle",
     }
     if hut:
@@ -352,6 +351,94 @@ def building_panel(cls, upgrade_field, tutorial):
                   "upgradeBuildWithTimeButtonHand"]:
             fields["m_" + h] = base + h
     return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children)])])
+
+
+SHOWN_WORKER_SLOTS = 4
+WORKER_ICON, EMPTY_SLOT, LOCKED_SLOT = "#6FCF97", "#FFFFFF40", "#00000090"
+
+
+def worker_tab(hut):
+    """The worker tab: a slot per worker up to four, locked beyond the building's capacity, a worker
+    icon over each taken slot, and the count. The hut's tab has no slots."""
+    children = [label("buildNameInWorkerContainer", "", (0.5, 1), (0, -70), (760, 90), TITLE)]
+    if not hut:
+        for i in range(SHOWN_WORKER_SLOTS):
+            x = -330 + 220 * i
+            children.append(image("WorkerSlot%d" % i, (0.5, 1), (x, -300), (180, 180), CARD, children=[
+                image("workerCloseImage%d" % i, (0.5, 0.5), (0, 0), (180, 180), LOCKED_SLOT),
+                image("workerOpenImage%d" % i, (0.5, 0.5), (0, 0), (140, 140), WORKER_ICON, active=False)]))
+        children.append(label("workerCount", "0/4", (0.5, 1), (0, -470), (400, 80), TITLE))
+    return obj("workerContainer", [rect(stretch=True)], children, active=False)
+
+
+def worker_tab_fields(hut, tab):
+    if hut:
+        return {}
+    slots = range(SHOWN_WORKER_SLOTS)
+    return {"m_workerCloseImages": [tab + "WorkerSlot%d/workerCloseImage%d" % (i, i) for i in slots],
+            "m_workerOpenImages": [tab + "WorkerSlot%d/workerOpenImage%d" % (i, i) for i in slots],
+            "m_workerCount": tab + "workerCount"}
+
+
+# Worker management's rows: the object's name, its caption and its building kind (EFurnitureType).
+MANAGE_ROWS = [("DiningHall", "Dining Hall", 3), ("Hospital", "Hospital", 4), ("WaterTank", "Water Tank", 6),
+               ("IronFactory", "Iron Mine", 5), ("WoodFactory", "Lumberjack", 7), ("CoalMine", "Coal Mine", 8)]
+
+
+def manage_row(name, caption, kind, y, path):
+    """One row of worker management, hidden until its building is sold or first bought; `path` is
+    the row's path from the HUD's root."""
+    slots = range(SHOWN_WORKER_SLOTS)
+    icons = []
+    for i in slots:
+        icons.append(image("workerDefaultImage%d" % i, (0, 0.5), (360 + 80 * i, 0), (64, 64), EMPTY_SLOT,
+                           active=False))
+        icons.append(image("workerGreenImage%d" % i, (0, 0.5), (360 + 80 * i, 0), (52, 52), WORKER_ICON,
+                           active=False))
+    return obj(name, [rect((0.5, 1), (0, y), (960, 130)), {
+        "type": "UIManageItem", "m_furnitureType": kind, "m_workerCountText": path + "/workerCountText",
+        "m_workerGreenImages": [path + "/workerGreenImage%d" % i for i in slots],
+        "m_workerDefaultImages": [path + "/workerDefaultImage%d" % i for i in slots]}], [
+        image("Back", (0.5, 0.5), (0, 0), (960, 130), CARD),
+        label("Caption", caption, (0, 0.5), (160, 0), (300, 70), SMALL, "left"),
+        *icons,
+        label("workerCountText", "0/4", (1, 0.5), (-330, 0), (120, 70), TEXT),
+        button("decreaseButton", (1, 0), (-200, 65), (110, 110), "#EB5757", path, "DecreaseWorkerInAnyBuild",
+               [label("Sign", "-", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+        button("increaseButton", (1, 0), (-70, 65), (110, 110), "#27AE60", path, "IncreaseWorkerInAnyBuild",
+               [label("Sign", "+", (0.5, 0.5), (0, 0), (100, 100), TITLE)]),
+    ], active=False)
+
+
+def worker_manage_panel():
+    root = "UIWorkerManagePanel"
+    frame_path = root + "/canvasGroup/Frame"
+    rows = [manage_row(n, c, k, -420 - 145 * i, frame_path + "/" + n) for i, (n, c, k) in enumerate(MANAGE_ROWS)]
+
+    def count(name, caption, x):
+        return obj(name + "Box", [rect((0.5, 1), (x, -250), (220, 130))], [
+            label(caption.replace(" ", ""), caption, (0.5, 1), (0, -25), (220, 50), SMALL,
+                  colour=(0.85, 0.85, 0.85, 1)),
+            label(name, "0", (0.5, 0), (0, 35), (220, 70), TITLE)])
+    children = [
+        label("Title", "Workers", (0.5, 1), (-120, -70), (500, 90), TITLE),
+        label("headerPanelText", "0/0", (0.5, 1), (200, -70), (200, 90), TITLE),
+        button("closeButton", (1, 1), (-70, -70), (100, 100), CROSS, root, "ClosePanel"),
+        count("TotalHumanText", "Villagers", -345), count("calisanCount", "Working", -115),
+        count("dinleniyorCount", "Resting", 115), count("hastaCount", "Sick", 345),
+        *rows,
+    ]
+    b = "canvasGroup/Frame/"
+    fields = {
+        "type": root, "m_canvasGroup": "canvasGroup",
+        "TotalHumanText": root + "/" + b + "TotalHumanTextBox/TotalHumanText",
+        "m_manageItems": [b + n for n, _, _ in MANAGE_ROWS],
+        "m_calisanCount": b + "calisanCountBox/calisanCount",
+        "m_hastaCount": b + "hastaCountBox/hastaCount",
+        "m_dinleniyorCount": b + "dinleniyorCountBox/dinleniyorCount",
+        "m_headerPanelText": b + "headerPanelText",
+    }
+    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children, (1040, 1400))])])
 
 
 def counter(name, sprite, x):
@@ -390,6 +477,7 @@ def welcome_panel():
 
 def hud():
     panels = [campfire_panel()] + [building_panel(*p) for p in PANELS]
+    panels.append(worker_manage_panel())
     win = obj("UIWinPanel", [rect(stretch=True),
                              {"type": "UIWinPanel", "m_currencySlot": "UIWinPanel/canvasGroup/currencySlot",
                               "m_additiveCashText": "UIWinPanel/canvasGroup/additiveCashText",
@@ -438,7 +526,8 @@ def hud():
     fieldnames = {"UICampFirePanel": "m_campFirePanel", "UIIronFactoryPanel": "m_ironFactoryPanel",
                   "UICoalMinePanel": "m_coalMinePanel", "UIDiningHallPanel": "m_diningHallPanel",
                   "UIHospitalPanel": "m_hospitalPanel", "UIRefugePanel": "m_refugePanel",
-                  "UIWaterTankPanel": "m_waterTankPanel", "UIWoodFactoryPanel": "m_woodFactoryPanel"}
+                  "UIWaterTankPanel": "m_waterTankPanel", "UIWoodFactoryPanel": "m_woodFactoryPanel",
+                  "UIWorkerManagePanel": "m_workerManagePanel"}
     for name, _ in panels:
         manager[fieldnames[name]] = name
     # Paths inside each panel were written from the panel's root; inside this template they start there.

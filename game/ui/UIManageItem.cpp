@@ -1,0 +1,154 @@
+#include "game/ui/UIManageItem.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/GameHooks.h"
+#include "game/core/Player.h"
+#include "game/ui/InterfaceHooks.h"
+#include "game/ui/InterfaceManager.h"
+#include "game/ui/PanelFade.h"
+#include "game/ui/UIBuildingPanel.h"
+#include "game/ui/UIWorkerManagePanel.h"
+#include "game/ui/UiHelpers.h"
+#include "game/world/LevelComponent.h"
+
+#include <string>
+
+namespace TRUV {
+
+namespace {
+
+template <class List>
+BuildComponent* FirstOf(const List& list) {
+    return list.empty() ? nullptr : list.front().Get();
+}
+
+int WorkerCountOf(const BuildComponent& building) {
+    const BuildingRecordView record = building.Record();
+    return record.CurrentWorkerCount ? *record.CurrentWorkerCount : 0;
+}
+
+bool IsSold(const BuildComponent& building) {
+    const BuildingRecordView record = building.Record();
+    return record.IsSold && *record.IsSold;
+}
+
+void RefreshWorkerTab(const BuildComponent& building) {
+    const InterfaceManager* manager = InterfaceManager::Registered();
+    UIBuildingPanel* panel = manager ? manager->GetBuildingPanel(building.GetBuildType()) : nullptr;
+    if (panel) panel->UpdateWorkerImages();
+}
+
+}  // namespace
+
+BuildComponent* FirstWorkingBuilding(EFurnitureType type) {
+    const LevelComponent* level = ui::TheLevel();
+    if (!level) return nullptr;
+    switch (type) {
+        case EFurnitureType::DINING_HALL:
+            return FirstOf(level->GetAllDiningComponents());
+        case EFurnitureType::HOSPITAL:
+            return FirstOf(level->GetAllHospitalComponents());
+        case EFurnitureType::IRON_FACTORY:
+            return FirstOf(level->GetAllIronFactoryComponents());
+        case EFurnitureType::WATER_TANK:
+            return FirstOf(level->GetAllWaterTankComponents());
+        case EFurnitureType::WOOD_FACTORY:
+            return FirstOf(level->GetAllWoodFactoryComponents());
+        case EFurnitureType::COAL_MINE:
+            return FirstOf(level->GetAllCoalMineComponents());
+        default:
+            return nullptr;
+    }
+}
+
+void UIManageItem::VisitFields(engine::FieldVisitor& v) {
+    v.Field("m_furnitureType", m_furnitureType);
+    v.Field("m_workerCountText", m_workerCountText);
+    v.Field("m_workerGreenImages", m_workerGreenImages);
+    v.Field("m_workerDefaultImages", m_workerDefaultImages);
+}
+
+bool UIManageItem::ReceiveMessage(std::string_view method) {
+    if (method == "IncreaseWorkerInAnyBuild")
+        IncreaseWorkerInAnyBuild();
+    else if (method == "DecreaseWorkerInAnyBuild")
+        DecreaseWorkerInAnyBuild();
+    else
+        return false;
+    return true;
+}
+
+BuildComponent* UIManageItem::Bind() {
+    BuildComponent* first = FirstWorkingBuilding(m_furnitureType);
+    if (first) building = engine::HandleOf(*first);
+    return first;
+}
+
+void UIManageItem::Initialize() {
+    for (const auto& icon : m_workerGreenImages) ui::SetObjectShown(icon, false);
+    UpdateWorkers();
+    WorkerDefaultImage();
+}
+
+void UIManageItem::UpdateWorkers() {
+    if (const BuildComponent* bound = Bind()) Refresh(*bound);
+}
+
+void UIManageItem::Refresh(const BuildComponent& bound) {
+    const int count = WorkerCountOf(bound);
+    UpdateWorkerImage(count);
+    ui::SetText(m_workerCountText, std::to_string(count) + "/" + std::to_string(SHOWN_WORKER_SLOTS));
+}
+
+void UIManageItem::WorkerDefaultImage() {
+    const BuildComponent* bound = Bind();
+    if (!bound) return;
+    const int capacity = bound->GetCurrentMaksWorkerCapacity();
+    for (size_t i = 0; i < m_workerDefaultImages.size() && static_cast<int>(i) < capacity; ++i)
+        ui::SetObjectShown(m_workerDefaultImages[i], true);
+}
+
+void UIManageItem::UpdateWorkerImage(int count) {
+    for (const auto& icon : m_workerGreenImages) ui::SetObjectShown(icon, false);
+    for (size_t i = 0; i < m_workerGreenImages.size() && static_cast<int>(i) < count; ++i)
+        ui::SetObjectShown(m_workerGreenImages[i], true);
+}
+
+void UIManageItem::IncreaseWorkerInAnyBuild() {
+    BuildComponent* bound = building.Get();
+    if (!bound) return;
+    if (!IsSold(*bound) || WorkerCountOf(*bound) >= bound->GetCurrentMaksWorkerCapacity()) return;
+    bound->IncreaseWorker(1);
+    Refresh(*bound);
+    RefreshWorkerTab(*bound);
+    Player* player = ui::ThePlayer();
+    if (!player || player->ClickWorkerItemDecreaseAndIncreaseButton) return;
+    player->ClickWorkerItemDecreaseAndIncreaseButton = true;
+    player->SaveData();
+    const InterfaceManager* manager = InterfaceManager::Registered();
+    if (UIWorkerManagePanel* panel = manager ? manager->GetWorkerPanel() : nullptr)
+        ChangePanelState(panel->GetCanvasGroup(), false);
+    CallHook(Interface().showWoodWorkerAndWoodStackArea);
+    if (Interface().buildDiningHallText) Interface().buildDiningHallText(*this);
+}
+
+void UIManageItem::DecreaseWorkerInAnyBuild() {
+    BuildComponent* bound = building.Get();
+    if (!bound) return;
+    bound->DecreaseWorker(1);
+    Refresh(*bound);
+    RefreshWorkerTab(*bound);
+    const Player* player = ui::ThePlayer();
+    if (player && !player->ClickWorkerItemDecreaseAndIncreaseButton)
+        CallHook(Interface().showManageItemIncreaseButton);
+}
+
+}  // namespace TRUV
