@@ -11,7 +11,9 @@
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
+#include "game/ui/TaskComponent.h"
 #include "game/ui/UIManageItem.h"
+#include "game/ui/UITaskSystemPanel.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/world/WorldHooks.h"
@@ -54,6 +56,13 @@ void OnWorkerPanel() {
     if (UIWorkerManagePanel* panel = manager ? manager->GetWorkerPanel() : nullptr) (panel->*Method)();
 }
 
+// Calls a task-list operation when the panel is there.
+template <void (UITaskSystemPanel::*Method)()>
+void OnTaskPanel() {
+    const InterfaceManager* manager = Manager();
+    if (UITaskSystemPanel* panel = manager ? manager->GetTaskSystemPanel() : nullptr) (panel->*Method)();
+}
+
 // Calls a manager operation when the manager is there.
 template <void (InterfaceManager::*Method)()>
 void OnManager() {
@@ -79,6 +88,8 @@ void RegisterInterfaceComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIWelcomeAgainPanel>();
     registry.Register<UIWorkerManagePanel>();
     registry.Register<UIManageItem>();
+    registry.Register<UITaskSystemPanel>();
+    registry.Register<TaskComponent>();
 }
 
 void InstallInterface() {
@@ -123,6 +134,8 @@ void InstallInterface() {
         if (UICampFirePanel* panel = CampFirePanel()) panel->UpdateBuildLevel(record);
     };
     buildings.updateDerece = &OnManager<&InterfaceManager::UpdateDerece>;
+    buildings.createRelatedTasks = &OnTaskPanel<&UITaskSystemPanel::CreateRelatedTasks>;
+    buildings.controlAllTaskStatus = &OnTaskPanel<&UITaskSystemPanel::ControlAllTaskStatus>;
     buildings.showCalisanCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowCalisanCount>;
     buildings.updateHeaderWorker = &OnWorkerPanel<&UIWorkerManagePanel::UpdateHeaderWorker>;
     // The level-up refreshes worker management's rows; the building's own tab is refreshed by the

@@ -25,6 +25,7 @@
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/UICampFirePanel.h"
+#include "game/ui/UITaskSystemPanel.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/ui/UiHelpers.h"
@@ -51,6 +52,7 @@ void InterfaceManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_woodFactoryPanel", m_woodFactoryPanel);
     v.Field("m_coalMinePanel", m_coalMinePanel);
     v.Field("m_workerManagePanel", m_workerManagePanel);
+    v.Field("m_taskSystemPanel", m_taskSystemPanel);
     v.Field("m_newPeoplePanel", m_newPeoplePanel);
     v.Field("m_welcomeAgainPanel", m_welcomeAgainPanel);
     v.Field("m_prizeParticle", m_prizeParticle);
@@ -108,6 +110,8 @@ void InterfaceManager::Initialize() {
         if (panel) panel->Initialize();
     if (UIWorkerManagePanel* workers = m_workerManagePanel.Get()) workers->Initialize();
     if (UICoalMinePanel* coalMine = m_coalMinePanel.Get()) coalMine->Initialize();
+    // Every building has started by now, with its real level: the start's task rows are made here.
+    if (UITaskSystemPanel* tasks = m_taskSystemPanel.Get()) tasks->Initialize();
     // The welcome-back income comes last, over every other panel.
     if (UIWelcomeAgainPanel* welcome = m_welcomeAgainPanel.Get()) welcome->Initialize();
     UpdateDiamondText();
@@ -292,6 +296,9 @@ UIWinPanel* InterfaceManager::GetWinPanel() const {
 }
 UIWorkerManagePanel* InterfaceManager::GetWorkerPanel() const {
     return m_workerManagePanel.Get();
+}
+UITaskSystemPanel* InterfaceManager::GetTaskSystemPanel() const {
+    return m_taskSystemPanel.Get();
 }
 
 UIBuildingPanel* InterfaceManager::GetBuildingPanel(EBuildType kind) const {

@@ -39,6 +39,7 @@ class UIWaterTankPanel;
 class UIWelcomeAgainPanel;
 class UIWinPanel;
 class UIWoodFactoryPanel;
+class UITaskSystemPanel;
 class UIWorkerManagePanel;
 
 class InterfaceManager final : public Singleton<InterfaceManager> {
@@ -85,6 +86,7 @@ public:
     UIWoodFactoryPanel* GetWoodFactoryPanel() const;
     UIWinPanel* GetWinPanel() const;
     UIWorkerManagePanel* GetWorkerPanel() const;
+    UITaskSystemPanel* GetTaskSystemPanel() const;
     // The building panel of a kind (the campfire's is no building panel); nullptr for none.
     UIBuildingPanel* GetBuildingPanel(EBuildType kind) const;
     // The seven building panels, in the close-all order.
@@ -108,6 +110,7 @@ private:
     engine::Handle<UIWoodFactoryPanel> m_woodFactoryPanel;
     engine::Handle<UICoalMinePanel> m_coalMinePanel;
     engine::Handle<UIWorkerManagePanel> m_workerManagePanel;
+    engine::Handle<UITaskSystemPanel> m_taskSystemPanel;
     engine::Handle<UINewPeoplePanel> m_newPeoplePanel;
     engine::Handle<UIWelcomeAgainPanel> m_welcomeAgainPanel;
     engine::Handle<engine::UiParticles> m_prizeParticle;

@@ -70,6 +70,20 @@ public:
         game->LoadScene("MainScene");
         Run(0.1);
     }
+    // The main scene started again on the same data folder.
+    void Restart() {
+        game.reset();
+        TRUV::ResetHooks();
+        TRUV::ResetWorldHooks();
+        TRUV::ResetBuildingHooks();
+        TRUV::ResetInterfaceHooks();
+        game = std::make_unique<engine::Engine>();
+        engine::InstallEngineSystems(*game);
+        engine::UseContentScenes(*game);
+        TRUV::InstallGame(*game);
+        game->LoadScene("MainScene");
+        Run(0.1);
+    }
     void TearDown() override {
         game.reset();
         TRUV::ResetBuildingHooks();

@@ -59,20 +59,6 @@ protected:
         Interface().showWoodWorkerAndWoodStackArea = [this] { ++tours; };
         Interface().buildDiningHallText = [this](engine::Behaviour&) { ++diningHallSteps; };
     }
-    // The main scene started again on the same data folder.
-    void Restart() {
-        game.reset();
-        TRUV::ResetHooks();
-        TRUV::ResetWorldHooks();
-        TRUV::ResetBuildingHooks();
-        TRUV::ResetInterfaceHooks();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::UseContentScenes(*game);
-        TRUV::InstallGame(*game);
-        game->LoadScene("MainScene");
-        Run(0.1);
-    }
     nlohmann::json PlayerFile() const {
         std::ifstream in(folder / "player_data.json");
         return nlohmann::json::parse(in);
