@@ -16,6 +16,7 @@
 #include "game/ui/UITaskSystemPanel.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
+#include "game/villagers/VillagerHooks.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
@@ -155,6 +156,8 @@ void InstallInterface() {
     tutorial.selectFurnitureCompleteText = &OnTutorial<&TutorialManager::SelectFurnitureCompleteText>;
     tutorial.upgradeFurnitureText = &OnTutorial<&TutorialManager::UpgradeFurnitureText>;
     tutorial.upgradeFurnitureCompleteText = &OnTutorial<&TutorialManager::UpgradeFurnitureCompleteText>;
+
+    VillagerHooks().showHastaCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowHastaCount>;
 
     WorldHooks& world = World();
     world.closeAllCanvasGroup = &OnManager<&InterfaceManager::CloseAllCanvasGroup>;

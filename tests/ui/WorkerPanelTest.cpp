@@ -11,6 +11,7 @@
 #include "game/ui/UIManageItem.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/villagers/HumanComponent.h"
+#include "game/villagers/VillagerHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -190,7 +191,7 @@ TEST_F(WorkerPanelTest, TheSickCountIsTheLiveSickVillagersOnceTheHospitalIsOpen)
     Panel().ShowHastaCount();
     EXPECT_EQ(Text(PANEL, "hastaCount"), "-");
     ThePlayer().IsHospitalOpen = true;
-    Panel().ShowHastaCount();
+    VillagerHooks().showHastaCount();  // as a villager's bunk starts
     EXPECT_EQ(Text(PANEL, "hastaCount"), "2");
     EXPECT_EQ(ThePlayer().TotalHastaCount, 2);
     game->GetScene().Destroy(&Must(manager.GetHumanComponents().front().Get()).GetGameObject());
