@@ -131,20 +131,7 @@ bool BuildComponent::CheckResourcesForControl() const {
     if (price.IsEmpty() || !player) return false;
     const EResourcesType kind = price.types->front();
     if (!Kind().Accepts(kind)) return false;
-    const auto amount = static_cast<float>(price.counts->front());
-    switch (kind) {
-        case EResourcesType::WOOD:
-            return player->WoodCount >= amount;
-        case EResourcesType::IRON:
-            return player->IronCount >= amount;
-        case EResourcesType::COAL:
-            return player->MineCount >= amount;
-        case EResourcesType::WATER:
-            return player->WaterCount >= amount;
-        case EResourcesType::NONE:
-            return false;
-    }
-    return false;
+    return kind != EResourcesType::NONE && player->CountOf(kind) >= static_cast<float>(price.counts->front());
 }
 
 bool BuildComponent::CheckResources() {
@@ -154,24 +141,7 @@ bool BuildComponent::CheckResources() {
     GameManager* manager = GameManager::Registered();
     Player* player = manager ? manager->GetPlayer() : nullptr;
     if (!player) return false;
-    const int amount = price.counts->front();
-    switch (price.types->front()) {
-        case EResourcesType::WOOD:
-            player->DecreaseWood(amount);
-            break;
-        case EResourcesType::IRON:
-            player->DecreaseIron(amount);
-            break;
-        case EResourcesType::COAL:
-            player->DecreaseCoalMine(amount);
-            break;
-        case EResourcesType::WATER:
-            player->DecreaseWater(amount);
-            break;
-        case EResourcesType::NONE:
-            return false;
-    }
-    return true;
+    return player->Decrease(price.types->front(), price.counts->front());
 }
 
 void BuildComponent::OnApplicationPause(bool paused) {

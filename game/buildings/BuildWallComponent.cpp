@@ -115,7 +115,7 @@ bool BuildWallComponent::IsChangeControl() const {
     const BuildComponent* building = Bound();
     if (!building || !building->HasRecord()) return false;
     const BuildingRecordView record = building->Record();
-    return record.IsSold && *record.IsSold;
+    return record.Sold();
 }
 
 }  // namespace TRUV

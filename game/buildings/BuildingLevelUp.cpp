@@ -49,7 +49,7 @@ void BuildComponent::PayFirstGrant() const {
     const BuildingRecordView record = View();
     GameManager* manager = GameManager::Registered();
     Player* player = manager ? manager->GetPlayer() : nullptr;
-    if (!player || (record.IsSold && *record.IsSold)) return;
+    if (!player || record.Sold()) return;
     const float amount = FirstGrantAmount();
     if (Kind().firstGrant == EResourcesType::COAL) player->MineCount += amount;
     if (Kind().firstGrant == EResourcesType::IRON) player->IronCount += amount;

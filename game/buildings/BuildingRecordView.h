@@ -40,6 +40,9 @@ struct BuildingRecordView {
     PriceLine (*priceAt)(BaseModel& record, int level) = nullptr;
 
     bool IsEmpty() const { return record == nullptr; }
+    // False for the campfire, which has no sold flag.
+    bool Sold() const { return IsSold && *IsSold; }
+    int WorkerCount() const { return CurrentWorkerCount ? *CurrentWorkerCount : 0; }
     PriceLine Price(int level) const { return record ? priceAt(*record, level) : PriceLine{}; }
     // The remaining seconds of the upgrade from `level`; null when the table lacks the level.
     float* RemainingTime(int level) const {

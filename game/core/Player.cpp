@@ -81,6 +81,42 @@ void Player::DecreaseCoalMine(int count) {
     CallHook(Hooks().findMaksResource);
 }
 
+float Player::CountOf(EResourcesType kind) const {
+    switch (kind) {
+        case EResourcesType::WOOD:
+            return WoodCount;
+        case EResourcesType::IRON:
+            return IronCount;
+        case EResourcesType::COAL:
+            return MineCount;
+        case EResourcesType::WATER:
+            return WaterCount;
+        case EResourcesType::NONE:
+            break;
+    }
+    return 0.0f;
+}
+
+bool Player::Decrease(EResourcesType kind, int count) {
+    switch (kind) {
+        case EResourcesType::WOOD:
+            DecreaseWood(count);
+            return true;
+        case EResourcesType::IRON:
+            DecreaseIron(count);
+            return true;
+        case EResourcesType::COAL:
+            DecreaseCoalMine(count);
+            return true;
+        case EResourcesType::WATER:
+            DecreaseWater(count);
+            return true;
+        case EResourcesType::NONE:
+            break;
+    }
+    return false;
+}
+
 void Player::DecreaseDiamond(float count) {
     Diamond = std::max(AddToCounter(Diamond, -count), 0.0f);
     CallHook(Hooks().updateDiamondText);

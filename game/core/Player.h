@@ -4,6 +4,7 @@
 // below, which save the whole record at once and refresh the HUD.
 
 #include "game/core/BaseModel.h"
+#include "game/core/Enums.h"
 #include "game/core/VillagerModels.h"
 
 #include <memory>
@@ -65,6 +66,10 @@ public:
     void DecreaseWater(int count);
     void DecreaseCoalMine(int count);
     void DecreaseDiamond(float count);
+    // The count of a price's resource kind (0 for none), and its payment: false, paying nothing,
+    // for the kind none.
+    float CountOf(EResourcesType kind) const;
+    bool Decrease(EResourcesType kind, int count);
 
 private:
     void Save();

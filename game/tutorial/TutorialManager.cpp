@@ -113,7 +113,7 @@ bool IsUnderWay(const BuildComponent* building) {
     if (!building) return true;
     const BuildingRecordView record = building->Record();
     if (record.IsEmpty()) return true;
-    return LevelOf(building) >= 1 || (record.IsSold && *record.IsSold) ||
+    return LevelOf(building) >= 1 || record.Sold() ||
            (record.IsUpgradeStateActive && *record.IsUpgradeStateActive) || building->IsBuyState;
 }
 

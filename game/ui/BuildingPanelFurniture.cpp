@@ -304,7 +304,7 @@ void UIBuildingPanel::UpdatePercentageText() {
 void UIBuildingPanel::ControlAllFurnitureLevelAfterPerUpgrade() {
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
-    if (m_kind.hut && !(record.IsSold && *record.IsSold)) return;
+    if (m_kind.hut && !record.Sold()) return;
     if (AllOpenRowsAtCap()) {
         if (*record.Level >= *record.MaxLevel) {
             ui::SetText(m_buildUpgradePercentageText, "MAX");

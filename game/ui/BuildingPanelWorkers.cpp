@@ -10,11 +10,6 @@ namespace TRUV {
 namespace {
 // The most workers a building shows on its tab.
 constexpr int SHOWN_WORKER_SLOTS = 4;
-
-int WorkerCountOf(const BuildComponent& building) {
-    const BuildingRecordView record = building.Record();
-    return record.CurrentWorkerCount ? *record.CurrentWorkerCount : 0;
-}
 }  // namespace
 
 void UIBuildingPanel::OpenWorkerContainer() {
@@ -34,7 +29,7 @@ void UIBuildingPanel::UpdateWorkerImages() {
     const BuildComponent* building = current.Get();
     if (!building) return;
     const int capacity = building->GetCurrentMaksWorkerCapacity();
-    const int count = WorkerCountOf(*building);
+    const int count = building->Record().WorkerCount();
     for (size_t i = 0; i < m_workerCloseImages.size(); ++i)
         ui::SetObjectShown(m_workerCloseImages[i], static_cast<int>(i) >= capacity);
     for (const auto& icon : m_workerOpenImages) ui::SetObjectShown(icon, false);
@@ -51,7 +46,7 @@ void UIBuildingPanel::UpdateWorkerCountText() {
     const BuildComponent* building = current.Get();
     if (!building) return;
     ui::SetText(m_workerCount,
-                std::to_string(WorkerCountOf(*building)) + "/" + std::to_string(SHOWN_WORKER_SLOTS));
+                std::to_string(building->Record().WorkerCount()) + "/" + std::to_string(SHOWN_WORKER_SLOTS));
 }
 
 }  // namespace TRUV

@@ -214,7 +214,7 @@ void UIBuildingPanel::Open(BuildComponent* building) {
                                               ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
                                               : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
     }
-    ChooseTab(record.IsSold && *record.IsSold);
+    ChooseTab(record.Sold());
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) RunOpenTutorial();
     if (!imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
     SetCaptions(level == 0 ? "BUY" : "Upgrade");

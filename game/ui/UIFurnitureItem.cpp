@@ -212,24 +212,8 @@ bool UIFurnitureItem::CheckResourcesForFurnitureItem() {
     if (price.ResourcesType.empty() || price.ResourcesCount.empty()) return false;
     const EResourcesType kind = price.ResourcesType.front();
     const int amount = price.ResourcesCount.front();
-    if (kind == EResourcesType::NONE || ui::CountOf(*player, kind) < static_cast<float>(amount)) return false;
-    switch (kind) {
-        case EResourcesType::WOOD:
-            player->DecreaseWood(amount);
-            break;
-        case EResourcesType::IRON:
-            player->DecreaseIron(amount);
-            break;
-        case EResourcesType::COAL:
-            player->DecreaseCoalMine(amount);
-            break;
-        case EResourcesType::WATER:
-            player->DecreaseWater(amount);
-            break;
-        case EResourcesType::NONE:
-            return false;
-    }
-    return true;
+    if (player->CountOf(kind) < static_cast<float>(amount)) return false;
+    return player->Decrease(kind, amount);
 }
 
 void UIFurnitureItem::UpdateUpgradeLevel() {

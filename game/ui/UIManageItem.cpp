@@ -30,16 +30,6 @@ BuildComponent* FirstOf(const List& list) {
     return list.empty() ? nullptr : list.front().Get();
 }
 
-int WorkerCountOf(const BuildComponent& building) {
-    const BuildingRecordView record = building.Record();
-    return record.CurrentWorkerCount ? *record.CurrentWorkerCount : 0;
-}
-
-bool IsSold(const BuildComponent& building) {
-    const BuildingRecordView record = building.Record();
-    return record.IsSold && *record.IsSold;
-}
-
 void RefreshWorkerTab(const BuildComponent& building) {
     const InterfaceManager* manager = InterfaceManager::Registered();
     UIBuildingPanel* panel = manager ? manager->GetBuildingPanel(building.GetBuildType()) : nullptr;
@@ -103,7 +93,7 @@ void UIManageItem::UpdateWorkers() {
 }
 
 void UIManageItem::Refresh(const BuildComponent& bound) {
-    const int count = WorkerCountOf(bound);
+    const int count = bound.Record().WorkerCount();
     UpdateWorkerImage(count);
     ui::SetText(m_workerCountText, std::to_string(count) + "/" + std::to_string(SHOWN_WORKER_SLOTS));
 }
@@ -125,7 +115,8 @@ void UIManageItem::UpdateWorkerImage(int count) {
 void UIManageItem::IncreaseWorkerInAnyBuild() {
     BuildComponent* bound = building.Get();
     if (!bound) return;
-    if (!IsSold(*bound) || WorkerCountOf(*bound) >= bound->GetCurrentMaksWorkerCapacity()) return;
+    if (!bound->Record().Sold() || bound->Record().WorkerCount() >= bound->GetCurrentMaksWorkerCapacity())
+        return;
     bound->IncreaseWorker(1);
     Refresh(*bound);
     RefreshWorkerTab(*bound);

@@ -107,7 +107,7 @@ void UIWorkerManagePanel::InitializeWorkerItems() {
     for (EFurnitureType type : WORKING_KINDS) {
         const BuildComponent* building = FirstWorkingBuilding(type);
         const BuildingRecordView record = building ? building->Record() : BuildingRecordView{};
-        if (record.IsSold && *record.IsSold)
+        if (record.Sold())
             if (UIManageItem* row = RowOf(type)) ShowRow(*row);
     }
 }

@@ -64,28 +64,12 @@ int CampFireRecordLevel() {
     return campFire && campFire->HasRecord() ? campFire->GetCampFireModel().Level : 0;
 }
 
-float CountOf(const Player& player, EResourcesType kind) {
-    switch (kind) {
-        case EResourcesType::WOOD:
-            return player.WoodCount;
-        case EResourcesType::IRON:
-            return player.IronCount;
-        case EResourcesType::COAL:
-            return player.MineCount;
-        case EResourcesType::WATER:
-            return player.WaterCount;
-        case EResourcesType::NONE:
-            return 0.0f;
-    }
-    return 0.0f;
-}
-
 Requirement RequirementOf(const BuildingRecordView& record) {
     const Player* player = ThePlayer();
     if (record.IsEmpty() || !player) return {};
     const PriceLine price = record.Price(*record.Level);
     if (price.IsEmpty() || price.types->front() == EResourcesType::NONE) return {};
-    const float have = CountOf(*player, price.types->front());
+    const float have = player->CountOf(price.types->front());
     const auto need = static_cast<float>(price.counts->front());
     return {Large(have) + "/" + Large(need), have >= need};
 }

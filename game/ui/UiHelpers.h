@@ -45,9 +45,6 @@ LevelComponent* TheLevel();
 // The campfire's record level, 0 without a campfire.
 int CampFireRecordLevel();
 
-// The player's count of a resource kind (none: 0).
-float CountOf(const Player& player, EResourcesType kind);
-
 // A requirement line, "have/need", of the first price entry of a level: the player's count of
 // the kind the entry names against its first amount. A missing entry or one of kind none shows
 // empty and is never met.

@@ -156,3 +156,33 @@ TEST_F(PlayerTest, NoCounterOperationStoresANonFiniteValue) {
     EXPECT_EQ(saved.find("NaN"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("Infinity"), std::string::npos) << saved;
 }
+
+TEST_F(PlayerTest, APriceKindIsCountedAndPaidFromItsOwnCounter) {
+    struct Case {
+        EResourcesType kind;
+        float Player::*counter;
+    };
+    const Case cases[] = {{EResourcesType::WOOD, &Player::WoodCount},
+                          {EResourcesType::IRON, &Player::IronCount},
+                          {EResourcesType::COAL, &Player::MineCount},
+                          {EResourcesType::WATER, &Player::WaterCount}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Player player;
+        player.WoodCount = 10;
+        player.IronCount = 20;
+        player.MineCount = 30;
+        player.WaterCount = 40;
+        const float before = player.*c.counter;
+        EXPECT_EQ(player.CountOf(c.kind), before);
+        EXPECT_TRUE(player.Decrease(c.kind, 3));
+        EXPECT_EQ(player.*c.counter, before - 3);
+        EXPECT_EQ(player.WoodCount + player.IronCount + player.MineCount + player.WaterCount, 97.0f)
+            << "only its own counter paid";
+    }
+    Player player;
+    player.WoodCount = 10;
+    EXPECT_EQ(player.CountOf(EResourcesType::NONE), 0.0f);
+    EXPECT_FALSE(player.Decrease(EResourcesType::NONE, 3));
+    EXPECT_EQ(player.WoodCount, 10.0f);
+}
