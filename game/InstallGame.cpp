@@ -6,7 +6,6 @@
 #include "game/core/DataService.h"
 #include "game/core/SaveManager.h"
 #include "game/tutorial/InstallTutorial.h"
-#include "game/tutorial/InstallWorkerPanelSteps.h"
 #include "game/ui/InstallInterface.h"
 #include "game/villagers/InstallVillagers.h"
 #include "game/world/InstallWorld.h"
@@ -18,7 +17,6 @@ void InstallGame(engine::Engine&) {
     InstallWorld();
     InstallVillagers();
     InstallTutorial();
-    InstallWorkerPanelSteps();
     InstallInterface();
     SaveManager::SetDefaultsCheck(&CheckBuildingDefaults);
     // The data folder is known by now (the command line has set it).

@@ -156,6 +156,11 @@ void InstallInterface() {
     tutorial.selectFurnitureCompleteText = &OnTutorial<&TutorialManager::SelectFurnitureCompleteText>;
     tutorial.upgradeFurnitureText = &OnTutorial<&TutorialManager::UpgradeFurnitureText>;
     tutorial.upgradeFurnitureCompleteText = &OnTutorial<&TutorialManager::UpgradeFurnitureCompleteText>;
+    // Worker management's hints: the first minus, the first plus, and the dining hall's step the
+    // first plus starts on its row.
+    tutorial.showManageItemIncreaseButton = &OnTutorial<&TutorialManager::ShowManageItemIncreaseButton>;
+    tutorial.showWoodWorkerAndWoodStackArea = &OnTutorial<&TutorialManager::ShowWoodWorkerAndWoodStackArea>;
+    tutorial.buildDiningHallText = &OnTutorialHosted<&TutorialManager::BuildDiningHallText>;
 
     VillagerHooks().showHastaCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowHastaCount>;
 
