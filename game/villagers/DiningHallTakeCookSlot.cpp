@@ -5,6 +5,7 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"
 #include "game/villagers/PlaceFurniture.h"
+#include "game/villagers/VillagerPlace.h"
 
 namespace TRUV {
 
@@ -20,8 +21,7 @@ void DiningHallTakeCookSlot::OnDestroy() {
 }
 
 void DiningHallTakeCookSlot::UpdateSlotOpen() {
-    const TRUV::DiningHallComponent* hall = DiningHallComponent.Get();
-    if (hall && hall->HasRecord() && hall->GetDiningHallModel().Level >= UpComingLevel) IsCookSlotOpen = true;
+    if (OwnerReachesLevel(DiningHallComponent, UpComingLevel)) IsCookSlotOpen = true;
 }
 
 void DiningHallTakeCookSlot::Initialize() {

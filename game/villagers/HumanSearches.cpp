@@ -14,6 +14,7 @@
 #include "game/world/LevelComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TRUV {
 namespace {
@@ -25,10 +26,22 @@ Place* FirstFreePlace(const std::vector<engine::Handle<Place>>& places) {
     return nullptr;
 }
 
-template <class Building>
-bool IsSold(const Building& building) {
-    const BuildingRecordView record = building.Record();
-    return record.IsSold != nullptr && *record.IsSold;
+// The free place `freePlaceOf` finds in the first sold building of `buildings` that has one;
+// `chosen` := that building, or none.
+template <class Building, class FreePlaceOf>
+auto FindFreePlace(const std::vector<engine::Handle<Building>>* buildings, engine::Handle<Building>& chosen,
+                   FreePlaceOf freePlaceOf) -> decltype(freePlaceOf(std::declval<Building&>())) {
+    chosen.Reset();
+    if (!buildings) return nullptr;
+    for (const auto& handle : *buildings) {
+        Building* building = handle.Get();
+        if (!building || !building->Record().Sold()) continue;
+        if (auto* place = freePlaceOf(*building)) {
+            chosen = handle;
+            return place;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -40,84 +53,46 @@ void HumanComponent::GiveUp(HumanNeed need) {
 }
 
 void HumanComponent::FindEmptyHospital() {
-    targetHospitalComponent.Reset();
-    LevelComponent* level = Level();
-    HospitalBedSlot* bed = nullptr;
-    if (level) {
-        for (const auto& handle : level->GetAllHospitalComponents()) {
-            HospitalComponent* hospital = handle.Get();
-            if (!hospital || !IsSold(*hospital)) continue;
-            bed = FirstFreePlace(hospital->GetRelatedBedFurnitureList());
-            if (bed) {
-                targetHospitalComponent = handle;
-                break;
-            }
-        }
-    }
+    const LevelComponent* level = Level();
+    HospitalBedSlot* bed = FindFreePlace(level ? &level->GetAllHospitalComponents() : nullptr,
+                                         targetHospitalComponent, [](const HospitalComponent& hospital) {
+                                             return FirstFreePlace(hospital.GetRelatedBedFurnitureList());
+                                         });
     if (!bed) return GiveUp(HumanNeed::SICK);
     currentHospitalBedSlot = engine::HandleOf(*bed);
     GoHospital();
 }
 
 void HumanComponent::FindEmptyDiningHall() {
-    targetDiningHallComponent.Reset();
-    LevelComponent* level = Level();
-    DiningHallTableSlot* seat = nullptr;
-    if (level) {
-        for (const auto& handle : level->GetAllDiningComponents()) {
-            DiningHallComponent* hall = handle.Get();
-            if (!hall || !IsSold(*hall)) continue;
-            seat = FirstFreePlace(hall->GetRelatedTableSlotsList());
-            if (seat) {
-                targetDiningHallComponent = handle;
-                break;
-            }
-        }
-    }
+    const LevelComponent* level = Level();
+    DiningHallTableSlot* seat = FindFreePlace(
+        level ? &level->GetAllDiningComponents() : nullptr, targetDiningHallComponent,
+        [](const DiningHallComponent& hall) { return FirstFreePlace(hall.GetRelatedTableSlotsList()); });
     if (!seat) return GiveUp(HumanNeed::EAT);
     currentTableSlot = engine::HandleOf(*seat);
     GoDiningHallForEat();
 }
 
 void HumanComponent::FindWaterTank() {
-    targetWaterTankComponent.Reset();
-    LevelComponent* level = Level();
-    WaterTakeSlot* tap = nullptr;
-    if (level) {
-        for (const auto& handle : level->GetAllWaterTankComponents()) {
-            WaterTankComponent* tank = handle.Get();
-            if (!tank || !IsSold(*tank)) continue;
-            WaterTakeSlot* candidate = tank->GetWaterTakeSlot();
-            if (candidate && candidate->IsEmpty()) {
-                tap = candidate;
-                targetWaterTankComponent = handle;
-                break;
-            }
-        }
-    }
+    const LevelComponent* level = Level();
+    // A tank's one tap, taken only while empty; a tap has no opening level.
+    WaterTakeSlot* tap = FindFreePlace(level ? &level->GetAllWaterTankComponents() : nullptr,
+                                       targetWaterTankComponent, [](const WaterTankComponent& tank) {
+                                           WaterTakeSlot* candidate = tank.GetWaterTakeSlot();
+                                           return candidate && candidate->IsEmpty() ? candidate : nullptr;
+                                       });
     if (!tap) return GiveUp(HumanNeed::WATER);
     currentWaterTakeSlot = engine::HandleOf(*tap);
     GoWaterTakeSlotForBuy();
 }
 
 void HumanComponent::FindEmptyBed() {
-    targetRefugeComponent.Reset();
-    LevelComponent* level = Level();
-    RefugeBedComponet* bed = nullptr;
-    RefugeComponent* hut = nullptr;
-    if (level) {
-        for (const auto& handle : level->GetAllRefugeComponents()) {
-            hut = handle.Get();
-            if (!hut || !IsSold(*hut)) continue;
-            bed = FirstFreePlace(hut->GetAllRefugeBeds());
-            if (bed) {
-                targetRefugeComponent = handle;
-                break;
-            }
-        }
-    }
+    const LevelComponent* level = Level();
+    RefugeBedComponet* bed =
+        FindFreePlace(level ? &level->GetAllRefugeComponents() : nullptr, targetRefugeComponent,
+                      [](const RefugeComponent& hut) { return FirstFreePlace(hut.GetAllRefugeBeds()); });
     if (!bed) return GiveUp(HumanNeed::SLEEP);
-    auto& sleepers = hut->GetActiveHumanComponents();
+    auto& sleepers = targetRefugeComponent->GetActiveHumanComponents();
     const engine::Handle<HumanComponent> self = engine::HandleOf(*this);
     if (std::find(sleepers.begin(), sleepers.end(), self) == sleepers.end()) sleepers.push_back(self);
     currentRefugeBedComponet = engine::HandleOf(*bed);

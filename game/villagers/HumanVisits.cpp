@@ -50,7 +50,7 @@ void HumanComponent::GoBedForSleep() {
     RefugeComponent* hut = targetRefugeComponent.Get();
     if (!bed || !hut) return;
     SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
-    bed->HumanComponent = engine::HandleOf(*this);
+    bed->HumanComponent.Claim(engine::HandleOf(*this));
     bunkSequenceStarted = false;
     ReparentUnder(hut->GetBedSlotsParent());
     engine::Transform* point = TransformOf(bed->WalkPoint);
@@ -86,8 +86,7 @@ void HumanComponent::ReleaseBunk() {
         sleepers.erase(std::remove(sleepers.begin(), sleepers.end(), self), sleepers.end());
     }
     SetAgentEnabled(true);
-    if (RefugeBedComponet* bed = currentRefugeBedComponet.Get(); bed && bed->HumanComponent.Get() == this)
-        bed->HumanComponent.Reset();
+    if (RefugeBedComponet* bed = currentRefugeBedComponet.Get()) bed->HumanComponent.Release(*this);
     currentRefugeBedComponet.Reset();
     targetRefugeComponent.Reset();
     bunkSequenceStarted = false;
@@ -120,7 +119,7 @@ void HumanComponent::GoDiningHallForEat() {
     DiningHallComponent* hall = targetDiningHallComponent.Get();
     if (!seat || !hall) return;
     SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
-    seat->HumanComponent = engine::HandleOf(*this);
+    seat->HumanComponent.Claim(engine::HandleOf(*this));
     currentTakeCookSlot.Reset();
     for (const auto& handle : hall->CookSlots)
         if (DiningHallTakeCookSlot* cook = handle.Get(); cook && cook->IsCookReady) {
@@ -136,8 +135,7 @@ void HumanComponent::GoDiningHallForEat() {
 }
 
 void HumanComponent::AbandonMeal() {
-    if (DiningHallTableSlot* seat = currentTableSlot.Get(); seat && seat->HumanComponent.Get() == this)
-        seat->HumanComponent.Reset();
+    if (DiningHallTableSlot* seat = currentTableSlot.Get()) seat->HumanComponent.Release(*this);
     currentTableSlot.Reset();
     if (LevelComponent* level = Level()) ReparentUnder(level->GetHumanComponentParent());
     GiveUp(HumanNeed::EAT);
@@ -189,7 +187,7 @@ engine::Routine HumanComponent::SeatSequence(engine::Handle<DiningHallTableSlot>
     SetTrigger(CommonTypes::STOP_DRINK_SOUP);
     if (LevelComponent* level = Level()) ReparentUnder(level->GetHumanComponentParent());
     m_humanModel->IsEat = false;
-    if (DiningHallTableSlot* s = seat.Get(); s && s->HumanComponent.Get() == this) s->HumanComponent.Reset();
+    if (DiningHallTableSlot* s = seat.Get()) s->HumanComponent.Release(*this);
     currentTableSlot.Reset();
     SaveData();
     if (engine::NavAgent* agent = m_navmeshAgent.Get()) agent->SetStopped(false);
@@ -204,7 +202,7 @@ void HumanComponent::GoHospital() {
     HospitalComponent* hospital = targetHospitalComponent.Get();
     if (!bed || !hospital) return;
     SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
-    bed->HumanComponent = engine::HandleOf(*this);
+    bed->HumanComponent.Claim(engine::HandleOf(*this));
     ReparentUnder(bed->GetTransform().GetParent());
     engine::Transform* point = TransformOf(bed->WalkPoint);
     if (engine::NavAgent* agent = m_navmeshAgent.Get())
@@ -239,7 +237,7 @@ engine::Routine HumanComponent::HospitalSequence(engine::Handle<HospitalBedSlot>
     SetFloat("speed", 1.0f);
     m_humanModel->IsSick = false;
     isGoToHospitalBed = false;
-    if (HospitalBedSlot* b = bed.Get(); b && b->HumanComponent.Get() == this) b->HumanComponent.Reset();
+    if (HospitalBedSlot* b = bed.Get()) b->HumanComponent.Release(*this);
     currentHospitalBedSlot.Reset();
     SaveData();
     WalkAgain();
@@ -252,7 +250,7 @@ void HumanComponent::GoWaterTakeSlotForBuy() {
     WaterTankComponent* tank = targetWaterTankComponent.Get();
     if (!tap || !tank) return;
     SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
-    tap->humanComponent = engine::HandleOf(*this);
+    tap->humanComponent.Claim(engine::HandleOf(*this));
     ReparentUnder(&tap->GetTransform());
     if (engine::NavAgent* agent = m_navmeshAgent.Get())
         agent->SetDestination(tap->GetTransform().GetPosition());
@@ -286,7 +284,7 @@ engine::Routine HumanComponent::TapSequence(engine::Handle<WaterTakeSlot> tap) {
     ReparentUnder(nullptr);
     SetAgentEnabled(true);
     // The tap was freed on arrival and may have been claimed by the next villager since.
-    if (WaterTakeSlot* t = tap.Get(); t && t->humanComponent.Get() == this) t->humanComponent.Reset();
+    if (WaterTakeSlot* t = tap.Get()) t->humanComponent.Release(*this);
     currentWaterTakeSlot.Reset();
     m_humanModel->IsBuyWater = false;
     SaveData();

@@ -18,18 +18,6 @@
 #include "game/villagers/WaterTakeSlot.h"
 
 namespace TRUV {
-namespace {
-
-// The owner's record level; -1 while the owner or its record is missing, so nothing is usable.
-template <class Building>
-int OwnerLevel(const engine::Handle<Building>& owner) {
-    const Building* building = owner.Get();
-    if (!building) return -1;
-    const BuildingRecordView record = building->Record();
-    return record.Level ? *record.Level : -1;
-}
-
-}  // namespace
 
 void RefugeBedComponet::VisitFields(engine::FieldVisitor& v) {
     v.Field("UpComingLevel", UpComingLevel);
@@ -39,19 +27,11 @@ void RefugeBedComponet::VisitFields(engine::FieldVisitor& v) {
     v.Field("WalkPoint", WalkPoint);
 }
 
-void RefugeBedComponet::UpdateUsable() {
-    IsCanUsable = OwnerLevel(RefugeComponent) >= UpComingLevel;
-}
-
 void DiningHallTableSlot::VisitFields(engine::FieldVisitor& v) {
     v.Field("ID", ID);
     v.Field("DiningHallComponent", DiningHallComponent);
     v.Field("MainFurnitureComponent", MainFurnitureComponent);
     v.Field("UpComingLevel", UpComingLevel);
-}
-
-void DiningHallTableSlot::UpdateUsable() {
-    IsCanUsable = OwnerLevel(DiningHallComponent) >= UpComingLevel;
 }
 
 void HospitalBedSlot::VisitFields(engine::FieldVisitor& v) {
@@ -62,8 +42,16 @@ void HospitalBedSlot::VisitFields(engine::FieldVisitor& v) {
     v.Field("UpComingLevel", UpComingLevel);
 }
 
+void RefugeBedComponet::UpdateUsable() {
+    UpdateUsableFor(RefugeComponent);
+}
+
+void DiningHallTableSlot::UpdateUsable() {
+    UpdateUsableFor(DiningHallComponent);
+}
+
 void HospitalBedSlot::UpdateUsable() {
-    IsCanUsable = OwnerLevel(HospitalComponent) >= UpComingLevel;
+    UpdateUsableFor(HospitalComponent);
 }
 
 void WaterTakeSlot::VisitFields(engine::FieldVisitor& v) {

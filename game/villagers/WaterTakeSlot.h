@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
+#include "game/villagers/VillagerPlace.h"
 
 #include <string_view>
 
@@ -23,13 +24,15 @@ public:
     // The tween id every tap shares: one tap animation at a time in the whole game.
     static constexpr std::string_view BLEND_SHAPE_TWEEN_ID = "WaterBlendShape";
 
-    engine::Handle<HumanComponent> humanComponent;
+    PlaceOccupant humanComponent;
 
     void VisitFields(engine::FieldVisitor& v) override;
     bool IsEmpty() const { return humanComponent.IsNone(); }
     // Blend shape 0 from 100 to 0 over 0.25 s, unless a tap animation is running.
     void BlendShape();
-    void UpdateHumanComponent(engine::Handle<HumanComponent> human) { humanComponent = std::move(human); }
+    void UpdateHumanComponent(engine::Handle<HumanComponent> human) {
+        humanComponent.Claim(std::move(human));
+    }
     engine::GameObject* GetWaterModel() const { return m_waterModel.Get(); }
     // The tank whose can this is: the can goes back to it after a visit.
     WaterTankComponent* GetWaterTank() const { return m_waterTank.Get(); }
