@@ -2,7 +2,7 @@
 // The real main scene, in process, on a fresh data folder of its own: the game as the program
 // starts it, stepped at 1/60 s, with every hook empty so a test can spy on the ones it needs.
 // Stop() drops the engine without its quit callbacks, as a kill would; Start() starts it again
-// on the same folder.
+// on the same folder, and a table test may call SetUp() again for a fresh scene and folder.
 
 #include "engine/Engine.h"
 #include "engine/setup/EngineSetup.h"
@@ -19,6 +19,7 @@
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/ui/InterfaceHooks.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/WorldHooks.h"
 
@@ -44,9 +45,13 @@ T& Must(T* object) {
     return *object;
 }
 
+// Public, so that a table test's cases can set the scene up through the fixture.
 class MainSceneFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
+        // The last engine goes first: the folder and the hooks are the new one's.
+        Stop();
+        // The process id keeps runs of other checkouts on the same machine out of this folder.
         folder = fs::temp_directory_path() /
                  ("snowhold-scene-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -64,6 +69,7 @@ protected:
         TRUV::ResetHooks();
         TRUV::ResetWorldHooks();
         TRUV::ResetBuildingHooks();
+        TRUV::ResetInterfaceHooks();
         game = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*game);
         engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
