@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <stdexcept>
 
 namespace balance {
@@ -17,20 +16,6 @@ namespace {
 
 nlohmann::json ReadJson(const fs::path& file) {
     return nlohmann::json::parse(engine::FileSystem::ReadAllText(file));
-}
-
-const std::map<std::string, EBuildType>& BuildingClasses() {
-    static const std::map<std::string, EBuildType> classes = {
-        {"CampFireComponent", EBuildType::CAMP_FIRE},
-        {"RefugeComponent", EBuildType::REFUGE},
-        {"DiningHallComponent", EBuildType::DINING_HALL},
-        {"HospitalComponent", EBuildType::HOSPITAL},
-        {"WaterTankComponent", EBuildType::WATER_TANK},
-        {"WoodFactoryComponent", EBuildType::WOOD_FACTORY},
-        {"IronFactoryComponent", EBuildType::IRON_FACTORY},
-        {"CoalMineComponent", EBuildType::COAL_MINE_FACTORY},
-    };
-    return classes;
 }
 
 template <class Model>
@@ -53,69 +38,87 @@ float ClipSeconds(const nlohmann::json& controller, const char* clip) {
     throw std::runtime_error(std::string("the workers' controller has no clip \"") + clip + "\"");
 }
 
-// Fills the site's record and what it earns from the defaults of its kind.
-void BindRecord(Site& site, int id, SaveDefaults& d, const nlohmann::json& clips) {
-    switch (site.type) {
-        case EBuildType::CAMP_FIRE:
-            site.record = ViewOf(&ById(d.CampFireModel, id, site.object));
-            return;
-        case EBuildType::REFUGE: {
-            RefugeModel& record = ById(d.AllRefugeModels, id, site.object);
-            site.record = ViewOf(&record);
-            site.rows = RowsOf(d.UIRefugeFurnitureModels, record.FurnitureName);
-            return;
-        }
-        case EBuildType::DINING_HALL:
-            site.record = ViewOf(&ById(d.DiningHallModel, id, site.object));
-            site.rows = RowsOf(d.UIDiningHallFurnitureModels);
-            return;
-        case EBuildType::HOSPITAL:
-            site.record = ViewOf(&ById(d.HospitalModel, id, site.object));
-            site.rows = RowsOf(d.UIHospitalFurnitureModels);
-            return;
-        case EBuildType::WATER_TANK: {
-            WaterTankModel& record = ById(d.WaterTankModel, id, site.object);
-            site.record = ViewOf(&record);
-            site.rows = RowsOf(d.UIWaterTankFurnitureModels);
-            site.handPay = nullptr;
-            site.production = {EResourcesType::WATER,
-                               nullptr,
-                               &record.EarnWoodMultiplierForPlayer,
-                               0.0f,
-                               &record.EarnWaterCountPerLevel,
-                               &record.MeltSnowSpeed};
-            return;
-        }
-        case EBuildType::WOOD_FACTORY: {
-            WoodFactoryModel& record = ById(d.WoodFactoryModel, id, site.object);
-            site.record = ViewOf(&record);
-            site.rows = RowsOf(d.UIWoodFactoryFurnitureModels);
-            site.handPay = &record.EarnWoodMultiplierForPlayer;
-            site.production = {EResourcesType::WOOD, &record.ChoppingWoodSpeed,
-                               &record.EarnWoodMultiplierForPlayer, ClipSeconds(clips, "Chop")};
-            return;
-        }
-        case EBuildType::IRON_FACTORY: {
-            IronFactoryModel& record = ById(d.IronFactoryModel, id, site.object);
-            site.record = ViewOf(&record);
-            site.rows = RowsOf(d.UIIronFactoryFurnitureModels);
-            site.handPay = &record.EarnWoodMultiplierForPlayer;
-            site.production = {EResourcesType::IRON, &record.IronDiggSpeed,
-                               &record.EarnWoodMultiplierForPlayer, ClipSeconds(clips, "Dig")};
-            return;
-        }
-        case EBuildType::COAL_MINE_FACTORY: {
-            CoalMineModel& record = ById(d.CoalMineModel, id, site.object);
-            site.record = ViewOf(&record);
-            site.rows = RowsOf(d.UICoalMineFurnitureModels);
-            site.handPay = &record.EarnWoodMultiplierForPlayer;
-            site.production = {EResourcesType::COAL, &record.ChoppingMineSpeed,
-                               &record.EarnWoodMultiplierForPlayer, ClipSeconds(clips, "Mine")};
-            return;
-        }
-        case EBuildType::NONE:
-            return;
-    }
+// The site's default record, by its level object's id, and its panel's furniture rows.
+template <class Model>
+Model& BindRecord(Site& site, std::vector<Model>& records, int id, std::vector<FurnitureModel>* rows) {
+    Model& record = ById(records, id, site.object);
+    site.record = ViewOf(&record);
+    if (rows) site.rows = RowsOf(*rows);
+    return record;
+}
+
+// A producer whose workers strike with `clip` (chop, dig, mine) and whose pieces the character
+// can also hit by hand, at the same pay.
+template <class Model>
+void BindStrikes(Site& site, Model& record, EResourcesType kind, const std::vector<float>& speed,
+                 const nlohmann::json& clips, const char* clip) {
+    site.handPay = &record.EarnWoodMultiplierForPlayer;
+    site.production = {kind, &speed, &record.EarnWoodMultiplierForPlayer, ClipSeconds(clips, clip)};
+}
+
+// One building class of the level: its kind, and where its site finds its defaults.
+struct BuildingClass {
+    const char* component;
+    EBuildType type;
+    void (*bind)(Site& site, int id, SaveDefaults& d, const nlohmann::json& clips);
+};
+
+const std::vector<BuildingClass>& BuildingClasses() {
+    using J = const nlohmann::json&;
+    static const std::vector<BuildingClass> classes = {
+        {"CampFireComponent", EBuildType::CAMP_FIRE,
+         [](Site& site, int id, SaveDefaults& d, J) { BindRecord(site, d.CampFireModel, id, nullptr); }},
+        // A hut's rows are the ones named for it.
+        {"RefugeComponent", EBuildType::REFUGE,
+         [](Site& site, int id, SaveDefaults& d, J) {
+             const RefugeModel& record = BindRecord(site, d.AllRefugeModels, id, nullptr);
+             site.rows = RowsOf(d.UIRefugeFurnitureModels, record.FurnitureName);
+         }},
+        {"DiningHallComponent", EBuildType::DINING_HALL,
+         [](Site& site, int id, SaveDefaults& d, J) {
+             BindRecord(site, d.DiningHallModel, id, &d.UIDiningHallFurnitureModels);
+         }},
+        {"HospitalComponent", EBuildType::HOSPITAL,
+         [](Site& site, int id, SaveDefaults& d, J) {
+             BindRecord(site, d.HospitalModel, id, &d.UIHospitalFurnitureModels);
+         }},
+        // Snow workers: water at each patrol step, nothing by hand.
+        {"WaterTankComponent", EBuildType::WATER_TANK,
+         [](Site& site, int id, SaveDefaults& d, J) {
+             WaterTankModel& record = BindRecord(site, d.WaterTankModel, id, &d.UIWaterTankFurnitureModels);
+             site.handPay = nullptr;
+             site.production = {EResourcesType::WATER,
+                                nullptr,
+                                &record.EarnWoodMultiplierForPlayer,
+                                0.0f,
+                                &record.EarnWaterCountPerLevel,
+                                &record.MeltSnowSpeed};
+         }},
+        {"WoodFactoryComponent", EBuildType::WOOD_FACTORY,
+         [](Site& site, int id, SaveDefaults& d, J clips) {
+             WoodFactoryModel& record =
+                 BindRecord(site, d.WoodFactoryModel, id, &d.UIWoodFactoryFurnitureModels);
+             BindStrikes(site, record, EResourcesType::WOOD, record.ChoppingWoodSpeed, clips, "Chop");
+         }},
+        {"IronFactoryComponent", EBuildType::IRON_FACTORY,
+         [](Site& site, int id, SaveDefaults& d, J clips) {
+             IronFactoryModel& record =
+                 BindRecord(site, d.IronFactoryModel, id, &d.UIIronFactoryFurnitureModels);
+             BindStrikes(site, record, EResourcesType::IRON, record.IronDiggSpeed, clips, "Dig");
+         }},
+        {"CoalMineComponent", EBuildType::COAL_MINE_FACTORY,
+         [](Site& site, int id, SaveDefaults& d, J clips) {
+             CoalMineModel& record = BindRecord(site, d.CoalMineModel, id, &d.UICoalMineFurnitureModels);
+             BindStrikes(site, record, EResourcesType::COAL, record.ChoppingMineSpeed, clips, "Mine");
+         }},
+    };
+    return classes;
+}
+
+const BuildingClass* ClassOf(const std::string& component) {
+    for (const BuildingClass& c : BuildingClasses())
+        if (component == c.component) return &c;
+    return nullptr;
 }
 
 void ReadUnlocks(const nlohmann::json& campFire, Village& village) {
@@ -160,12 +163,12 @@ void LoadVillage(const fs::path& content, Village& village) {
     const nlohmann::json level = ReadJson(content / "levels/LevelTemplate0.json");
     for (const auto& child : level.at("children"))
         for (const auto& component : child.value("components", nlohmann::json::array())) {
-            const auto kind = BuildingClasses().find(component.value("type", ""));
-            if (kind == BuildingClasses().end()) continue;
+            const BuildingClass* kind = ClassOf(component.value("type", ""));
+            if (!kind) continue;
             Site site;
             site.object = child.at("name").get<std::string>();
-            site.type = kind->second;
-            BindRecord(site, component.value("m_id", 0), village.defaults, clips);
+            site.type = kind->type;
+            kind->bind(site, component.value("m_id", 0), village.defaults, clips);
             if (site.type == EBuildType::CAMP_FIRE) {
                 ReadUnlocks(component, village);
                 site.open = true;
