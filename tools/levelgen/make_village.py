@@ -15,58 +15,16 @@ the first-wood pile (north), Tree00 (west), IronRock00 (east), CoalRock00 (south
 area (south-west), so keep those lines clear when moving things.
 """
 
-import json
 import math
-import os
 import random
 
 import readable
 import scenery
+from nodes import colour, obj, shape, write
 
 import production
 from tutorial import add_tutorial_targets
 import villagers
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
-
-
-def colour(hex_text, alpha=1.0):
-    h = hex_text.lstrip("#")
-    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
-
-
-def shape(kind, hex_text, shadow=None):
-    c = {"type": "ShapeRenderer", "shape": kind, "color": colour(hex_text)}
-    if shadow is not None:
-        c["castShadow"] = shadow
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    for key in ("tag", "active"):
-        if key in extra:
-            o[key] = extra.pop(key)
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    for key in ("rotation", "scale"):
-        if key in extra:
-            v = extra.pop(key)
-            o[key] = [round(x, 3) for x in v] if isinstance(v, list) else v
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    assert not extra, extra
-    return o
-
-
-def write(path, data):
-    full = os.path.join(CONTENT, path)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 # ---------------------------------------------------------------- harvest-node templates
@@ -231,6 +189,17 @@ def pile(name, tag, component, position, piece_type, piece_shape, piece_colour, 
         ["%s/Pieces/Piece%d" % (name, i) for i in range(count)]
 
 
+def tutorial_pile(name, position, flag):
+    """A free pile of the tutorial: open logs under a hidden parent, flown from its Spawn point."""
+    root, logs = pile(name, "WoodStackArea", "WoodStackArea", position, "WoodComponent", "cylinder", "#A0522D", 8,
+                      open_pieces=True, parent_active=False,
+                      extra={flag: True, "m_woodsParent": name + "/Pieces", "m_spawnWoodPos": name + "/Spawn",
+                             "m_woodObject": "templates/FlyingLog.json"})
+    root["children"].append(obj("Spawn", [0, 0.5, 0]))
+    root["components"][0]["m_woods"] = logs
+    return root
+
+
 def village():
     rng = random.Random(20261227)
     children = []
@@ -310,20 +279,8 @@ def village():
                                     "cylinder", "#3FA9F5", 8, extra={"WaterTankComponent": "WaterTank"})
     # The two free tutorial piles: open logs under a hidden parent. The first-wood pile shows while
     # its wood is unclaimed; the dining hall's only when its tutorial step sends the player there.
-    tutorial, tutorial_logs = pile("TutorialWoods", "WoodStackArea", "WoodStackArea", [0, 0, -5], "WoodComponent",
-                                   "cylinder", "#A0522D", 8, open_pieces=True, parent_active=False,
-                                   extra={"IsTutorialWoods": True, "m_woodsParent": "TutorialWoods/Pieces",
-                                          "m_spawnWoodPos": "TutorialWoods/Spawn",
-                                          "m_woodObject": "templates/FlyingLog.json"})
-    tutorial["children"].append(obj("Spawn", [0, 0.5, 0]))
-    tutorial["components"][0]["m_woods"] = tutorial_logs
-    dining_woods, dining_logs = pile("DiningHallWoods", "WoodStackArea", "WoodStackArea", [6, 0, 1], "WoodComponent",
-                                     "cylinder", "#A0522D", 8, open_pieces=True, parent_active=False,
-                                     extra={"IsDiningHallWoods": True, "m_woodsParent": "DiningHallWoods/Pieces",
-                                            "m_spawnWoodPos": "DiningHallWoods/Spawn",
-                                            "m_woodObject": "templates/FlyingLog.json"})
-    dining_woods["children"].append(obj("Spawn", [0, 0.5, 0]))
-    dining_woods["components"][0]["m_woods"] = dining_logs
+    tutorial = tutorial_pile("TutorialWoods", [0, 0, -5], "IsTutorialWoods")
+    dining_woods = tutorial_pile("DiningHallWoods", [6, 0, 1], "IsDiningHallWoods")
     children += [wood_pile, iron_pile, coal_pile, water_pile, tutorial, dining_woods]
 
     # The eight kinds of building; the campfire is above. (w, d, h, wall colour, roof colour)

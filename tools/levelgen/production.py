@@ -11,6 +11,8 @@ the piece's place in its list.
 
 import json
 
+from nodes import colour
+
 NONE, BUNK, BED, STOVE, COUNTER, TABLE, BOILER, STORE, WOOD_BENCH, IRON_BENCH, STONE_BENCH = range(11)
 
 # The first variant shows at levels 1 to 3, the second from 4; the second repeats the first's
@@ -85,12 +87,7 @@ def _piece_object(pid, ptype, unlock, index, inside, walk_path):
     if walk_path:
         comp["m_openWalkPoint"] = walk_path
     return {"name": "Piece%d" % pid, "active": False, "position": _rounded(position), "scale": scale,
-            "components": [comp, {"type": "ShapeRenderer", "shape": "box", "color": _colour(COLOURS[ptype])}]}
-
-
-def _colour(hex_text):
-    h = hex_text.lstrip("#")
-    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [1.0]
+            "components": [comp, {"type": "ShapeRenderer", "shape": "box", "color": colour(COLOURS[ptype])}]}
 
 
 def _house_size(variant_object):
@@ -188,7 +185,7 @@ WORKERS = [("WoodWorker", "WoodWorkerComponent", "#2E7D32", "axe"),
 
 def _shape(name, kind, hex_text, position, scale, rotation=None):
     o = {"name": name, "position": position, "scale": scale,
-         "components": [{"type": "ShapeRenderer", "shape": kind, "color": _colour(hex_text)}]}
+         "components": [{"type": "ShapeRenderer", "shape": kind, "color": colour(hex_text)}]}
     if rotation:
         o["rotation"] = rotation
     return o
@@ -321,7 +318,7 @@ def _fill_pile(by_name, pile, building, pieces_field, copy_field, copy):
 def flying_copy(name, kind, hex_text):
     return {"//": "Written by tools/levelgen/production.py: one flying copy of a collected pile.", "name": name,
             "scale": [0.3, 0.3, 0.3],
-            "components": [{"type": "ShapeRenderer", "shape": kind, "color": _colour(hex_text)}]}
+            "components": [{"type": "ShapeRenderer", "shape": kind, "color": colour(hex_text)}]}
 
 
 def furnish(children, write=None):

@@ -5,13 +5,7 @@ on the level's children before writing."""
 
 import math
 
-
-def _named(children, name):
-    return next(c for c in children if c.get("name") == name)
-
-
-def _component(entry, type_name):
-    return next(c for c in entry["components"] if c["type"] == type_name)
+from nodes import component, find
 
 
 def _nearest(children, template, position, count):
@@ -26,35 +20,35 @@ def _camera(name, position, look_at):
 
 
 def add_tutorial_targets(children):
-    lumberjack = _named(children, "Lumberjack")
+    lumberjack = find(children, "Lumberjack")
     # The wood step's arrow hangs over the third of the lumberjack's trees, where the line points.
-    slots = _named(lumberjack["children"], "WoodSlots")
-    third = _named(slots["children"], "Slot2")
+    slots = find(lumberjack["children"], "WoodSlots")
+    third = find(slots["children"], "Slot2")
     third.setdefault("children", []).append(
         {"name": "TutorialArrow", "position": [0, 4.8, 0], "active": False, "rotation": [180, 0, 0],
          "scale": [0.6, 0.9, 0.6],
          "components": [{"type": "ShapeRenderer", "shape": "cone", "color": [0.247, 0.639, 0.302, 1.0]}]})
     lumberjack["children"] += [_camera("WorkerCam", [6, 9, -9], "Lumberjack/Footprint"),
                                _camera("WoodStackAreaCam", [4, 8, -12], "WoodPile")]
-    _component(lumberjack, "WoodFactoryComponent").update({
+    component(lumberjack, "WoodFactoryComponent").update({
         "WorkerCam": "Lumberjack/WorkerCam", "WoodStackAreaVirtualCamera": "Lumberjack/WoodStackAreaCam",
         "Arrow": "Lumberjack/WoodSlots/Slot2/TutorialArrow"})
 
     # The tutorial's 3D arrows hang high over the four build markers it sends the player to; the
     # markers' own models grow only while the character stands in them.
     for name in ("CampFire", "Lumberjack", "Hut1", "DiningHall"):
-        site = _named(children, name)
-        marker = _named(site["children"], "Marker")
+        site = find(children, name)
+        marker = find(site["children"], "Marker")
         marker.setdefault("children", []).append(
             {"name": "TutorialArrow3D", "position": [0, 4.4, 0], "active": False, "rotation": [180, 0, 0],
              "scale": [0.8, 1.1, 0.8],
              "components": [{"type": "ShapeRenderer", "shape": "cone", "color": [1.0, 0.835, 0.31, 1.0]}]})
-        _component(site, site["components"][0]["type"])["m_3dArrow"] = name + "/Marker/TutorialArrow3D"
+        component(site, site["components"][0]["type"])["m_3dArrow"] = name + "/Marker/TutorialArrow3D"
 
-    tank = _named(children, "WaterTank")
+    tank = find(children, "WaterTank")
     tank["children"].append(_camera("TutorialCam", [10, 10, -6], "SnowArea"))
-    _component(tank, "WaterTankComponent")["m_tutorialCam"] = "WaterTank/TutorialCam"
+    component(tank, "WaterTankComponent")["m_tutorialCam"] = "WaterTank/TutorialCam"
 
-    mine = _named(children, "StoneMine")
+    mine = find(children, "StoneMine")
     rocks = _nearest(children, "templates/CoalRock.json", mine["position"], 2)
-    _component(mine, "CoalMineComponent")["m_workSlotsForPlayer"] = [r["name"] for r in rocks]
+    component(mine, "CoalMineComponent")["m_workSlotsForPlayer"] = [r["name"] for r in rocks]

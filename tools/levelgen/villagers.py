@@ -14,47 +14,14 @@ Outputs:
   content/templates/Villager0.json .. Villager2.json   three looks of one villager
 """
 
-import json
-import os
-
 import production
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
+from nodes import component, find, obj, shape, write
 
 LOOKS = [("Villager0", "#3E8E5E", "#D9B38C", "#8E3B1F"),
          ("Villager1", "#6C4FA3", "#E8C39E", "#2F4858"),
          ("Villager2", "#9C6B3E", "#C99A6E", "#3B6EA5")]
 # Percent chances, one set per look: sleep, eat, sick, water.
 CHANCES = [(25, 30, 15, 30), (20, 35, 10, 25), (30, 25, 20, 35)]
-
-
-def colour(hex_text, alpha=1.0):
-    h = hex_text.lstrip("#")
-    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
-
-
-def shape(kind, hex_text):
-    return {"type": "ShapeRenderer", "shape": kind, "color": colour(hex_text)}
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    for key in ("tag", "active"):
-        if key in extra:
-            o[key] = extra.pop(key)
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    for key in ("rotation", "scale"):
-        if key in extra:
-            v = extra.pop(key)
-            o[key] = [round(x, 3) for x in v] if isinstance(v, list) else v
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    assert not extra, extra
-    return o
 
 
 def trigger(radius, centre=(0, 0, 0)):
@@ -87,9 +54,7 @@ def write_templates():
     for i in range(len(LOOKS)):
         t = villager_template(i)
         t["//"] = "Written by tools/levelgen/villagers.py."
-        with open(os.path.join(CONTENT, "templates", LOOKS[i][0] + ".json"), "w") as f:
-            json.dump(t, f, indent=1)
-            f.write("\n")
+        write("templates/%s.json" % LOOKS[i][0], t)
 
 
 def template_paths():
@@ -97,20 +62,6 @@ def template_paths():
 
 
 # ---------------------------------------------------------------- places
-
-def find(children, name):
-    for c in children:
-        if c.get("name") == name:
-            return c
-    raise KeyError(name)
-
-
-def component(o, kind):
-    for c in o.get("components", []):
-        if c.get("type") == kind:
-            return c
-    raise KeyError(kind)
-
 
 def piece(building, variant, index):
     base = (production.BUILDINGS.index(building) + 1) * 100
