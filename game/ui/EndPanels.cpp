@@ -3,6 +3,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
@@ -63,9 +64,7 @@ void UINewPeoplePanel::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool UINewPeoplePanel::ReceiveMessage(std::string_view method) {
-    if (method != "ClosePanel") return false;
-    ClosePanel();
-    return true;
+    return engine::CallNamed(*this, method, {{"ClosePanel", &UINewPeoplePanel::ClosePanel}});
 }
 
 void UINewPeoplePanel::ClosePanel() {

@@ -4,6 +4,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -81,17 +82,11 @@ void InterfaceManager::Validate(const engine::ContentReport& report) const {
 }
 
 bool InterfaceManager::ReceiveMessage(std::string_view method) {
-    if (method == "OpenResourceCanvas")
-        OpenResourceCanvas();
-    else if (method == "OpenWorkerManagePanel")
-        OpenWorkerManagePanel();
-    else if (method == "NextLevel")
-        NextLevel();
-    else if (method == "RetryLevel")
-        RetryLevel();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"OpenResourceCanvas", &InterfaceManager::OpenResourceCanvas},
+                              {"OpenWorkerManagePanel", &InterfaceManager::OpenWorkerManagePanel},
+                              {"NextLevel", &InterfaceManager::NextLevel},
+                              {"RetryLevel", &InterfaceManager::RetryLevel}});
 }
 
 void InterfaceManager::Initialize() {

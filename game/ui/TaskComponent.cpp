@@ -1,6 +1,7 @@
 #include "game/ui/TaskComponent.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -32,13 +33,8 @@ void TaskComponent::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool TaskComponent::ReceiveMessage(std::string_view method) {
-    if (method == "Complete")
-        Complete();
-    else if (method == "Show")
-        Show();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"Complete", &TaskComponent::Complete}, {"Show", &TaskComponent::Show}});
 }
 
 void TaskComponent::GetBuildComponentTaskTextWithBuildType(BuildComponent& building) {

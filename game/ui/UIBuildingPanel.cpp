@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -129,23 +130,14 @@ void UIBuildingPanel::Validate(const engine::ContentReport& report) const {
 }
 
 bool UIBuildingPanel::ReceiveMessage(std::string_view method) {
-    if (method == "BuyBuild")
-        BuyBuild();
-    else if (method == "BuyBuildWithDiamond")
-        BuyBuildWithDiamond();
-    else if (method == "ClosePanel")
-        ClosePanel();
-    else if (method == "OpenBuyBuildContainer")
-        OpenBuyBuildContainer();
-    else if (method == "OpenFurnitureContainer")
-        OpenFurnitureContainer();
-    else if (method == "UpgradeFurniture")
-        UpgradeFurniture();
-    else if (method == "OpenWorkerContainer")
-        OpenWorkerContainer();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"BuyBuild", &UIBuildingPanel::BuyBuild},
+                              {"BuyBuildWithDiamond", &UIBuildingPanel::BuyBuildWithDiamond},
+                              {"ClosePanel", &UIBuildingPanel::ClosePanel},
+                              {"OpenBuyBuildContainer", &UIBuildingPanel::OpenBuyBuildContainer},
+                              {"OpenFurnitureContainer", &UIBuildingPanel::OpenFurnitureContainer},
+                              {"UpgradeFurniture", &UIBuildingPanel::UpgradeFurniture},
+                              {"OpenWorkerContainer", &UIBuildingPanel::OpenWorkerContainer}});
 }
 
 void UIBuildingPanel::Initialize() {

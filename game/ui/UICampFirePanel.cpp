@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -84,15 +85,10 @@ void UICampFirePanel::Validate(const engine::ContentReport& report) const {
 }
 
 bool UICampFirePanel::ReceiveMessage(std::string_view method) {
-    if (method == "BuyBuild")
-        BuyBuild();
-    else if (method == "BuyBuildWithDiamond")
-        BuyBuildWithDiamond();
-    else if (method == "ClosePanel")
-        ClosePanel();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"BuyBuild", &UICampFirePanel::BuyBuild},
+                              {"BuyBuildWithDiamond", &UICampFirePanel::BuyBuildWithDiamond},
+                              {"ClosePanel", &UICampFirePanel::ClosePanel}});
 }
 
 void UICampFirePanel::Initialize() {

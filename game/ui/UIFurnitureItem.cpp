@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -93,9 +94,7 @@ void UIFurnitureItem::Validate(const engine::ContentReport& report) const {
 }
 
 bool UIFurnitureItem::ReceiveMessage(std::string_view method) {
-    if (method != "Select") return false;
-    Select();
-    return true;
+    return engine::CallNamed(*this, method, {{"Select", &UIFurnitureItem::Select}});
 }
 
 FurnitureModel* UIFurnitureItem::GetRelatedFurnitureModel() const {

@@ -1,6 +1,7 @@
 #include "game/ui/UIManageItem.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/CoalMineComponent.h"
@@ -67,13 +68,9 @@ void UIManageItem::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool UIManageItem::ReceiveMessage(std::string_view method) {
-    if (method == "IncreaseWorkerInAnyBuild")
-        IncreaseWorkerInAnyBuild();
-    else if (method == "DecreaseWorkerInAnyBuild")
-        DecreaseWorkerInAnyBuild();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"IncreaseWorkerInAnyBuild", &UIManageItem::IncreaseWorkerInAnyBuild},
+                              {"DecreaseWorkerInAnyBuild", &UIManageItem::DecreaseWorkerInAnyBuild}});
 }
 
 BuildComponent* UIManageItem::Bind() {

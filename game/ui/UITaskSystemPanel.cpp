@@ -3,6 +3,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -43,13 +44,9 @@ void UITaskSystemPanel::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool UITaskSystemPanel::ReceiveMessage(std::string_view method) {
-    if (method == "OpenPanel")
-        OpenPanel();
-    else if (method == "ClosePanel")
-        ClosePanel();
-    else
-        return false;
-    return true;
+    return engine::CallNamed(
+        *this, method,
+        {{"OpenPanel", &UITaskSystemPanel::OpenPanel}, {"ClosePanel", &UITaskSystemPanel::ClosePanel}});
 }
 
 void UITaskSystemPanel::Initialize() {

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
@@ -63,9 +64,7 @@ void UIWelcomeAgainPanel::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool UIWelcomeAgainPanel::ReceiveMessage(std::string_view method) {
-    if (method != "ClosePanel") return false;
-    ClosePanel();
-    return true;
+    return engine::CallNamed(*this, method, {{"ClosePanel", &UIWelcomeAgainPanel::ClosePanel}});
 }
 
 void UIWelcomeAgainPanel::Initialize() {

@@ -1,6 +1,7 @@
 #include "game/ui/UIWorkerManagePanel.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/core/EventService.h"
@@ -52,9 +53,7 @@ void UIWorkerManagePanel::VisitFields(engine::FieldVisitor& v) {
 }
 
 bool UIWorkerManagePanel::ReceiveMessage(std::string_view method) {
-    if (method != "ClosePanel") return false;
-    ClosePanel();
-    return true;
+    return engine::CallNamed(*this, method, {{"ClosePanel", &UIWorkerManagePanel::ClosePanel}});
 }
 
 void UIWorkerManagePanel::Listen(bool on) {

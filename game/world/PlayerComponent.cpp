@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NamedMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildComponent.h"
@@ -256,16 +257,10 @@ void PlayerComponent::OnDestroy() {
 }
 
 bool PlayerComponent::ReceiveMessage(std::string_view method) {
-    if (method == "EarnWood") {
-        EarnWood();
-    } else if (method == "EarnIron") {
-        EarnIron();
-    } else if (method == "EarnMine") {
-        EarnMine();
-    } else {
-        return false;
-    }
-    return true;
+    return engine::CallNamed(*this, method,
+                             {{"EarnWood", &PlayerComponent::EarnWood},
+                              {"EarnIron", &PlayerComponent::EarnIron},
+                              {"EarnMine", &PlayerComponent::EarnMine}});
 }
 
 }  // namespace TRUV
