@@ -28,6 +28,7 @@
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
 #include "game/villagers/RefugeBedComponet.h"
+#include "game/villagers/VillagerPose.h"
 #include "game/villagers/WaterTakeSlot.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<DiningHallTakeCookSlot>();
     registry.Register<HospitalBedSlot>();
     registry.Register<WaterTakeSlot>();
+    registry.Register<VillagerPose>();
 
     // Player and world
     registry.Register<LevelComponent>();

@@ -92,6 +92,26 @@ TEST_F(VillagerVisitTest, BunkVisitLiesDownAfterAQuarterAndSleepsThirtySeconds) 
     ExpectFree(human);
 }
 
+// Both bunks of a double bunk: the upper one's trigger lies on the ground below it as the lower
+// one's does, so a villager sent to either lies down on it whatever way it comes.
+TEST_F(VillagerVisitTest, EachBunkOfADoubleBunkIsLainOn) {
+    BuildVillage();
+    std::vector<HumanComponent*> sleepers = AddVillagers(2);
+    for (HumanComponent* human : sleepers) {
+        Quiet(*human);
+        Send(*human, HumanNeed::SLEEP);
+    }
+    ASSERT_TRUE(sleepers[0]->GetCurrentBed() && sleepers[1]->GetCurrentBed());
+    EXPECT_NE(sleepers[0]->GetCurrentBed()->IsUp, sleepers[1]->GetCurrentBed()->IsUp);
+    for (HumanComponent* human : sleepers) {
+        RefugeBedComponet& bed = Must(human->GetCurrentBed());
+        ASSERT_GE(RunUntil([&] { return !human->GetAgent()->IsEnabled(); }, 40.0), 0.0)
+            << (bed.IsUp ? "never lay down in the upper bunk" : "never lay down in the lower bunk");
+        EXPECT_LT(glm::distance(human->GetTransform().GetPosition(), bed.GetTransform().GetPosition()),
+                  0.01f);
+    }
+}
+
 TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
     HumanComponent& human = Villager();
     const float before = Diamonds();
@@ -104,6 +124,13 @@ TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
     const DiningHallModel& model = Hall().GetDiningHallModel();
     EXPECT_NEAR(RunUntil([&] { return State(human) == "GetSoup"; }, 5.0), model.TakeCookTime.at(0), TICK * 3);
     EXPECT_NEAR(RunUntil([&] { return !cook.IsCookReady; }, 2.0), 0.5, TICK * 3);
+    // The drawn villager carries the bowl to its seat, sits on the stool and drinks.
+    engine::Transform& shapes = Must(human.GetTransform().Find("Model"));
+    engine::Transform& soup = Must(human.GetTransform().Find("Model/Soup"));
+    RunUntil([&] { return State(human) == "WalkWithSoup"; }, 1.0);
+    game->Step(TICK);
+    EXPECT_TRUE(soup.GetGameObject().ActiveInHierarchy()) << "no bowl on the way to the seat";
+    EXPECT_FLOAT_EQ(shapes.GetLocalPosition().y, 0.0f);
     // The soup comes back CookTime[hall level] after it was taken, while the meal goes on.
     const double takenAt = engine::Time::GetTime();
     double readyAfter = -1.0;
@@ -114,8 +141,13 @@ TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
         << "never reached its seat";
     EXPECT_NEAR(RunUntil([&] { return watch(), State(human) == "DrinkSoup"; }, 2.0), 0.5, TICK * 3);
     EXPECT_LT(glm::distance(human.GetTransform().GetPosition(), seat.GetTransform().GetPosition()), 0.01f);
+    EXPECT_LT(shapes.GetLocalPosition().y, -0.1f) << "drinks standing";
+    EXPECT_TRUE(soup.GetGameObject().ActiveInHierarchy());
     EXPECT_NEAR(RunUntil([&] { return watch(), !human.GetHumanModel()->IsEat; }, 10.0), model.EatTime.at(0),
                 TICK * 3);
+    game->Step(TICK);
+    EXPECT_FLOAT_EQ(shapes.GetLocalPosition().y, 0.0f) << "still seated after the meal";
+    EXPECT_FALSE(soup.GetGameObject().ActiveInHierarchy()) << "the bowl outlives the meal";
     EXPECT_TRUE(seat.IsEmpty());
     EXPECT_FALSE(Must(human.GetAgent()).IsStopped());
     ExpectFree(human);

@@ -22,6 +22,23 @@ LOOKS = [("Villager0", "#3E8E5E", "#D9B38C", "#8E3B1F"),
          ("Villager2", "#9C6B3E", "#C99A6E", "#3B6EA5")]
 # Percent chances, one set per look: sleep, eat, sick, water.
 CHANCES = [(25, 30, 15, 30), (20, 35, 10, 25), (30, 25, 20, 35)]
+SOUP = "#E0913A"
+
+
+# A lying place's rotation: the villager's up turns to +x.
+LYING = [0, 0, -90]
+# Half the body's width, the height of a lying villager's middle above what it lies on.
+LYING_HALF_WIDTH = 0.3
+# The tops of the lower and the upper bunk's beds.
+BUNK_TOPS = (0.4, 1.45)
+# The top of a hospital mattress.
+MATTRESS_TOP = 0.45
+
+
+def under(height):
+    """A lying place's trigger centre, in its own turned axes, on the ground below it: the place's
+    own down is world -x there, so the world's down is its +x."""
+    return (height, 0, 0)
 
 
 def trigger(radius, centre=(0, 0, 0)):
@@ -40,13 +57,19 @@ def villager_template(index):
         {"type": "CapsuleCollider", "radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]},
         {"type": "NavAgent", "speed": 2.2, "stoppingDistance": 0.3},
         {"type": "Animator", "controller": "controllers/Human.json"},
-        {"type": "HumanComponent", "m_id": index, "m_navmeshAgent": ".", "m_animator": ".", "m_waterSlot": "Hand",
-         "m_sleepPercentage": sleep, "m_eatPercentage": eat, "m_sickPercentage": sick, "m_waterPercentage": water},
+        {"type": "HumanComponent", "m_id": index, "m_navmeshAgent": ".", "m_animator": ".",
+         "m_waterSlot": "Model/Hand", "m_sleepPercentage": sleep, "m_eatPercentage": eat, "m_sickPercentage": sick,
+         "m_waterPercentage": water},
+        # The shapes have no skeleton: this seats the model and shows the soup by the animator's state.
+        {"type": "VillagerPose", "m_animator": ".", "m_model": "Model", "m_soup": "Model/Soup", "m_sitDrop": 0.25},
     ], [
-        obj("Body", [0, 0.65, 0], [shape("capsule", coat)], scale=[0.55, 0.4, 0.5]),
-        obj("Head", [0, 1.3, 0], [shape("sphere", skin)], scale=0.38),
-        obj("Hat", [0, 1.58, 0], [shape("cone", hat)], scale=[0.38, 0.3, 0.38]),
-        obj("Hand", [0.34, 0.75, 0.12]),
+        obj("Model", [0, 0, 0], None, [
+            obj("Body", [0, 0.65, 0], [shape("capsule", coat)], scale=[0.55, 0.4, 0.5]),
+            obj("Head", [0, 1.3, 0], [shape("sphere", skin)], scale=0.38),
+            obj("Hat", [0, 1.58, 0], [shape("cone", hat)], scale=[0.38, 0.3, 0.38]),
+            obj("Hand", [0.34, 0.75, 0.12]),
+            obj("Soup", [0, 0.9, 0.32], [shape("cylinder", SOUP)], scale=[0.34, 0.06, 0.34], active=False),
+        ]),
     ], tag="Human")
 
 
@@ -70,22 +93,30 @@ def piece(building, variant, index):
 
 
 def bunks(hut):
-    """Two double bunks on the hut's east side; the upper ones lie higher. Each bunk object is
-    its own WalkPoint, a direct child of the bed-slots parent."""
+    """Two double bunks on the hut's east side, open at the front so that a lower sleeper shows
+    under the upper bed. Each bunk object is its own WalkPoint, a direct child of the bed-slots
+    parent; its pose lays the villager along +x on its bed, the body's half width above the
+    mattress."""
     frames, beds, names = [], [], []
     for pair, z in enumerate((0.4, 2.2)):
-        frames.append(obj("Frame%d" % pair, [3.25, 0.6, z], [shape("box", "#6B4A2B")], scale=[1.9, 1.2, 0.9]))
+        for px in (2.35, 4.15):
+            for pz in (-0.4, 0.4):
+                frames.append(obj("Post%d" % len(frames), [px, 1.0, z + pz], [shape("box", "#6B4A2B")],
+                                  scale=[0.1, 2.0, 0.1]))
+        for up, top in ((False, BUNK_TOPS[0]), (True, BUNK_TOPS[1])):
+            frames.append(obj("Bed%d%s" % (pair, "Up" if up else "Down"), [3.25, top - 0.07, z],
+                              [shape("box", "#8A6A45")], scale=[1.9, 0.14, 0.9]))
         for up in (False, True):
             i = pair * 2 + int(up)
             name = "Bunk%d" % i
             names.append("%s/BedSlots/%s" % (hut, name))
-            y = 1.25 if up else 0.45
+            y = BUNK_TOPS[int(up)] + LYING_HALF_WIDTH
             beds.append(obj(name, [2.45, y, z], [
                 # Each double bunk is one of the first variant's bunk pieces (unlock levels 1, 2).
                 {"type": "RefugeBedComponet", "UpComingLevel": pair + 1, "IsUp": up,
                  "MainFurnitureComponent": piece(hut, 0, pair), "RefugeComponent": hut, "WalkPoint": "%s/BedSlots/%s" % (hut, name)},
-                trigger(0.6, (0, -y, 0)),
-            ], tag="SleepBedPoint", rotation=[0, 0, -90]))
+                trigger(0.6, under(y)),
+            ], tag="SleepBedPoint", rotation=LYING))
     return obj("BedSlots", [0, 0, 0], None, frames + beds), names
 
 
@@ -105,9 +136,12 @@ def seats(hall, group, ids, levels, tables, x, zs, facing):
         out.append(obj(name, [x + (0.6 if n % 2 else -0.6), 0, zs[n // 2]], [
             {"type": "DiningHallTableSlot", "ID": sid, "DiningHallComponent": hall,
              "MainFurnitureComponent": tables[n], "UpComingLevel": level},
-            trigger(0.45)], tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
+            trigger(0.45)], [
+            # The stool the seated model drops onto (VillagerPose's m_sitDrop).
+            obj("Stool", [0, 0.2, -0.2], [shape("cylinder", "#6B4A2B")], scale=[0.5, 0.2, 0.5])],
+            tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
         names.append("%s/%s/%s" % (hall, group, name))
-    tables = [obj("Table%d" % k, [x, 0.45, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.9, 0.9]) for k, z in
+    tables = [obj("Table%d" % k, [x, 0.35, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.7, 0.9]) for k, z in
               enumerate(sorted(set(zs[:(len(ids) + 1) // 2])))]
     return obj(group, [0, 0, 0], None, tables + out), names
 
@@ -129,11 +163,12 @@ def beds(hospital, group, ids, levels, pieces, zs):
     out, names = [], []
     for sid, level, main, z in zip(ids, levels, pieces, zs):
         name = "Bed%d" % sid
-        out.append(obj(name, [3.3, 0.55, z], [
+        y = MATTRESS_TOP + LYING_HALF_WIDTH
+        out.append(obj(name, [3.3, y, z], [
             {"type": "HospitalBedSlot", "ID": sid, "HospitalComponent": hospital, "MainFurnitureComponent": main,
              "WalkPoint": "%s/%s/%s" % (hospital, group, name), "UpComingLevel": level},
-            trigger(0.55, (0, -0.55, 0))], tag="HospitalBedSlotPoint", rotation=[0, 0, -90]))
-        out.append(obj("Mattress%d" % sid, [4.1, 0.3, z], [shape("box", "#F4F4F4")], scale=[1.9, 0.3, 0.8]))
+            trigger(0.55, under(y))], tag="HospitalBedSlotPoint", rotation=LYING))
+        out.append(obj("Mattress%d" % sid, [4.1, MATTRESS_TOP - 0.15, z], [shape("box", "#F4F4F4")], scale=[1.9, 0.3, 0.8]))
         names.append("%s/%s/%s" % (hospital, group, name))
     return obj(group, [0, 0, 0], None, out), names
 
