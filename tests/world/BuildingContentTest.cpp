@@ -2,21 +2,9 @@
 // campfire's lists stop the start with one line naming the file and the object.
 #include "BrokenContentFixture.h"
 
-#include "engine/content/ContentError.h"
-#include "engine/content/SceneLoader.h"
-#include "game/InstallGame.h"
-
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-#include <functional>
-#include <ostream>
-#include <string>
-
 namespace {
-
-constexpr const char* LEVEL = "levels/LevelTemplate0.json";
-constexpr const char* DEFAULTS = "defaults/SaveDefaults.json";
 
 nlohmann::json& Record(nlohmann::json& defaults, const char* list) {
     return defaults[list]["$values"][0];
@@ -25,21 +13,7 @@ nlohmann::json& CampFire(nlohmann::json& level) {
     return BrokenContentFixture::Child(level, "CampFire")["components"][0];
 }
 
-class BuildingContentTest : public BrokenContentFixture {
-protected:
-    // The main scene's start with the content as it is now: the first content error, or "".
-    std::string StartError() {
-        engine::UseContentScenes(game);
-        TRUV::InstallGame(game);
-        try {
-            game.LoadScene("MainScene");
-            Run(0.1);
-        } catch (const engine::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-};
+class BuildingContentTest : public BrokenContentFixture {};
 
 }  // namespace
 
@@ -48,17 +22,6 @@ TEST_F(BuildingContentTest, TheShippedContentStarts) {
 }
 
 // Each case on an engine of its own: a failed start leaves its singletons behind.
-struct BrokenCase {
-    const char* name;
-    const char* file;
-    std::function<void(nlohmann::json&)> edit;
-    std::string expected;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class BrokenBuildingContentTest : public BuildingContentTest,
                                   public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -109,10 +72,4 @@ TEST_P(BrokenBuildingContentTest, NamesItsFileAndObjectInOneLine) {
     EXPECT_EQ(error, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenBuildingContentTest, ::testing::ValuesIn(BROKEN_CASES),
-                         [](const ::testing::TestParamInfo<BrokenCase>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenBuildingContentTest, ::testing::ValuesIn(BROKEN_CASES), BrokenCaseName);

@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* LEVEL = "levels/LevelTemplate0.json";
-
 class LevelContentTest : public BrokenContentFixture {
 protected:
     std::string LoadError() {
@@ -93,13 +91,7 @@ TEST_F(LevelContentTest, NavigationMeshCoversTheGroundAndNoMore) {
 }
 
 TEST_F(LevelContentTest, BrokenCopiesNameTheirFileAndObject) {
-    struct Case {
-        const char* name;
-        const char* file;
-        std::function<void(nlohmann::json&)> edit;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const BrokenCase cases[] = {
         {"a tree with a piece too few", "templates/Tree.json",
          [](nlohmann::json& tree) {
              auto& pieces = tree["components"][0]["m_meshPieces"];
@@ -140,7 +132,7 @@ TEST_F(LevelContentTest, BrokenCopiesNameTheirFileAndObject) {
          "\"LevelComponent.m_allWoodFactoryComponents\" "
          "lists no lumberjack"},
     };
-    for (const Case& c : cases) {
+    for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
         UseBrokenCopy(c.file, c.edit);
         const std::string error = LoadError();

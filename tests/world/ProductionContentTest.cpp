@@ -3,47 +3,12 @@
 // each stop the start with one line naming the file and the object.
 #include "BrokenContentFixture.h"
 
-#include "engine/content/ContentError.h"
-#include "engine/content/SceneLoader.h"
-#include "game/InstallGame.h"
-
 #include <nlohmann/json.hpp>
-
-#include <cctype>
-#include <functional>
-#include <ostream>
-#include <string>
 
 namespace {
 
-constexpr const char* LEVEL = "levels/LevelTemplate0.json";
-constexpr const char* DEFAULTS = "defaults/SaveDefaults.json";
-
-struct BrokenCase {
-    const char* name;
-    const char* file;
-    std::function<void(nlohmann::json&)> edit;
-    std::string expected;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ProductionContentTest : public BrokenContentFixture, public ::testing::WithParamInterface<BrokenCase> {
-protected:
-    std::string StartError() {
-        engine::UseContentScenes(game);
-        TRUV::InstallGame(game);
-        try {
-            game.LoadScene("MainScene");
-            Run(0.1);
-        } catch (const engine::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-};
+class ProductionContentTest : public BrokenContentFixture,
+                              public ::testing::WithParamInterface<BrokenCase> {};
 
 const BrokenCase CASES[] = {
     {"a water tank without snow slots", LEVEL,
@@ -82,10 +47,4 @@ TEST_P(ProductionContentTest, NamesItsFileAndObjectInOneLine) {
     EXPECT_EQ(StartError(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProductionContentTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<BrokenCase>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ProductionContentTest, ::testing::ValuesIn(CASES), BrokenCaseName);
