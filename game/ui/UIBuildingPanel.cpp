@@ -407,19 +407,51 @@ void UIBuildingPanel::ClosePanel() {
 
 // Buying and upgrading.
 
+bool UIBuildingPanel::PurchaseOpen(const BuildingRecordView& record) {
+    const int level = *record.Level;
+    if (level >= *record.MaxLevel) {
+        ui::SetEnabled(m_buildUpgradeButton, false);
+        return false;
+    }
+    if (level == ui::CampFireRecordLevel()) return false;
+    return level <= 0 || AllOpenRowsAtCap();
+}
+
+void UIBuildingPanel::DispatchPurchase(int id, bool withDiamond) const {
+    switch (m_kind.type) {
+        case EBuildType::IRON_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, withDiamond));
+            break;
+        case EBuildType::COAL_MINE_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, withDiamond));
+            break;
+        case EBuildType::DINING_HALL:
+            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, withDiamond));
+            break;
+        case EBuildType::HOSPITAL:
+            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, withDiamond));
+            break;
+        case EBuildType::REFUGE:
+            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, withDiamond));
+            break;
+        case EBuildType::WATER_TANK:
+            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, withDiamond));
+            break;
+        case EBuildType::WOOD_FACTORY:
+            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, withDiamond));
+            break;
+        default:
+            break;
+    }
+}
+
 void UIBuildingPanel::BuyBuild() {
     BuildComponent* building = current.Get();
     const BuildingRecordView record = Record();
     if (!building || record.IsEmpty()) return;
     // A diamond completion pending counts as an upgrade under way: paying now would pay twice.
     if (*record.IsUpgradeStateActive || building->DiamondActiveAfterBuyWithTime) return;
-    const int level = *record.Level;
-    if (level >= *record.MaxLevel) {
-        ui::SetEnabled(m_buildUpgradeButton, false);
-        return;
-    }
-    if (level == ui::CampFireRecordLevel()) return;
-    if (level > 0 && !AllOpenRowsAtCap()) return;
+    if (!PurchaseOpen(record)) return;
     if (!building->CheckResources()) return;
     building->IsBuyState = true;
     ui::SetEnabled(m_buyWithTimeButton, false);
@@ -443,32 +475,7 @@ void UIBuildingPanel::BuyBuild() {
         }
         ChangePanelState(m_canvasGroup.Get(), false);
     }
-    const int id = *record.ID;
-    switch (m_kind.type) {
-        case EBuildType::IRON_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, false));
-            break;
-        case EBuildType::COAL_MINE_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, false));
-            break;
-        case EBuildType::DINING_HALL:
-            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, false));
-            break;
-        case EBuildType::HOSPITAL:
-            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, false));
-            break;
-        case EBuildType::REFUGE:
-            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, false));
-            break;
-        case EBuildType::WATER_TANK:
-            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, false));
-            break;
-        case EBuildType::WOOD_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, false));
-            break;
-        default:
-            break;
-    }
+    DispatchPurchase(*record.ID, /*withDiamond=*/false);
     OpenFurnitureByLevel();
     if (m_kind.controlAfterOpeningRows) ControlAllFurnitureLevelAfterPerUpgrade();
     AfterPurchase();
@@ -482,13 +489,7 @@ void UIBuildingPanel::BuyBuildWithDiamond() {
     if (building->DiamondActiveAfterBuyWithTime) return;
     const float price = ui::DiamondPrice(record);
     if (player->Diamond < price) return;
-    const int level = *record.Level;
-    if (level >= *record.MaxLevel) {
-        ui::SetEnabled(m_buildUpgradeButton, false);
-        return;
-    }
-    if (level == ui::CampFireRecordLevel()) return;
-    if (level > 0 && !AllOpenRowsAtCap()) return;
+    if (!PurchaseOpen(record)) return;
     building->DiamondActiveAfterBuyWithTime = true;
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) ui::SetObjectShown(m_upgradeBuildButtonHand, false);
     if (m_kind.hut) {
@@ -496,32 +497,7 @@ void UIBuildingPanel::BuyBuildWithDiamond() {
         ChangePanelState(m_canvasGroup.Get(), false);
         OpenFurnitureByLevel();
     }
-    const int id = *record.ID;
-    switch (m_kind.type) {
-        case EBuildType::IRON_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, true));
-            break;
-        case EBuildType::COAL_MINE_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, true));
-            break;
-        case EBuildType::DINING_HALL:
-            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, true));
-            break;
-        case EBuildType::HOSPITAL:
-            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, true));
-            break;
-        case EBuildType::REFUGE:
-            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, true));
-            break;
-        case EBuildType::WATER_TANK:
-            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, true));
-            break;
-        case EBuildType::WOOD_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, true));
-            break;
-        default:
-            break;
-    }
+    DispatchPurchase(*record.ID, /*withDiamond=*/true);
     if (!m_kind.hut) {
         player->DecreaseDiamond(price);
         OpenFurnitureByLevel();

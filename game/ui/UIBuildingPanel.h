@@ -109,6 +109,11 @@ private:
     bool IsHutRow(const UIFurnitureItem& row) const;
     // No open row is below twice the level (also when none is open).
     bool AllOpenRowsAtCap() const;
+    // The next level may be bought: below the last (at the last the upgrade button goes off),
+    // not at the campfire's level, and past the first purchase with every open row at its cap.
+    bool PurchaseOpen(const BuildingRecordView& record);
+    // The kind's purchase event for the record `id`.
+    void DispatchPurchase(int id, bool withDiamond) const;
     int Cap() const;
     void ShowFinishedLayout();
     void ShowFurnitureTab(bool shown);
