@@ -225,4 +225,12 @@ void BuildComponent::FireSiteTrigger(std::string_view trigger) const {
             animator->SetTrigger(trigger);
 }
 
+void BuildComponent::ShowConstructionSite(std::string_view trigger) const {
+    SetShown(m_beforeBoughtModel, false);
+    SetMeshShown(0, false);
+    SetMeshShown(1, false);
+    SetShown(m_insaat, true);
+    FireSiteTrigger(trigger);
+}
+
 }  // namespace TRUV

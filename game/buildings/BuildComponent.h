@@ -176,6 +176,9 @@ protected:
     void SetMeshShown(size_t index, bool shown) const;
     void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const;
     void FireSiteTrigger(std::string_view trigger) const;
+    // The construction site alone, in place of the model before purchase and both variants, playing
+    // `trigger`.
+    void ShowConstructionSite(std::string_view trigger) const;
 
     EBuildType m_buildType = EBuildType::NONE;
     int level = 0;

@@ -45,13 +45,7 @@ void BuildComponent::ConstantTimeForUpgradeBuild() {
 
 engine::Task<> BuildComponent::TimedCountdown() {
     engine::CancelToken token = TimedCountdownCancellation().Restart();
-    if (Kind().hasSite) {
-        SetShown(m_beforeBoughtModel, false);
-        SetMeshShown(0, false);
-        SetMeshShown(1, false);
-        SetShown(m_insaat, true);
-        FireSiteTrigger("isCreate");
-    }
+    if (Kind().hasSite) ShowConstructionSite("isCreate");
     ShowLeftTimeCanvas(true);
     HideForSetUp(Kind().timedHides);
     int diamondDiscount = 0;
@@ -85,13 +79,7 @@ engine::Task<> BuildComponent::TimedCountdown() {
 
 engine::Task<> BuildComponent::ShortCountdown() {
     engine::CancelToken token = constantTimeForUpgradeCancellation.Restart();
-    if (Kind().hasSite) {
-        SetShown(m_beforeBoughtModel, false);
-        SetMeshShown(0, false);
-        SetMeshShown(1, false);
-        SetShown(m_insaat, true);
-        FireSiteTrigger("isCreate");
-    }
+    if (Kind().hasSite) ShowConstructionSite("isCreate");
     ShowLeftTimeCanvas(true);
     HideForSetUp(Kind().shortHides);
     int constantTime = SHORT_COUNTDOWN_SECONDS;
@@ -130,11 +118,7 @@ engine::Task<> BuildComponent::ShortCountdown() {
 }
 
 engine::Routine BuildComponent::InsaatWithoutDiamond() {
-    SetMeshShown(0, false);
-    SetMeshShown(1, false);
-    SetShown(m_beforeBoughtModel, false);
-    SetShown(m_insaat, true);
-    FireSiteTrigger("isComplete");
+    ShowConstructionSite("isComplete");
     co_await engine::WaitSeconds(1.0f);
     BuyAndUpgradeRefuge();
 }
