@@ -1,64 +1,23 @@
 // The character in the real main scene, in process: the camera tour's hold keeps it standing
 // whatever the joystick says, and leaving a tree stops the chop and closes the building panels.
-#include "engine/Engine.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/InstallGame.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorldHooks.h"
+#include "tests/buildings/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 using namespace TRUV;
-namespace fs = std::filesystem;
 
 namespace {
 
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public testsupport::MainSceneFixture {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-world-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        engine::AppData::SetDataFolder(folder);
-        engine::Preferences::Reload();
-        engine::Log::SetQuiet(true);
-        ResetHooks();
-        ResetWorldHooks();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-        engine::UseContentScenes(*game);
-        InstallGame(*game);
-        game->LoadScene("MainScene");
-        Run(0.1);
-    }
-    void TearDown() override {
-        game.reset();
-        ResetHooks();
-        ResetWorldHooks();
-        fs::remove_all(folder);
-    }
-    void Run(double seconds) {
-        const double end = engine::Time::GetTime() + seconds - 1e-9;
-        while (engine::Time::GetTime() < end) game->Step(1.0f / 60.0f);
-    }
     void Steer(float x, float y) {
         engine::InputEvent e;
         e.kind = engine::InputEvent::Kind::JOYSTICK;
@@ -72,8 +31,6 @@ protected:
         return *character;
     }
     engine::Vec3 Position() const { return Character().GetTransform().GetPosition(); }
-    fs::path folder;
-    std::unique_ptr<engine::Engine> game;
 };
 
 }  // namespace
