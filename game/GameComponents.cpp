@@ -30,6 +30,7 @@
 #include "game/villagers/RefugeBedComponet.h"
 #include "game/villagers/VillagerPose.h"
 #include "game/villagers/WaterTakeSlot.h"
+#include "game/villagers/WaterTapStream.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -79,6 +80,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<HospitalBedSlot>();
     registry.Register<WaterTakeSlot>();
     registry.Register<VillagerPose>();
+    registry.Register<WaterTapStream>();
 
     // Player and world
     registry.Register<LevelComponent>();

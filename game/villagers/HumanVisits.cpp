@@ -15,6 +15,7 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/DiningHallTableSlot.h"
 #include "game/villagers/DiningHallTakeCookSlot.h"
@@ -39,6 +40,46 @@ engine::Transform* TransformOf(const engine::Handle<engine::GameObject>& object)
 void CopyLocalPose(engine::Transform& to, const engine::Transform& from) {
     to.SetLocalPosition(from.GetLocalPosition());
     to.SetLocalRotation(from.GetLocalRotation());
+}
+
+engine::Vec3 Flat(engine::Vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+// Where a villager waits for its soup: where it came into the cook point's trigger, or, when
+// someone already waits there, a place further out on the same side, past the last of them, so
+// that the waiting villagers stand in a line instead of in one another. A waiting villager's
+// destination is the spot it holds; one that has its soup is bound for its seat and is left out.
+engine::Vec3 QueueSpot(const HumanComponent& self, const DiningHallTakeCookSlot& cook,
+                       float stoppingDistance) {
+    constexpr float SPACING = 0.7f;
+    constexpr float NEAR_POINT = 2.5f;
+    constexpr int LONGEST_LINE = 8;
+    const engine::Vec3 here = self.GetTransform().GetPosition();
+    GameManager* manager = GameManager::Registered();
+    if (!manager) return here;
+    const engine::Vec3 centre = cook.GetTransform().GetPosition();
+    const engine::Vec3 out = Flat(here - centre);
+    const engine::Vec3 back = glm::length(out) > 1e-3f ? glm::normalize(out) : -engine::VEC3_FORWARD;
+    engine::Vec3 spot = here;
+    for (int n = 0; n < LONGEST_LINE; ++n) {
+        const engine::Vec3* blocker = nullptr;
+        for (const auto& handle : manager->GetHumanComponents()) {
+            const HumanComponent* other = handle.Get();
+            const engine::NavAgent* agent = other ? other->GetAgent() : nullptr;
+            if (!agent || other == &self || !other->IsTakeSoup() || other->GetCurrentTakeCookSlot() != &cook)
+                continue;
+            const engine::Vec3& held = agent->GetDestination();
+            if (glm::length(Flat(held - centre)) < NEAR_POINT && glm::length(Flat(held - spot)) < SPACING)
+                blocker = &held;
+        }
+        if (!blocker) break;
+        // The agent stops short of its goal by its stopping distance, and it comes from the pot's side.
+        spot = centre + back * (glm::length(Flat(*blocker - centre)) + SPACING + stoppingDistance);
+        spot.y = here.y;
+    }
+    return spot;
 }
 
 }  // namespace
@@ -143,7 +184,11 @@ void HumanComponent::AbandonMeal() {
 
 engine::Routine HumanComponent::SoupSequence(engine::Handle<DiningHallTakeCookSlot> cook) {
     isTakeSoup = true;
-    if (engine::NavAgent* agent = m_navmeshAgent.Get()) agent->SetDestination(GetTransform().GetPosition());
+    if (engine::NavAgent* agent = m_navmeshAgent.Get()) {
+        const DiningHallTakeCookSlot* c = cook.Get();
+        agent->SetDestination(c ? QueueSpot(*this, *c, agent->GetStoppingDistance())
+                                : GetTransform().GetPosition());
+    }
     SetFloat("speed", 0.0f);
     GetTransform().SetLocalRotation(engine::QuatIdentity());
     float takeTime = 0.0f;

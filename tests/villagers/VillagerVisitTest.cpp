@@ -155,6 +155,30 @@ TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
     EXPECT_NEAR(readyAfter, model.CookTime.at(1), TICK * 3);
 }
 
+// Two villagers coming to one cook point from the same side wait for their soup one behind the
+// other, not in one another.
+TEST_F(VillagerVisitTest, VillagersWaitingAtOneCookPointStandInLine) {
+    BuildVillage();
+    std::vector<HumanComponent*> eaters = AddVillagers(2);
+    const engine::Vec3 start = eaters[0]->GetTransform().GetPosition();
+    for (size_t i = 0; i < eaters.size(); ++i) {
+        Quiet(*eaters[i]);
+        eaters[i]->GetTransform().SetPosition(start +
+                                              engine::Vec3(0.05f * static_cast<float>(i), 0.0f, 0.0f));
+        Send(*eaters[i], HumanNeed::EAT);
+        eaters[i]->GetTransform().SetPosition(start +
+                                              engine::Vec3(0.05f * static_cast<float>(i), 0.0f, 0.0f));
+    }
+    ASSERT_EQ(eaters[0]->GetCurrentTakeCookSlot(), eaters[1]->GetCurrentTakeCookSlot())
+        << "not one cook point";
+    ASSERT_GE(RunUntil([&] { return eaters[0]->IsTakeSoup() && eaters[1]->IsTakeSoup(); }, 40.0), 0.0);
+    ASSERT_GE(RunUntil([&] { return State(*eaters[0]) == "GetSoup" || State(*eaters[1]) == "GetSoup"; }, 5.0),
+              0.0);
+    engine::Vec3 apart = eaters[0]->GetTransform().GetPosition() - eaters[1]->GetTransform().GetPosition();
+    apart.y = 0.0f;
+    EXPECT_GE(glm::length(apart), 0.6f) << "two villagers in one spot at the pot";
+}
+
 TEST_F(VillagerVisitTest, TapVisitFreesTheTapOnArrivalAndReturnsTheCanToItsTank) {
     HumanComponent& human = Villager();
     const float before = Diamonds();
@@ -164,9 +188,18 @@ TEST_F(VillagerVisitTest, TapVisitFreesTheTapOnArrivalAndReturnsTheCanToItsTank)
     EXPECT_FLOAT_EQ(Diamonds() - before, 20.0f);
     ASSERT_GE(RunUntil([&] { return !human.GetAgent()->IsEnabled(); }, 60.0), 0.0) << "never reached the tap";
     EXPECT_TRUE(tap.IsEmpty()) << "free again as soon as the villager stands on it";
+    const engine::Vec3 toPost =
+        Must(tap.GetTransform().Find("Post")).GetPosition() - human.GetTransform().GetPosition();
+    EXPECT_GT(
+        glm::dot(human.GetTransform().Forward(), glm::normalize(engine::Vec3(toPost.x, 0.0f, toPost.z))),
+        0.9f)
+        << "takes the water with its back to the tap";
     engine::GameObject& can = Must(tap.GetWaterModel());
     const engine::Vec3 home = can.GetTransform().GetPosition();
     EXPECT_NEAR(RunUntil([&] { return engine::IsTweening("WaterBlendShape"); }, 1.0), 0.1, TICK * 2);
+    const engine::GameObject& stream = Must(tap.GetTransform().Find("Stream")).GetGameObject();
+    game->Step(TICK);
+    EXPECT_TRUE(stream.ActiveInHierarchy()) << "no water runs while the tap's blend shape plays";
     EXPECT_NEAR(
         RunUntil([&] { return can.GetTransform().GetParent() == &Must(human.GetWaterSlot()).GetTransform(); },
                  1.0),
@@ -174,6 +207,7 @@ TEST_F(VillagerVisitTest, TapVisitFreesTheTapOnArrivalAndReturnsTheCanToItsTank)
     EXPECT_NEAR(RunUntil([&] { return can.GetTransform().GetParent() == &Tank().GetTransform(); }, 5.0), 3.0,
                 TICK * 2);
     EXPECT_LT(glm::distance(can.GetTransform().GetPosition(), home), 0.01f);
+    EXPECT_FALSE(stream.ActiveInHierarchy()) << "the water runs on after the blend shape";
     EXPECT_NEAR(RunUntil([&] { return !human.GetHumanModel()->IsBuyWater; }, 3.0), 1.25, TICK * 3);
     ExpectFree(human);
 }

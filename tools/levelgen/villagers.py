@@ -174,21 +174,33 @@ def beds(hospital, group, ids, levels, pieces, zs):
 
 
 def tap(tank):
+    # The tap visit turns the villager to the tap's own -x; the tap is turned round so that its
+    # -x, where the post stands, points at the tank and the villager faces the post.
     return obj("Tap", [-2.4, 0, 0.4], [
         {"type": "WaterTakeSlot", "m_waterModel": tank + "/WaterCan", "m_blendShape": tank + "/Tap/Spout",
          "m_waterTank": tank},
         trigger(0.5)], [
-        obj("Post", [0.45, 0.5, 0], [shape("box", "#7D7D7D")], scale=[0.15, 1.0, 0.15]),
-        obj("Spout", [0.35, 0.95, 0], [shape("cylinder", "#5DADE2"),
-                                       {"type": "BlendShapes", "shapes": [{"name": "Flow", "weight": 0.0}]}],
+        obj("Post", [-0.45, 0.5, 0], [shape("box", "#7D7D7D")], scale=[0.15, 1.0, 0.15]),
+        obj("Spout", [-0.35, 0.95, 0], [shape("cylinder", "#5DADE2"),
+                                        {"type": "BlendShapes", "shapes": [{"name": "Flow", "weight": 0.0}]},
+                                        {"type": "WaterTapStream", "m_blendShape": tank + "/Tap/Spout",
+                                         "m_stream": tank + "/Tap/Stream"}],
             scale=[0.1, 0.15, 0.1]),
-    ], tag="WaterBuySlot")
+        # Hangs from under the spout to the can in the villager's hand while the tap flows.
+        obj("Stream", [-0.35, 0.8, 0], None, [
+            obj("Water", [0, -0.15, 0], [shape("cylinder", "#5DADE2")], scale=[0.06, 0.15, 0.06])], active=False),
+    ], tag="WaterBuySlot", rotation=[0, 180, 0])
 
 
 def water_can():
     # Where the tap's visits put it back: the tank's own (-4, 0.638, -2).
     return obj("WaterCan", [-4, 0.638, -2], [shape("cylinder", "#B0B7BF")], scale=[0.25, 0.3, 0.25],
                rotation=[-90, 0, 0])
+
+
+def can_stand():
+    # The can lies half a metre up at its home; this is what it lies on.
+    return obj("CanStand", [-4, 0.25, -2], [shape("box", "#6B4A2B")], scale=[0.45, 0.5, 0.75])
 
 
 def tutorial_human(owner, look, record_id):
@@ -249,7 +261,7 @@ def add_to_village(root):
         "m_tutorialHuman": "Hospital/TutorialHuman", "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
 
     tank = find(children, "WaterTank")
-    tank["children"] += [tap("WaterTank"), water_can(), tutorial_human("WaterTank", 2, 9003)]
+    tank["children"] += [tap("WaterTank"), water_can(), can_stand(), tutorial_human("WaterTank", 2, 9003)]
     component(tank, "WaterTankComponent").update({
         "m_waterTakeSlot": "WaterTank/Tap", "m_tutorialHuman": "WaterTank/TutorialHuman",
         "m_earnDiamondCountPerLevel": [1, 2, 3, 4, 5, 6, 7]})
