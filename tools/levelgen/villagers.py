@@ -130,20 +130,23 @@ def decorations(hut):
 
 
 def seats(hall, group, ids, levels, tables, x, zs, facing):
-    out, names = [], []
+    """The seats of one mesh variant, and the tables and stools drawn with that variant's mesh
+    (the other variant's stand elsewhere along the same table line)."""
+    out, furniture, names = [], [], []
     for n, (sid, level) in enumerate(zip(ids, levels)):
         name = "Seat%d" % sid
-        out.append(obj(name, [x + (0.6 if n % 2 else -0.6), 0, zs[n // 2]], [
+        side = 1 if n % 2 else -1
+        out.append(obj(name, [x + 0.6 * side, 0, zs[n // 2]], [
             {"type": "DiningHallTableSlot", "ID": sid, "DiningHallComponent": hall,
              "MainFurnitureComponent": tables[n], "UpComingLevel": level},
-            trigger(0.45)], [
-            # The stool the seated model drops onto (VillagerPose's m_sitDrop).
-            obj("Stool", [0, 0.2, -0.2], [shape("cylinder", "#6B4A2B")], scale=[0.5, 0.2, 0.5])],
-            tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
+            trigger(0.45)], tag="DiningHallTableSitPoint", rotation=[0, -facing if n % 2 else facing, 0]))
+        # The stool the seated model drops onto (VillagerPose's m_sitDrop), a little behind the seat.
+        furniture.append(obj("Stool%d" % sid, [x + 0.8 * side, 0.2, zs[n // 2]], [shape("cylinder", "#6B4A2B")],
+                             scale=[0.5, 0.2, 0.5]))
         names.append("%s/%s/%s" % (hall, group, name))
-    tables = [obj("Table%d" % k, [x, 0.35, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.7, 0.9]) for k, z in
-              enumerate(sorted(set(zs[:(len(ids) + 1) // 2])))]
-    return obj(group, [0, 0, 0], None, tables + out), names
+    furniture += [obj("Table%d" % k, [x, 0.35, z], [shape("box", "#8B5E3C")], scale=[0.7, 0.7, 0.9]) for k, z in
+                  enumerate(sorted(set(zs[:(len(ids) + 1) // 2])))]
+    return obj(group, [0, 0, 0], None, out), furniture, names
 
 
 def cook_points(hall):
@@ -160,7 +163,8 @@ def cook_points(hall):
 
 
 def beds(hospital, group, ids, levels, pieces, zs):
-    out, names = [], []
+    """The beds of one mesh variant, and their mattresses, drawn with that variant's mesh."""
+    out, mattresses, names = [], [], []
     for sid, level, main, z in zip(ids, levels, pieces, zs):
         name = "Bed%d" % sid
         y = MATTRESS_TOP + LYING_HALF_WIDTH
@@ -168,9 +172,10 @@ def beds(hospital, group, ids, levels, pieces, zs):
             {"type": "HospitalBedSlot", "ID": sid, "HospitalComponent": hospital, "MainFurnitureComponent": main,
              "WalkPoint": "%s/%s/%s" % (hospital, group, name), "UpComingLevel": level},
             trigger(0.55, under(y))], tag="HospitalBedSlotPoint", rotation=LYING))
-        out.append(obj("Mattress%d" % sid, [4.1, MATTRESS_TOP - 0.15, z], [shape("box", "#F4F4F4")], scale=[1.9, 0.3, 0.8]))
+        mattresses.append(obj("Mattress%d" % sid, [4.1, MATTRESS_TOP - 0.15, z], [shape("box", "#F4F4F4")],
+                              scale=[1.9, 0.3, 0.8]))
         names.append("%s/%s/%s" % (hospital, group, name))
-    return obj(group, [0, 0, 0], None, out), names
+    return obj(group, [0, 0, 0], None, out), mattresses, names
 
 
 def tap(tank):
@@ -238,10 +243,12 @@ def add_to_village(root):
     # (1 to 4).
     t1 = [piece("DiningHall", 0, i) for i in (2, 2, 3, 4)]
     t2 = [piece("DiningHall", 1, i) for i in (2, 2, 3, 4, 5, 5)]
-    seats1, names1 = seats("DiningHall", "Seats01", [0, 1, 2, 3], [1, 1, 2, 3], t1, 4.3, [0.6, 2.4], 90)
-    seats2, names2 = seats("DiningHall", "Seats02", [10, 11, 12, 13, 14, 15], [1, 1, 2, 3, 4, 4], t2, 4.3,
+    seats1, tables1, names1 = seats("DiningHall", "Seats01", [0, 1, 2, 3], [1, 1, 2, 3], t1, 4.3, [0.6, 2.4], 90)
+    seats2, tables2, names2 = seats("DiningHall", "Seats02", [10, 11, 12, 13, 14, 15], [1, 1, 2, 3, 4, 4], t2, 4.3,
                            [0.0, 1.5, 3.0], 90)
     cooks, cook_names = cook_points("DiningHall")
+    find(hall["children"], "Mesh01")["children"] += tables1
+    find(hall["children"], "Mesh02")["children"] += tables2
     hall["children"] += [seats1, seats2, cooks,
                          tutorial_human("DiningHall", 0, 9001)]
     component(hall, "DiningHallComponent").update({
@@ -251,10 +258,12 @@ def add_to_village(root):
 
     hospital = find(children, "Hospital")
     # The beds: the bed pieces of unlock levels 1, 2 (and 4 in the second variant).
-    beds1, bed_names1 = beds("Hospital", "Beds01", [0, 1], [1, 2], [piece("Hospital", 0, i) for i in (0, 1)],
+    beds1, mattresses1, bed_names1 = beds("Hospital", "Beds01", [0, 1], [1, 2], [piece("Hospital", 0, i) for i in (0, 1)],
                              [0.4, 2.6])
-    beds2, bed_names2 = beds("Hospital", "Beds02", [10, 11, 12], [1, 2, 4], [piece("Hospital", 1, i) for i in (0, 1, 3)],
+    beds2, mattresses2, bed_names2 = beds("Hospital", "Beds02", [10, 11, 12], [1, 2, 4], [piece("Hospital", 1, i) for i in (0, 1, 3)],
                              [-0.2, 1.5, 3.2])
+    find(hospital["children"], "Mesh01")["children"] += mattresses1
+    find(hospital["children"], "Mesh02")["children"] += mattresses2
     hospital["children"] += [beds1, beds2, tutorial_human("Hospital", 1, 9002)]
     component(hospital, "HospitalComponent").update({
         "m_bedSlotsForMesh_01": bed_names1, "m_bedSlotsForMesh_02": bed_names2,
