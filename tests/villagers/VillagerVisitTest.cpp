@@ -204,6 +204,8 @@ TEST_F(VillagerVisitTest, TapVisitFreesTheTapOnArrivalAndReturnsTheCanToItsTank)
         RunUntil([&] { return can.GetTransform().GetParent() == &Must(human.GetWaterSlot()).GetTransform(); },
                  1.0),
         0.15, TICK * 2);
+    EXPECT_GT(glm::dot(can.GetTransform().GetRotation() * engine::VEC3_UP, engine::VEC3_UP), 0.9f)
+        << "the can lies on its side in the hand";
     EXPECT_NEAR(RunUntil([&] { return can.GetTransform().GetParent() == &Tank().GetTransform(); }, 5.0), 3.0,
                 TICK * 2);
     EXPECT_LT(glm::distance(can.GetTransform().GetPosition(), home), 0.01f);

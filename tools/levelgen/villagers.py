@@ -67,7 +67,9 @@ def villager_template(index):
             obj("Body", [0, 0.65, 0], [shape("capsule", coat)], scale=[0.55, 0.4, 0.5]),
             obj("Head", [0, 1.3, 0], [shape("sphere", skin)], scale=0.38),
             obj("Hat", [0, 1.58, 0], [shape("cone", hat)], scale=[0.38, 0.3, 0.38]),
-            obj("Hand", [0.34, 0.75, 0.12]),
+            # Turned so that the water can, which lies on its stand and keeps that turn in the
+            # hand, stands upright there.
+            obj("Hand", [0.34, 0.75, 0.12], rotation=[90, 0, 0]),
             obj("Soup", [0, 0.9, 0.32], [shape("cylinder", SOUP)], scale=[0.34, 0.06, 0.34], active=False),
         ]),
     ], tag="Human")
