@@ -7,6 +7,7 @@
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateRef.h"
+#include "engine/content/TemplateStage.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ ObjectTreeBuilder::~ObjectTreeBuilder() = default;
 
 void ObjectTreeBuilder::Run(Scene& scene, const std::function<void(ObjectTreeBuilder&)>& build) {
     ObjectTreeBuilder builder(scene);
+    builder.m_live = true;
     scene.BeginDeferredWake();
     try {
         build(builder);
@@ -118,12 +120,8 @@ void ObjectTreeBuilder::Check(const Template& tmpl) {
     if (tmpl.m_check != Template::Check::NOT_YET) return;  // done, or being checked further up
     tmpl.m_check = Template::Check::RUNNING;
     try {
-        // The scratch scene never ends its deferral: nothing built here ever wakes.
         Scene scratch;
-        ObjectTreeBuilder builder(scratch);
-        scratch.BeginDeferredWake();
-        builder.BuildTemplate(tmpl, nullptr);
-        builder.Finish();
+        BuildAhead(tmpl, scratch);
     } catch (...) {
         tmpl.m_check = Template::Check::NOT_YET;
         throw;
@@ -131,7 +129,25 @@ void ObjectTreeBuilder::Check(const Template& tmpl) {
     tmpl.m_check = Template::Check::DONE;
 }
 
+GameObject* ObjectTreeBuilder::BuildAhead(const Template& tmpl, Scene& scene) {
+    // The scene never ends its deferral: nothing built here wakes until another scene takes it.
+    ObjectTreeBuilder builder(scene);
+    scene.BeginDeferredWake();
+    GameObject* root = builder.BuildTemplate(tmpl, nullptr);
+    builder.Finish();
+    return root;
+}
+
 GameObject* ObjectTreeBuilder::BuildTemplate(const Template& tmpl, Transform* parent) {
+    if (TemplateStage* stage = m_live ? TemplateStage::Current() : nullptr) {
+        if (GameObject* root = stage->Take(tmpl, m_scene)) {
+            // Bound and checked when it was built; it wakes with the rest of this build.
+            if (parent) root->GetTransform().SetParent(parent, false);
+            m_built.push_back(root);
+            m_trees.emplace_back(Tree{TreeKind::TEMPLATE, tmpl.Label(), {root}, {}, {}});
+            return root;
+        }
+    }
     if (std::find(m_templateStack.begin(), m_templateStack.end(), tmpl.Path()) != m_templateStack.end())
         throw ContentError(tmpl.Label(), "", "the template contains itself");
     m_templateStack.push_back(tmpl.Path());

@@ -28,8 +28,12 @@ public:
     static void Run(Scene& scene, const std::function<void(ObjectTreeBuilder&)>& build);
     // Checks a template once by building it into a scratch scene that never wakes.
     static void Check(const Template& tmpl);
+    // Builds a copy of `tmpl` into `scene`, bound and checked, whose wake stays deferred for
+    // good (a template stage keeps it for a later build to take); returns its root.
+    static GameObject* BuildAhead(const Template& tmpl, Scene& scene);
 
-    // A template's root object (and its descendants) under `parent`.
+    // A template's root object (and its descendants) under `parent`; a live build takes the
+    // current template stage's copy when one waits.
     GameObject* BuildTemplate(const Template& tmpl, Transform* parent);
     // The root objects of a scene file: {"objects": [...]}.
     std::vector<GameObject*> BuildScene(const nlohmann::json& file, const std::string& label);
@@ -80,6 +84,7 @@ private:
     std::vector<std::unique_ptr<PendingReference>> m_references;
     std::vector<BuiltComponent> m_components;
     std::vector<std::string> m_templateStack;  // templates being built, to refuse cycles
+    bool m_live = false;                       // building into a scene that wakes (Run)
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/content/TemplatePreload.h"
+#include "engine/content/TemplateStage.h"
 #include "engine/render/ImGuiDrawer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiDrawer.h"
@@ -95,6 +96,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
         m_world = std::make_unique<WorldDrawer>(*m_textures);
         m_ui = std::make_unique<UiDrawer>(*m_textures);
         m_imgui = std::make_unique<ImGuiDrawer>();
+        m_stage = std::make_unique<TemplateStage>();
     } catch (...) {
         Teardown();
         throw;
@@ -111,6 +113,8 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Teardown() {
+    // Copies nobody took go first, while the engine they were built for is still there.
+    m_stage.reset();
     // GL objects go while their context is still current.
     m_imgui.reset();
     m_ui.reset();
@@ -158,18 +162,26 @@ void GameWindow::PollEvents(Engine& engine) {
     }
 }
 
-void GameWindow::WarmNextPicture() {
+bool GameWindow::WarmNextPicture() {
     for (const TemplatePreload* preload : TemplatePreload::Live())
         for (const std::string& picture : preload->Pictures())
             if (!m_textures->Holds(picture)) {
                 m_textures->Get(picture);
-                return;
+                return true;
             }
+    return false;
+}
+
+void GameWindow::StageNextTemplate() {
+    for (const TemplatePreload* preload : TemplatePreload::Live())
+        for (const TemplateRef& ref : preload->GetTemplates())
+            if (m_stage->Stage(ref)) return;
 }
 
 void GameWindow::Render(Engine& engine) {
     RefreshSize();
-    WarmNextPicture();
+    // One piece of the next scene's work a frame, while the splash has time to spare.
+    if (!WarmNextPicture()) StageNextTemplate();
     m_frame->Begin(m_drawableWidth, m_drawableHeight);
     glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -14,7 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 class Engine;
-}
+class TemplateStage;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -56,7 +57,11 @@ private:
     void RefreshSize();
     // Loads one picture a live preload names that the cache lacks: the scene after the one
     // showing then draws its sprites without decoding and uploading them in its first frame.
-    void WarmNextPicture();
+    // False when there was none to load.
+    bool WarmNextPicture();
+    // Builds ahead one template a live preload names that has no copy yet, for the scene after
+    // the one showing to take instead of building it in its first frames.
+    void StageNextTemplate();
     // Releases the drawers, the GL context, the window and the video subsystem, in that order.
     void Teardown();
 
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<WorldDrawer> m_world;
     std::unique_ptr<UiDrawer> m_ui;
     std::unique_ptr<ImGuiDrawer> m_imgui;
+    std::unique_ptr<TemplateStage> m_stage;
     SdlInput m_input;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 
@@ -80,6 +81,29 @@ void Scene::EndDeferredWake() {
     std::vector<Behaviour*> waking;
     waking.swap(m_deferredWake);
     for (Behaviour* b : waking) RefreshBehaviour(*b);
+}
+
+void Scene::TakeObjects(Scene& from) {
+    assert(from.m_listeners.empty() && from.m_delayedDestroys.empty());
+    for (auto& object : from.m_objects) {
+        object->m_scene = this;
+        m_objects.push_back(std::move(object));
+    }
+    m_deadCount += from.m_deadCount;
+    m_listsDirty = m_listsDirty || from.m_listsDirty;
+    from.m_objects.clear();
+    from.m_deadCount = 0;
+    std::vector<Behaviour*> behaviours;
+    behaviours.swap(from.m_allBehaviours);
+    from.m_pendingStart.clear();
+    from.m_deferredWake.clear();
+    for (Behaviour* b : behaviours) {
+        assert(!b->m_awoken);
+        b->m_creation = m_nextCreation++;
+        m_allBehaviours.push_back(b);
+        m_pendingStart.push_back(b);
+        RefreshBehaviour(*b);
+    }
 }
 
 void Scene::Destroy(GameObject* object) {

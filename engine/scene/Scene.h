@@ -52,6 +52,10 @@ public:
     // so a template's references are all bound before any Awake runs.
     void BeginDeferredWake();
     void EndDeferredWake();
+    // Moves every object of `from`, a scene whose objects were built with their wake deferred and
+    // never woke, into this one as if built here now: its behaviours join after this scene's own,
+    // in their creation order, and wake (or wait for the deferred wake) like any built here.
+    void TakeObjects(Scene& from);
 
     // Frame stages (the engine's frame loop calls these in its order).
     void FixedUpdateAll();
