@@ -160,8 +160,22 @@ int EffectDrawer::Draw(const ViewCamera& camera) {
                 break;
         }
     }
-    if (m_vertices.empty()) return 0;
+    return DrawRuns(camera);
+}
 
+void EffectDrawer::Warm(const ViewCamera& camera, const Vec3& at) {
+    m_vertices.clear();
+    m_runs.clear();
+    BeginRun(m_textures.White().id, Vec2(0.0f), true);
+    const Vec3 r(0.01f, 0.0f, 0.0f), u(0.0f, 0.01f, 0.0f);
+    const Vec4 c(1.0f);
+    Quad({at - r - u, {0.0f, 0.0f}, c}, {at + r - u, {1.0f, 0.0f}, c}, {at + r + u, {1.0f, 1.0f}, c},
+         {at - r + u, {0.0f, 1.0f}, c});
+    DrawRuns(camera);
+}
+
+int EffectDrawer::DrawRuns(const ViewCamera& camera) {
+    if (m_vertices.empty()) return 0;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

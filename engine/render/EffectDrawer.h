@@ -34,6 +34,9 @@ public:
     void Add(Renderer& renderer) { m_renderers.push_back(&renderer); }
     // Draws the queued effects; returns the number of draw calls.
     int Draw(const ViewCamera& camera);
+    // Draws one small speck at `at`, so the driver prepares the effects' program before a scene
+    // needs it (see WorldDrawer::Warm).
+    void Warm(const ViewCamera& camera, const Vec3& at);
 
 private:
     struct Vertex {
@@ -54,6 +57,8 @@ private:
     void AddParticles(const ParticleSystem& particles, const ViewCamera& camera);
     void Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void BeginRun(GLuint texture, const Vec2& offset, bool round);
+    // Draws the runs queued in m_vertices; returns the number of draw calls.
+    int DrawRuns(const ViewCamera& camera);
 
     TextureCache& m_textures;
     GlProgram m_program;

@@ -172,20 +172,27 @@ bool GameWindow::WarmNextPicture() {
     return false;
 }
 
-void GameWindow::StageNextTemplate() {
+bool GameWindow::StageNextTemplate() {
     for (const TemplatePreload* preload : TemplatePreload::Live())
         for (const TemplateRef& ref : preload->GetTemplates())
-            if (m_stage->Stage(ref)) return;
+            if (m_stage->Stage(ref)) return true;
+    return false;
+}
+
+void GameWindow::PrepareNextScene(const ViewCamera& camera) {
+    if (TemplatePreload::Live().empty()) return;
+    if (WarmNextPicture() || StageNextTemplate() || m_worldWarmed) return;
+    m_world->Warm(camera);
+    m_worldWarmed = true;
 }
 
 void GameWindow::Render(Engine& engine) {
     RefreshSize();
-    // One piece of the next scene's work a frame, while the splash has time to spare.
-    if (!WarmNextPicture()) StageNextTemplate();
     m_frame->Begin(m_drawableWidth, m_drawableHeight);
+    const ViewCamera camera = CurrentView(engine, m_drawableWidth, m_drawableHeight);
+    PrepareNextScene(camera);
     glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const ViewCamera camera = CurrentView(engine, m_drawableWidth, m_drawableHeight);
     m_world->Draw(camera);
     m_drawCalls = m_world->LastDrawCalls();
     m_drawCalls += m_ui->Draw(engine, camera, m_drawableWidth, m_drawableHeight);

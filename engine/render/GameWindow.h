@@ -21,6 +21,7 @@ namespace engine::render {
 
 class TextureCache;
 class WorldDrawer;
+struct ViewCamera;
 class UiDrawer;
 class ImGuiDrawer;
 struct WindowOptions;
@@ -60,8 +61,12 @@ private:
     // False when there was none to load.
     bool WarmNextPicture();
     // Builds ahead one template a live preload names that has no copy yet, for the scene after
-    // the one showing to take instead of building it in its first frames.
-    void StageNextTemplate();
+    // the one showing to take instead of building it in its first frames. False when none is left.
+    bool StageNextTemplate();
+    // While a preload shows (the splash), does one piece of the next scene's first-frame work a
+    // frame: a picture, a template's copy, then once the driver's first use of the world's
+    // programs. Runs before the frame is cleared.
+    void PrepareNextScene(const ViewCamera& camera);
     // Releases the drawers, the GL context, the window and the video subsystem, in that order.
     void Teardown();
 
@@ -72,6 +77,7 @@ private:
     int m_drawableWidth = 0;
     int m_drawableHeight = 0;
     int m_drawCalls = 0;
+    bool m_worldWarmed = false;
     std::unique_ptr<FrameTarget> m_frame;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<WorldDrawer> m_world;

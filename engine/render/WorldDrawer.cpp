@@ -7,6 +7,7 @@
 #include "engine/render/VertexLayout.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -214,8 +215,28 @@ void WorldDrawer::Draw(const ViewCamera& camera) {
         m_shadowStrength = light->GetShadowStrength();
     }
     Collect();
-    m_drawCalls = 0;
+    DrawQueued(camera, sunColor, ambient);
+}
 
+void WorldDrawer::Warm(const ViewCamera& camera) {
+    for (auto& list : m_shapeInstances) list.clear();
+    for (auto& [mesh, cached] : m_meshes) cached.instances.clear();
+    m_blobs.clear();
+    m_effects.Clear();
+    // A speck at the middle of the view, so every stage of the pipeline has work.
+    const Mat4 toWorld = glm::inverse(camera.ViewProjection());
+    const Vec4 middle = toWorld * Vec4(0.0f, 0.0f, 0.5f, 1.0f);
+    const Vec3 centre = Vec3(middle) / middle.w;
+    const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(0.01f));
+    for (auto& list : m_shapeInstances) list.push_back({model, Vec4(1.0f)});
+    m_sunDirection = DEFAULT_SUN_DIRECTION;
+    m_blobs.push_back({Vec4(centre, 0.5f), Vec2(0.01f)});
+    DrawQueued(camera, DEFAULT_SUN_COLOR, DEFAULT_AMBIENT);
+    m_effects.Warm(camera, centre);
+}
+
+void WorldDrawer::DrawQueued(const ViewCamera& camera, const Vec3& sunColor, const Vec3& ambient) {
+    m_drawCalls = 0;
     const Mat4 viewProjection = camera.ViewProjection();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

@@ -31,6 +31,10 @@ public:
 
     // Draws into the framebuffer bound now; depth testing is left on.
     void Draw(const ViewCamera& camera);
+    // Draws one small copy of each shape, plain and matte, one shadow blob and one effect speck, in the
+    // frame's states, so the driver prepares its programs before a scene needs them (a software driver builds
+    // its code on first use). Call before the frame is cleared: the clear wipes it.
+    void Warm(const ViewCamera& camera);
     // Draw calls of the last frame (batching check in the benchmark).
     int LastDrawCalls() const { return m_drawCalls; }
 
@@ -48,6 +52,8 @@ private:
     };
 
     void Collect();
+    // Draws what Collect (or Warm) queued, lit by the sun's colour and the ambient term.
+    void DrawQueued(const ViewCamera& camera, const Vec3& sunColor, const Vec3& ambient);
     CachedMesh& MeshFor(const std::shared_ptr<Mesh>& shared, const Mesh& mesh);
     void AddBlob(const Mat4& model, const Bounds& local);
     void DrawBlobs(const ViewCamera& camera);
