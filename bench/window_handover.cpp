@@ -6,6 +6,9 @@
 // engine's step (the scene's build, the level's) and the drawing (the first frames upload what
 // they draw). Run with the navigation mesh built in
 // the background, as the window does, and built at once, as headless runs do (the old way).
+// On a busy machine any frame may stall, so it also reports, as medians over the runs, the
+// longest of the first frames after the handover (the scene's load, the level's build and
+// first draw) beside the run's median frame: what the handover costs over a normal frame.
 
 #include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
@@ -25,11 +28,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,14 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr int FRAMES_AFTER_HANDOVER = 120;
 constexpr int MAX_FRAMES = 1200;
 constexpr double BUDGET_MS = 16.7;
+// The frames that hold the handover's own work: the scene's load, then its first-frame calls.
+constexpr int HANDOVER_FRAMES = 3;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void BM_WindowHandover(benchmark::State& state) {
     const bool background = state.range(0) != 0;
@@ -49,6 +62,8 @@ void BM_WindowHandover(benchmark::State& state) {
     double longestStep = 0.0;
     double longestDraw = 0.0;
     int framesToMesh = 0;
+    std::vector<double> handovers;
+    std::vector<double> normals;
     for (auto _ : state) {
         fs::remove_all(folder);
         engine::AppData::SetDataFolder(folder);
@@ -76,6 +91,7 @@ void BM_WindowHandover(benchmark::State& state) {
         int startLoads = -1;
         int after = 0;
         int meshFrame = -1;
+        std::vector<double> frames;
         for (int frame = 0; frame < MAX_FRAMES && after < FRAMES_AFTER_HANDOVER && !engine.HasQuit();
              ++frame) {
             const auto start = std::chrono::steady_clock::now();
@@ -90,6 +106,7 @@ void BM_WindowHandover(benchmark::State& state) {
                 startLoads = engine.ScenesLoaded();
             } else if (engine.ScenesLoaded() > startLoads) {
                 runLongest = std::max(runLongest, ms);
+                frames.push_back(ms);
                 longestStep =
                     std::max(longestStep, std::chrono::duration<double, std::milli>(stepped - start).count());
                 longestDraw =
@@ -100,6 +117,11 @@ void BM_WindowHandover(benchmark::State& state) {
         }
         engine.Quit();
         longest = std::max(longest, runLongest);
+        if (!frames.empty()) {
+            const auto first = frames.begin() + std::min<std::ptrdiff_t>(HANDOVER_FRAMES, std::ssize(frames));
+            handovers.push_back(*std::max_element(frames.begin(), first));
+            normals.push_back(Median(frames));
+        }
         framesToMesh = std::max(framesToMesh, meshFrame);
     }
     fs::remove_all(folder);
@@ -107,11 +129,13 @@ void BM_WindowHandover(benchmark::State& state) {
     state.counters["step_ms"] = longestStep;
     state.counters["draw_ms"] = longestDraw;
     state.counters["budget_ms"] = BUDGET_MS;
+    state.counters["handover_ms"] = Median(handovers);
+    state.counters["median_frame_ms"] = Median(normals);
     state.counters["frames_to_mesh"] = framesToMesh;
     state.SetLabel(background ? "mesh built in the background" : "mesh built at once");
 }
 
-BENCHMARK(BM_WindowHandover)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowHandover)->Arg(1)->Arg(0)->Iterations(5)->Unit(benchmark::kSecond);
 
 }  // namespace
 
