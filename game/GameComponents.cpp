@@ -14,6 +14,7 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/CameraManager.h"
+#include "game/core/DefaultsPreload.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadSceneScript.h"
 #include "game/core/SaveManager.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundManager>();
     registry.Register<VibrationManager>();
     registry.Register<SaveManager>();
+    registry.Register<DefaultsPreload>();
     registry.Register<LoadSceneScript>();
 
     // Buildings

@@ -5,9 +5,37 @@
 #include "engine/content/TypedJson.h"
 #include "engine/platform/FileSystem.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace TRUV {
 
 namespace {
+
+// Defaults parsed ahead, with the text they were parsed from.
+struct PreparedDefaults {
+    std::string path;
+    std::string text;
+    SaveDefaults defaults;
+};
+
+std::optional<PreparedDefaults>& Prepared() {
+    static std::optional<PreparedDefaults> prepared;
+    return prepared;
+}
+
+SaveDefaults ParseDefaults(const std::string& text) {
+    SaveDefaults loaded;
+    std::vector<std::string> damaged;
+    engine::FromTypedJson(text, loaded, &damaged);
+    // Defaults are content: a number that no record may hold is a fault of the file, not damage.
+    if (!damaged.empty())
+        throw engine::TypedJsonError("member \"" + damaged.front() + "\" is not a finite number in range");
+    return loaded;
+}
+
 template <class T>
 T& FindById(std::vector<T>& list, int id, const char* what) {
     for (T& record : list)
@@ -44,7 +72,15 @@ void SaveManager::Awake() {
     if (!m_defaultsPath.empty()) {
         const std::string label = engine::ContentLabel(m_defaultsPath);
         try {
-            LoadDefaults(engine::FileSystem::ReadAllText(engine::ContentFile(m_defaultsPath)));
+            const std::string text = engine::FileSystem::ReadAllText(engine::ContentFile(m_defaultsPath));
+            std::optional<PreparedDefaults>& prepared = Prepared();
+            if (prepared && prepared->path == m_defaultsPath && prepared->text == text) {
+                SaveDefaults loaded = std::move(prepared->defaults);
+                prepared.reset();
+                TakeDefaults(std::move(loaded));
+            } else {
+                LoadDefaults(text);
+            }
         } catch (const std::exception& e) {
             throw engine::ContentError(label, GetGameObject().GetName(), e.what());
         }
@@ -52,13 +88,22 @@ void SaveManager::Awake() {
     Singleton::Awake();
 }
 
+void SaveManager::PrepareDefaults(const std::string& path) {
+    Prepared().reset();
+    try {
+        std::string text = engine::FileSystem::ReadAllText(engine::ContentFile(path));
+        SaveDefaults parsed = ParseDefaults(text);
+        Prepared() = PreparedDefaults{path, std::move(text), std::move(parsed)};
+    } catch (const std::exception&) {
+        // The SaveManager that reads the file says what is wrong with it, naming itself.
+    }
+}
+
 void SaveManager::LoadDefaults(const std::string& text) {
-    SaveDefaults loaded;
-    std::vector<std::string> damaged;
-    engine::FromTypedJson(text, loaded, &damaged);
-    // Defaults are content: a number that no record may hold is a fault of the file, not damage.
-    if (!damaged.empty())
-        throw engine::TypedJsonError("member \"" + damaged.front() + "\" is not a finite number in range");
+    TakeDefaults(ParseDefaults(text));
+}
+
+void SaveManager::TakeDefaults(SaveDefaults loaded) {
     if (defaultsCheck) defaultsCheck(loaded);
     m_asLoaded = loaded;
     m_defaults = std::move(loaded);

@@ -74,10 +74,17 @@ public:
     // Reads a defaults text (tests, tools); throws engine::TypedJsonError for a bad one, or the
     // installed check's error for records the game cannot run on.
     void LoadDefaults(const std::string& text);
+    // Parses the defaults file at a content path ahead (the start scene's DefaultsPreload), for
+    // the next SaveManager that wakes on the same file with the same text to take instead of
+    // parsing it. A file that fails is left for that SaveManager to read and report.
+    static void PrepareDefaults(const std::string& path);
     // The check every defaults text passes before it is taken (the buildings install theirs).
     static void SetDefaultsCheck(void (*check)(const SaveDefaults&)) { defaultsCheck = check; }
 
 private:
+    // Checks the records and makes them the registry's.
+    void TakeDefaults(SaveDefaults loaded);
+
     std::string m_defaultsPath;
     SaveDefaults m_defaults;
     SaveDefaults m_asLoaded;

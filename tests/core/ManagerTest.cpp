@@ -2,12 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/platform/AudioListener.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Haptics.h"
+#include "engine/setup/EngineComponents.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/UiGroup.h"
+#include "game/GameComponents.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
@@ -18,6 +25,9 @@
 #include "game/core/UtilScript.h"
 #include "game/core/VibrationManager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace TRUV;
@@ -214,6 +224,55 @@ TEST_F(ManagerTest, ShippedDefaultsLoadAndCoverEveryBuilding) {
     EXPECT_NO_THROW(registry->GetWaterTankModelByID(0));
     EXPECT_NO_THROW(registry->GetDiningHallModelByID(0));
     EXPECT_NO_THROW(registry->GetRefugeModelByID(1));
+}
+
+// Defaults parsed ahead by the start scene's preload are the records the SaveManager would have
+// read; once the file has changed, or when it fails, the SaveManager reads it and reports it itself.
+TEST_F(ManagerTest, DefaultsParsedAheadServeTheSaveManagerOnlyWhileTheFileIsUnchanged) {
+    ::engine::RegisterEngineComponents(::engine::ComponentRegistry::Instance());
+    RegisterGameComponents(::engine::ComponentRegistry::Instance());
+    const std::filesystem::path root = folder / "content";
+    std::filesystem::create_directories(root / "defaults");
+    ::engine::SetContentRoot(root);
+    struct ShippedContentAfter {
+        ~ShippedContentAfter() { ::engine::SetContentRoot(SNOWHOLD_CONTENT_DIR); }
+    } shippedAfter;
+    auto write = [&](const std::string& text) { std::ofstream(root / "defaults" / "D.json") << text; };
+    auto campfire = [](int level) {
+        return R"({"$type":"TRUV.SaveManager, GameAssembly","CampFireModel":{"$values":[)"
+               R"({"$type":"CampFireModel, GameAssembly","ID":0,"Level":)" +
+               std::to_string(level) + "}]}}";
+    };
+    auto wake = [&](const char* type) {
+        return ::engine::Instantiate(::engine::Template(
+            "templates/Inline.json",
+            {{"name", type}, {"components", {{{"type", type}, {"m_defaults", "defaults/D.json"}}}}}));
+    };
+    auto levelRead = [&] {
+        ::engine::GameObject* object = wake("SaveManager");
+        const int level = object->GetComponent<SaveManager>()->GetCampFireModelByID(0).Level;
+        Scene().Destroy(object);
+        return level;
+    };
+
+    write(campfire(3));
+    Scene().Destroy(wake("DefaultsPreload"));
+    EXPECT_EQ(levelRead(), 3);
+
+    Scene().Destroy(wake("DefaultsPreload"));
+    write(campfire(5));
+    EXPECT_EQ(levelRead(), 5) << "the records of a file that has changed since";
+
+    write("{ not json");
+    Scene().Destroy(wake("DefaultsPreload"));
+    try {
+        wake("SaveManager");
+        ADD_FAILURE() << "no error";
+    } catch (const ::engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("content/defaults/D.json: object \"SaveManager\""),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(ManagerTest, ScreenshotsAreNamedBySizeAndTimeAndFailQuietly) {
