@@ -22,6 +22,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool loaded = false;
     bool writable = true;  // false while a damaged file that could not be moved aside is in the way
+    bool stored = true;    // the file holds the values (the last write did not fail)
 };
 
 Store& GetStore() {
@@ -37,7 +38,7 @@ Store& Loaded() {
     Store& s = GetStore();
     const fs::path file = FileOfCurrentFolder();
     if (s.loaded && s.file == file) return s;
-    s = Store{file, {}, true, true};
+    s = Store{file, {}, true, true, true};
     if (!FileSystem::Exists(file)) return s;
     try {
         const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
@@ -89,17 +90,23 @@ T Get(std::string_view key, T fallback) {
     return fallback;
 }
 
-void PersistOrLog(const Store& s) {
+void PersistOrLog(Store& s) {
     // A preference that cannot be stored stays in memory for the run; it must not end the game.
     try {
         Persist(s);
+        s.stored = true;
     } catch (const FileError& e) {
+        s.stored = false;
         Log::Error(std::string("preferences not stored: ") + e.what());
     }
 }
 
 void Set(std::string_view key, Value value) {
     Store& s = Loaded();
+    auto it = s.values.find(key);
+    // The file holds it already: the same bytes again would only cost a flush to the disk (the
+    // sound switch stores what it read at every start).
+    if (s.stored && it != s.values.end() && it->second == value) return;
     s.values[std::string(key)] = std::move(value);
     PersistOrLog(s);
 }

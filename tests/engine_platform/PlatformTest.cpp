@@ -105,6 +105,27 @@ TEST_F(DataFolderTest, PreferencesPersistByType) {
     EXPECT_EQ(Preferences::GetInt("level_data", 4), 4);
 }
 
+// Storing the value a preference holds writes nothing; after a write that failed, the next one
+// writes, even of the same value.
+TEST_F(DataFolderTest, StoringTheValueAPreferenceHoldsWritesNothingUnlessTheLastWriteFailed) {
+    const fs::path file = AppData::PrefsFolder() / "preferences.json";
+    Preferences::SetInt("sound_state_data", 0);
+    fs::remove(file);
+    Preferences::SetInt("sound_state_data", 0);
+    EXPECT_FALSE(fs::exists(file));
+    Preferences::SetInt("sound_state_data", 1);
+    EXPECT_TRUE(fs::exists(file));
+
+    fs::remove(file);
+    fs::create_directories(file / "inside");  // a folder in the file's place: the write fails
+    Preferences::SetInt("level_data", 2);
+    fs::remove_all(file);
+    Preferences::SetInt("level_data", 2);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level_data", -1), 2);
+    EXPECT_EQ(Preferences::GetInt("sound_state_data", -1), 1);
+}
+
 TEST_F(DataFolderTest, UnreadablePreferencesStartAfresh) {
     FileSystem::WriteAllText(AppData::PrefsFolder() / "preferences.json", "{not json");
     Preferences::Reload();
