@@ -4,8 +4,10 @@
 #include "engine/input/KeyNames.h"
 #include "engine/ui/UiSystem.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -43,11 +45,46 @@ std::optional<double> Number(std::string_view word) {
     return value;
 }
 
+// A picture's name becomes a file name: no folders, no dots.
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
+}
+
+// "wait [LIMIT] shown PATH", "wait [LIMIT] hidden PATH", "wait [LIMIT] text PATH TEXT".
+std::string ParseWait(const std::vector<std::string_view>& w, InputEvent& event) {
+    size_t at = 2;
+    if (at < w.size()) {
+        if (const std::optional<double> limit = Number(w[at])) {
+            if (*limit <= 0.0) return "a wait's limit must be more than 0 seconds";
+            event.limit = *limit;
+            ++at;
+        }
+    }
+    const std::string_view what = at < w.size() ? w[at] : std::string_view();
+    if (what == "text") {
+        if (w.size() < at + 3) return "expected 'wait text PATH TEXT'";
+        event.kind = InputEvent::Kind::WAIT_TEXT;
+        event.name = std::string(w[at + 1]);
+        event.text = Join(w, at + 2);
+        return {};
+    }
+    if ((what != "shown" && what != "hidden") || w.size() < at + 2)
+        return "expected 'wait [LIMIT] shown|hidden PATH' or 'wait [LIMIT] text PATH TEXT'";
+    event.kind = what == "shown" ? InputEvent::Kind::WAIT_SHOWN : InputEvent::Kind::WAIT_HIDDEN;
+    event.name = Join(w, at + 1);
+    return {};
+}
+
 // Parses one line into `event`; returns the error text, or empty.
 std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event) {
-    const std::optional<double> time = Number(w[0]);
+    event.relative = !w[0].empty() && w[0][0] == '+';
+    const std::optional<double> time = Number(event.relative ? w[0].substr(1) : w[0]);
     if (!time || *time < 0.0)
-        return "expected a time in seconds (0 or more), got '" + std::string(w[0]) + "'";
+        return "expected a time in seconds (0 or more, or +S after the line before), got '" + std::string(w[0]) +
+               "'";
     event.time = *time;
     if (w.size() < 2) return "expected an event after the time";
     const std::string_view verb = w[1];
@@ -96,14 +133,33 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
         event.kind = verb == "pause" ? InputEvent::Kind::PAUSE : InputEvent::Kind::RESUME;
         return {};
     }
+    if (verb == "walk") {
+        if (w.size() < 5) return "expected 'walk NAME X Z'";
+        const std::optional<double> x = Number(w[w.size() - 2]);
+        const std::optional<double> z = Number(w[w.size() - 1]);
+        if (!x || !z) return "expected 'walk NAME X Z'";
+        event.kind = InputEvent::Kind::WALK;
+        event.name = Join(std::vector<std::string_view>(w.begin(), w.end() - 2), 2);
+        event.value = Vec2(static_cast<float>(*x), static_cast<float>(*z));
+        return {};
+    }
+    if (verb == "wait") return ParseWait(w, event);
+    if (verb == "screenshot") {
+        if (w.size() != 3 || !IsPlainName(w[2]))
+            return "expected 'screenshot NAME' (letters, digits, '-' and '_')";
+        event.kind = InputEvent::Kind::SCREENSHOT;
+        event.name = std::string(w[2]);
+        return {};
+    }
     return "unknown event '" + std::string(verb) +
-           "' (expected joystick, key, pointer, tap, pause or resume)";
+           "' (expected joystick, key, pointer, tap, pause, resume, walk, wait or screenshot)";
 }
 
 }  // namespace
 
 InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
     InputScript script;
+    double lastAbsolute = 0.0;
     size_t start = 0;
     for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         size_t end = text.find('\n', start);
@@ -115,7 +171,15 @@ InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
         if (words.empty()) continue;
         InputEvent event;
         event.origin = std::string(fileName) + ":" + std::to_string(lineNumber);
-        const std::string error = ParseLine(words, event);
+        std::string error = ParseLine(words, event);
+        if (error.empty() && !event.relative) {
+            if (event.time < lastAbsolute) {
+                char back[96];
+                std::snprintf(back, sizeof back, "the time goes back (%g after %g)", event.time, lastAbsolute);
+                error = back;
+            }
+            lastAbsolute = event.time;
+        }
         if (!error.empty()) {
             script.events.clear();
             script.error = event.origin + ": " + error;

@@ -4,60 +4,34 @@
 #include "engine/Time.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/ObjectPath.h"
+#include "engine/input/ScriptWalk.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
 
-// Every object of the tree, depth first, in the order the interface draws them.
-void Collect(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), out);
+constexpr double WALK_LIMIT = 90.0;
+constexpr double WAIT_LIMIT = 600.0;
+
+double LimitOf(const InputEvent& event) {
+    if (event.limit > 0.0) return event.limit;
+    return event.kind == InputEvent::Kind::WALK ? WALK_LIMIT : WAIT_LIMIT;
 }
 
-// The objects named by "A/B/C": a C below a B below an A, each at any depth, in tree order.
-std::vector<GameObject*> MatchPath(const std::vector<GameObject*>& roots, std::string_view path) {
-    std::vector<std::string_view> names;
-    for (size_t start = 0;;) {
-        const size_t slash = path.find('/', start);
-        names.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    std::vector<GameObject*> all;
-    for (GameObject* root : roots) Collect(*root, all);
-    std::vector<GameObject*> matches;
-    for (GameObject* object : all) {
-        if (object->GetName() != names.back()) continue;
-        // Walk up for the earlier names, nearest first.
-        const GameObject* below = object;
-        bool found = true;
-        for (size_t i = names.size() - 1; found && i-- > 0;) {
-            found = false;
-            for (const Transform* t = below->GetTransform().GetParent(); t; t = t->GetParent()) {
-                if (t->GetGameObject().GetName() == names[i]) {
-                    below = &t->GetGameObject();
-                    found = true;
-                    break;
-                }
-            }
-        }
-        if (found) matches.push_back(object);
-    }
-    return matches;
-}
-
-// Shown: active, and not faded out by the groups above it.
-bool IsShown(const GameObject& object) {
-    return object.ActiveInHierarchy() && GroupStateOf(object).alpha > 0.0f;
+std::string Where(const InputEvent& event) {
+    return event.origin.empty() ? std::string() : event.origin + ": ";
 }
 
 }  // namespace
@@ -69,8 +43,6 @@ void InputSystem::Push(InputEvent event) {
 void InputSystem::Schedule(std::vector<InputEvent> events) {
     m_scheduled.insert(m_scheduled.end(), std::make_move_iterator(events.begin()),
                        std::make_move_iterator(events.end()));
-    std::stable_sort(m_scheduled.begin(), m_scheduled.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
 }
 
 double InputSystem::FrameTime() const {
@@ -89,12 +61,107 @@ void InputSystem::ReadInput() {
     due.swap(m_immediate);
     // A small tolerance absorbs the rounding of summed frame times.
     const double now = FrameTime() + 1e-6;
-    while (!m_scheduled.empty() && m_scheduled.front().time <= now) {
-        due.push_back(std::move(m_scheduled.front()));
-        m_scheduled.pop_front();
-    }
     for (const InputEvent& event : due) Apply(event);
+    RunScheduled(now);
     if (m_joystick) m_joystick->RefreshView();
+}
+
+void InputSystem::RunScheduled(double now) {
+    if (m_underWay && !StepUnderWay(now)) return;
+    while (!m_scheduled.empty()) {
+        const InputEvent& next = m_scheduled.front();
+        if ((next.relative ? m_lineDone + next.time : next.time) > now) return;
+        InputEvent event = std::move(m_scheduled.front());
+        m_scheduled.pop_front();
+        if (!Begin(event, now)) {
+            m_underWay = std::move(event);
+            m_underWaySince = now;
+            return;
+        }
+        m_lineDone = now;
+    }
+}
+
+bool InputSystem::Begin(const InputEvent& event, double now) {
+    switch (event.kind) {
+        case InputEvent::Kind::WALK:
+        case InputEvent::Kind::WAIT_SHOWN:
+        case InputEvent::Kind::WAIT_HIDDEN:
+        case InputEvent::Kind::WAIT_TEXT:
+            m_underWay = event;
+            m_underWaySince = now;
+            if (StepUnderWay(now)) return true;
+            m_underWay.reset();
+            return false;
+        case InputEvent::Kind::SCREENSHOT:
+            if (m_screenshot)
+                m_screenshot(event.name);
+            else
+                Log::Info(Where(event) + "screenshot " + event.name + ": no window, none taken");
+            return true;
+        default:
+            Apply(event);
+            return true;
+    }
+}
+
+bool InputSystem::StepUnderWay(double now) {
+    const InputEvent& event = *m_underWay;
+    bool done = false;
+    if (event.kind == InputEvent::Kind::WALK) {
+        const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
+        if (!walker) throw std::runtime_error(Where(event) + "walk: no object named '" + event.name + "'");
+        const std::optional<Vec2> direction = WalkDirection(*m_engine, *walker, event.value);
+        done = !direction;
+        if (direction) {
+            m_explicit = *direction;
+            m_explicitFrame = m_frame;
+        } else {
+            m_explicit.reset();
+        }
+    } else {
+        done = ConditionHolds(event);
+    }
+    if (done) {
+        m_underWay.reset();
+        m_lineDone = now;
+        return true;
+    }
+    if (now - m_underWaySince > LimitOf(event)) Overdue(event, now);
+    return false;
+}
+
+bool InputSystem::ConditionHolds(const InputEvent& event) const {
+    const Scene& scene = m_engine->GetScene();
+    if (event.kind == InputEvent::Kind::WAIT_TEXT) {
+        for (const GameObject* object : FindByPath(scene, event.name))
+            if (ShowsText(*object, event.text)) return true;
+        return false;
+    }
+    const GameObject* object = PickByPath(scene, event.name);
+    const bool shown = object && IsShown(*object);
+    return event.kind == InputEvent::Kind::WAIT_SHOWN ? shown : !shown;
+}
+
+void InputSystem::Overdue(const InputEvent& event, double now) {
+    char text[160];
+    if (event.kind == InputEvent::Kind::WALK) {
+        const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
+        const Vec3 at = walker ? walker->GetTransform().GetPosition() : Vec3(0.0f);
+        std::snprintf(text, sizeof text, "walk: %s did not reach (%g, %g) in %g s; it stands at (%.2f, %.2f)",
+                      event.name.c_str(), event.value.x, event.value.y, now - m_underWaySince, at.x, at.z);
+    } else {
+        std::snprintf(text, sizeof text, "wait: '%s' still not %s after %g s", event.name.c_str(),
+                      event.kind == InputEvent::Kind::WAIT_SHOWN    ? "shown"
+                      : event.kind == InputEvent::Kind::WAIT_HIDDEN ? "hidden"
+                                                                    : "showing its text",
+                      now - m_underWaySince);
+    }
+    // The run stops here: nothing of the script is left to play.
+    const std::string error = Where(event) + text;
+    m_underWay.reset();
+    m_scheduled.clear();
+    throw std::runtime_error(error);
 }
 
 void InputSystem::Apply(const InputEvent& event) {
@@ -132,6 +199,13 @@ void InputSystem::Apply(const InputEvent& event) {
         case InputEvent::Kind::PAUSE:
         case InputEvent::Kind::RESUME:
             m_engine->SetPaused(event.kind == InputEvent::Kind::PAUSE);
+            break;
+        case InputEvent::Kind::WALK:
+        case InputEvent::Kind::WAIT_SHOWN:
+        case InputEvent::Kind::WAIT_HIDDEN:
+        case InputEvent::Kind::WAIT_TEXT:
+        case InputEvent::Kind::SCREENSHOT:
+            // Script lines: RunScheduled takes them.
             break;
     }
 }
@@ -192,18 +266,10 @@ void InputSystem::PointerUp(const Vec2& point) {
 }
 
 void InputSystem::Tap(const InputEvent& event) {
-    const Scene& scene = m_engine->GetScene();
-    const std::vector<GameObject*> matches = MatchPath(scene.RootObjects(), event.name);
-    // The first shown match, else the first active one, else any: a tap on a hidden button
-    // presses nothing, as a finger would.
-    GameObject* object = nullptr;
-    for (GameObject* m : matches)
-        if (!object && IsShown(*m)) object = m;
-    for (GameObject* m : matches)
-        if (!object && m->ActiveInHierarchy()) object = m;
-    if (!object && !matches.empty()) object = matches.front();
+    // A tap on a hidden button presses nothing, as a finger would.
+    GameObject* object = PickByPath(m_engine->GetScene(), event.name);
     UiRect* rect = object ? FindUi<UiRect>(*object) : nullptr;
-    const std::string where = event.origin.empty() ? std::string() : event.origin + ": ";
+    const std::string where = Where(event);
     if (!object) throw std::runtime_error(where + "tap: no object named '" + event.name + "'");
     if (!rect) throw std::runtime_error(where + "tap: '" + event.name + "' is not a UI object");
     const Vec2 centre = rect->ScreenBox().Center();

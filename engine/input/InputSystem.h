@@ -9,6 +9,10 @@
 // direction directly: it holds until "0 0", or until the pointer drives the joystick in a later
 // frame; within its own frame it wins over the pointer. Pausing and resuming (the window's
 // minimise and restore, or a script's lines) reach the behaviours' pause callbacks here, at stage 1.
+//
+// Scheduled lines run in their order (see InputScript.h): a walk steers the joystick every frame
+// until it arrives, a wait holds the lines after it until its condition holds, and either stops
+// the run (std::runtime_error naming its line) when its limit passes first.
 
 #include "engine/EngineSystem.h"
 #include "engine/input/InputEvent.h"
@@ -17,6 +21,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,11 +42,15 @@ public:
 
     // An event from the window, applied at the next frame.
     void Push(InputEvent event);
-    // Timed events (an input script), kept in time order with those already scheduled.
+    // Timed events (an input script), after those already scheduled.
     void Schedule(std::vector<InputEvent> events);
-    size_t PendingCount() const { return m_immediate.size() + m_scheduled.size(); }
+    // Takes a script's screenshot lines (the window); without one they are logged and skipped.
+    using ScreenshotHandler = std::function<void(const std::string& name)>;
+    void SetScreenshotHandler(ScreenshotHandler handler) { m_screenshot = std::move(handler); }
+    size_t PendingCount() const { return m_immediate.size() + m_scheduled.size() + (m_underWay ? 1 : 0); }
 
-    // Stage 1. Throws std::runtime_error for a tap whose object does not exist.
+    // Stage 1. Throws std::runtime_error for a tap whose object does not exist, and for a walk
+    // or wait past its limit.
     void ReadInput() override;
 
     // Keys by SDL name, for this frame.
@@ -64,6 +73,13 @@ public:
     void ClearJoystick(Joystick* joystick);
 
 private:
+    void RunScheduled(double now);
+    // Starts a line; false while it is under way (a walk or a wait).
+    bool Begin(const InputEvent& event, double now);
+    // Steps the walk or wait under way; true once it is done.
+    bool StepUnderWay(double now);
+    bool ConditionHolds(const InputEvent& event) const;
+    [[noreturn]] void Overdue(const InputEvent& event, double now);
     void Apply(const InputEvent& event);
     void PointerDown(const Vec2& point);
     void PointerMove(const Vec2& point);
@@ -77,6 +93,11 @@ private:
     Engine* m_engine;
     std::vector<InputEvent> m_immediate;
     std::deque<InputEvent> m_scheduled;
+    // The line under way and when it began; the time the last line was done.
+    std::optional<InputEvent> m_underWay;
+    double m_underWaySince = 0.0;
+    double m_lineDone = 0.0;
+    ScreenshotHandler m_screenshot;
 
     std::unordered_set<std::string> m_held;
     std::unordered_set<std::string> m_down;

@@ -25,7 +25,12 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         "3 tap BuyButton\n"
         "4 tap Hud/Panel/Close Button\n"
         "9 pause\n"
-        "9.5 resume  # back";
+        "9.5 resume  # back\n"
+        "+0.5 walk Player -14 -6.5\n"
+        "+0 wait shown Panel/Buy Button\n"
+        "+1 wait 30 hidden Panel\n"
+        "10 wait text Banner Build the  Campfire\n"
+        "+2 screenshot step-1_a";
     const InputScript script = ParseInputScript(text, "input.txt");
     ASSERT_EQ(script.error, "");
     struct Expected {
@@ -34,6 +39,9 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         Vec2 value;
         const char* name;
         const char* origin;
+        bool relative = false;
+        const char* text = "";
+        double limit = 0.0;
     };
     const Expected expected[] = {
         {0.0, Kind::JOYSTICK, {0, 1}, "", "input.txt:2"},
@@ -46,6 +54,11 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         {4.0, Kind::TAP, {0, 0}, "Hud/Panel/Close Button", "input.txt:10"},
         {9.0, Kind::PAUSE, {0, 0}, "", "input.txt:11"},
         {9.5, Kind::RESUME, {0, 0}, "", "input.txt:12"},
+        {0.5, Kind::WALK, {-14, -6.5f}, "Player", "input.txt:13", true},
+        {0.0, Kind::WAIT_SHOWN, {0, 0}, "Panel/Buy Button", "input.txt:14", true},
+        {1.0, Kind::WAIT_HIDDEN, {0, 0}, "Panel", "input.txt:15", true, "", 30.0},
+        {10.0, Kind::WAIT_TEXT, {0, 0}, "Banner", "input.txt:16", false, "Build the Campfire"},
+        {2.0, Kind::SCREENSHOT, {0, 0}, "step-1_a", "input.txt:17", true},
     };
     ASSERT_EQ(script.events.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -56,6 +69,9 @@ TEST(InputScriptParse, EveryFormatOfTheScript) {
         EXPECT_EQ(e.value, expected[i].value);
         EXPECT_EQ(e.name, expected[i].name);
         EXPECT_EQ(e.origin, expected[i].origin);
+        EXPECT_EQ(e.relative, expected[i].relative);
+        EXPECT_EQ(e.text, expected[i].text);
+        EXPECT_DOUBLE_EQ(e.limit, expected[i].limit);
     }
 }
 
@@ -65,10 +81,12 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"soon joystick 0 1", "expected a time in seconds (0 or more), got 'soon'"},
-        {"-1 joystick 0 1", "expected a time in seconds (0 or more), got '-1'"},
+        {"soon joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got 'soon'"},
+        {"-1 joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got '-1'"},
+        {"+-1 joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got '+-1'"},
         {"1.0", "expected an event after the time"},
-        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer, tap, pause or resume)"},
+        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer, tap, pause, resume, walk, wait or "
+                     "screenshot)"},
         {"1.0 joystick 0", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 0 1 2", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 2 0", "two numbers x y in [-1, 1] out of range"},
@@ -82,11 +100,20 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         {"1.0 tap", "expected 'tap NAME'"},
         {"1.0 pause now", "expected nothing after 'pause'"},
         {"1.0 resume 2", "expected nothing after 'resume'"},
-        {"nan tap A", "expected a time in seconds (0 or more), got 'nan'"},
+        {"nan tap A", "expected a time in seconds (0 or more, or +S after the line before), got 'nan'"},
+        {"1.0 walk Player 3", "expected 'walk NAME X Z'"},
+        {"1.0 walk Player x 3", "expected 'walk NAME X Z'"},
+        {"1.0 wait shown", "expected 'wait [LIMIT] shown|hidden PATH' or 'wait [LIMIT] text PATH TEXT'"},
+        {"1.0 wait 0 shown A", "a wait's limit must be more than 0 seconds"},
+        {"1.0 wait text Banner", "expected 'wait text PATH TEXT'"},
+        {"1.0 wait until A", "expected 'wait [LIMIT] shown|hidden PATH' or 'wait [LIMIT] text PATH TEXT'"},
+        {"1.0 screenshot ../up", "expected 'screenshot NAME' (letters, digits, '-' and '_')"},
+        {"1.0 screenshot a b", "expected 'screenshot NAME' (letters, digits, '-' and '_')"},
+        {"0.2 tap A", "the time goes back (0.2 after 0.5)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const InputScript script = ParseInputScript(std::string("0 key down W\n# note\n") + c.line, "in.txt");
+        const InputScript script = ParseInputScript(std::string("0.5 key down W\n# note\n") + c.line, "in.txt");
         EXPECT_EQ(script.error, std::string("in.txt:3: ") + c.error);
         EXPECT_TRUE(script.events.empty());
     }
@@ -106,7 +133,7 @@ TEST_F(InputScriptRun, EventsApplyAtTheFirstFrameAtOrAfterTheirTime) {
     const std::string path = ::testing::TempDir() + "ui_input_script.txt";
     {
         std::ofstream out(path);
-        out << "0.05 key down W\n0.0 key down A\n0.1 key up W\n";
+        out << "0.0 key down A\n0.05 key down W\n0.1 key up W\n";
     }
     ASSERT_EQ(ScheduleInputScript(input, path), "");
     std::remove(path.c_str());
