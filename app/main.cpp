@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ int Run(const app::Options& options) {
             engine::render::WindowOptions window;
             window.seconds = options.seconds;
             window.screenshotPath = options.screenshotFile;
+            // A script's screenshots go beside the last frame's.
+            if (!options.screenshotFile.empty()) {
+                const std::filesystem::path folder =
+                    std::filesystem::path(options.screenshotFile).parent_path();
+                window.scriptShotFolder = folder.empty() ? std::string(".") : folder.string();
+            }
             return engine::render::RunWindow(engine, window);
         }
         engine.RunHeadless(options.seconds.value_or(10.0));

@@ -31,15 +31,15 @@ struct InputEvent {
     Kind kind = Kind::POINTER_DOWN;
     Vec2 value{0.0f};
     std::string name;
-    std::string text;
     // Seconds of game time; only scheduled (script) events use it. With `relative` they count
     // from the moment the line before was done.
     double time = 0.0;
-    bool relative = false;
-    // A walk or a wait that is not done after this many seconds stops the run; 0 is the default.
-    double limit = 0.0;
     // Where the event came from ("input.txt:12"), for run-time errors; empty for the window.
     std::string origin;
+    bool relative = false;
+    std::string text;  // what a WAIT_TEXT waits for
+    // A walk or a wait that is not done after this many seconds stops the run; 0 is the default.
+    double limit = 0.0;
 };
 
 }  // namespace engine

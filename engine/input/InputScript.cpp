@@ -83,8 +83,8 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
     event.relative = !w[0].empty() && w[0][0] == '+';
     const std::optional<double> time = Number(event.relative ? w[0].substr(1) : w[0]);
     if (!time || *time < 0.0)
-        return "expected a time in seconds (0 or more, or +S after the line before), got '" + std::string(w[0]) +
-               "'";
+        return "expected a time in seconds (0 or more, or +S after the line before), got '" +
+               std::string(w[0]) + "'";
     event.time = *time;
     if (w.size() < 2) return "expected an event after the time";
     const std::string_view verb = w[1];
@@ -175,7 +175,8 @@ InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
         if (error.empty() && !event.relative) {
             if (event.time < lastAbsolute) {
                 char back[96];
-                std::snprintf(back, sizeof back, "the time goes back (%g after %g)", event.time, lastAbsolute);
+                std::snprintf(back, sizeof back, "the time goes back (%g after %g)", event.time,
+                              lastAbsolute);
                 error = back;
             }
             lastAbsolute = event.time;

@@ -110,7 +110,7 @@ bool InputSystem::StepUnderWay(double now) {
     bool done = false;
     if (event.kind == InputEvent::Kind::WALK) {
         const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
-        if (!walker) throw std::runtime_error(Where(event) + "walk: no object named '" + event.name + "'");
+        if (!walker) StopScript(Where(event) + "walk: no object named '" + event.name + "'");
         const std::optional<Vec2> direction = WalkDirection(*m_engine, *walker, event.value);
         done = !direction;
         if (direction) {
@@ -157,8 +157,11 @@ void InputSystem::Overdue(const InputEvent& event, double now) {
                                                                     : "showing its text",
                       now - m_underWaySince);
     }
+    StopScript(Where(event) + text);
+}
+
+void InputSystem::StopScript(const std::string& error) {
     // The run stops here: nothing of the script is left to play.
-    const std::string error = Where(event) + text;
     m_underWay.reset();
     m_scheduled.clear();
     throw std::runtime_error(error);

@@ -80,6 +80,7 @@ private:
     bool StepUnderWay(double now);
     bool ConditionHolds(const InputEvent& event) const;
     [[noreturn]] void Overdue(const InputEvent& event, double now);
+    [[noreturn]] void StopScript(const std::string& error);
     void Apply(const InputEvent& event);
     void PointerDown(const Vec2& point);
     void PointerMove(const Vec2& point);

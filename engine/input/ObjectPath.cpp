@@ -55,7 +55,8 @@ bool IsShown(const GameObject& object) {
 
 bool ShowsText(const GameObject& object, std::string_view text) {
     if (!IsShown(object)) return false;
-    if (const Label* label = FindUi<Label>(object); label && label->PlainText().find(text) != std::string::npos)
+    if (const Label* label = FindUi<Label>(object);
+        label && label->PlainText().find(text) != std::string::npos)
         return true;
     for (const Transform* child : object.GetTransform().Children())
         if (ShowsText(child->GetGameObject(), text)) return true;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/GameWindow.h"
 
@@ -9,6 +10,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 
 namespace engine::render {
@@ -17,6 +19,17 @@ namespace {
 constexpr double TARGET_FRAME = 1.0 / 60.0;
 // A stalled frame (a dragged window, a debugger) counts as this long at most.
 constexpr double MAX_FRAME = 0.1;
+
+void TakeShots(const std::string& folder, std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+        if (CaptureScreenshot(path))
+            Log::Info("screenshot " + path);
+        else
+            Log::Error("cannot write the screenshot " + path);
+    }
+    names.clear();
+}
 }  // namespace
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
@@ -27,6 +40,10 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         std::fprintf(stderr, "snowhold: %s\n", e.what());
         return 2;
     }
+    // A script's screenshot is of the frame its line applied in, once that frame is drawn.
+    std::vector<std::string> shots;
+    if (InputSystem* input = engine.GetSystem<InputSystem>(); input && !options.scriptShotFolder.empty())
+        input->SetScreenshotHandler([&shots](const std::string& name) { shots.push_back(name); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     int frames = 0;
@@ -41,6 +58,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         window->PollEvents(engine);
         engine.Step(static_cast<float>(delta));
         window->Render(engine);
+        TakeShots(options.scriptShotFolder, shots);
         ++frames;
         // The work of a frame, without the wait for the next one.
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
@@ -71,6 +89,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         std::fprintf(stderr, "snowhold: cannot write the screenshot %s\n", options.screenshotPath.c_str());
         status = 2;
     }
+    if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScreenshotHandler(nullptr);
     engine.Quit();
     return status;
 }

@@ -27,6 +27,8 @@ struct WindowOptions {
     int maxFrames = 0;
     // Written (PNG) from the last frame before quitting; empty writes none.
     std::string screenshotPath;
+    // Where an input script's screenshot lines write NAME.png; empty takes none of them.
+    std::string scriptShotFolder;
     // Wait for the display's refresh (and hold 60 frames a second without it); off for benchmarks.
     bool vsync = true;
 };

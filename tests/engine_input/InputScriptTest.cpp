@@ -81,12 +81,15 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"soon joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got 'soon'"},
+        {"soon joystick 0 1",
+         "expected a time in seconds (0 or more, or +S after the line before), got 'soon'"},
         {"-1 joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got '-1'"},
-        {"+-1 joystick 0 1", "expected a time in seconds (0 or more, or +S after the line before), got '+-1'"},
+        {"+-1 joystick 0 1",
+         "expected a time in seconds (0 or more, or +S after the line before), got '+-1'"},
         {"1.0", "expected an event after the time"},
-        {"1.0 jump", "unknown event 'jump' (expected joystick, key, pointer, tap, pause, resume, walk, wait or "
-                     "screenshot)"},
+        {"1.0 jump",
+         "unknown event 'jump' (expected joystick, key, pointer, tap, pause, resume, walk, wait or "
+         "screenshot)"},
         {"1.0 joystick 0", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 0 1 2", "expected two numbers x y in [-1, 1]"},
         {"1.0 joystick 2 0", "two numbers x y in [-1, 1] out of range"},
@@ -113,7 +116,8 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const InputScript script = ParseInputScript(std::string("0.5 key down W\n# note\n") + c.line, "in.txt");
+        const InputScript script =
+            ParseInputScript(std::string("0.5 key down W\n# note\n") + c.line, "in.txt");
         EXPECT_EQ(script.error, std::string("in.txt:3: ") + c.error);
         EXPECT_TRUE(script.events.empty());
     }

@@ -114,9 +114,8 @@ TEST_F(ScriptLines, AWalkOrWaitPastItsLimitStopsTheRunNamingItsLine) {
 
 TEST_F(ScriptLines, AScreenshotGoesToTheWindowInItsTurn) {
     std::vector<std::string> taken;
-    input.SetScreenshotHandler([&](const std::string& name) {
-        taken.push_back(name + (input.GetKey("W") ? " with W held" : ""));
-    });
+    input.SetScreenshotHandler(
+        [&](const std::string& name) { taken.push_back(name + (input.GetKey("W") ? " with W held" : "")); });
     Play("0.05 screenshot first\n+0 key down W\n+0.05 screenshot second\n");
     for (int frame = 0; frame < 3; ++frame) Step();
     EXPECT_EQ(taken, std::vector<std::string>{"first"});

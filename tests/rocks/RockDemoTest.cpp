@@ -16,6 +16,13 @@
 
 namespace {
 
+engine::InputEvent PointerEvent(engine::InputEvent::Kind kind, engine::Vec2 point) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.value = point;
+    return event;
+}
+
 using engine::Vec2;
 using TRUV::RockGenerator;
 using TRUV::RuntimeDemoTest;
@@ -92,11 +99,11 @@ TEST_F(DemoScreen, TheEnginesPointerInputDrivesTheSliders) {
     const float canvasY =
         engine::ImmediateUi::REFERENCE_HEIGHT -
         (RuntimeDemoTest::SLIDER_Y + 2 * RuntimeDemoTest::SLIDER_STEP + RuntimeDemoTest::SLIDER_HEIGHT / 2);
-    input->Push({engine::InputEvent::Kind::POINTER_MOVE, Vec2(LEFT, canvasY), "", 0.0, ""});
+    input->Push(PointerEvent(engine::InputEvent::Kind::POINTER_MOVE, Vec2(LEFT, canvasY)));
     StepFrames(1);
-    input->Push({engine::InputEvent::Kind::POINTER_DOWN, Vec2(LEFT, canvasY), "", 0.0, ""});
+    input->Push(PointerEvent(engine::InputEvent::Kind::POINTER_DOWN, Vec2(LEFT, canvasY)));
     StepFrames(2);
-    input->Push({engine::InputEvent::Kind::POINTER_UP, Vec2(LEFT, canvasY), "", 0.0, ""});
+    input->Push(PointerEvent(engine::InputEvent::Kind::POINTER_UP, Vec2(LEFT, canvasY)));
     StepFrames(1);
     EXPECT_FLOAT_EQ(g.GetRadius(), 1.0f);
 }
