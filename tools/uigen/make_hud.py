@@ -523,9 +523,9 @@ def welcome_panel():
 
 
 def hud():
-    panels = [campfire_panel()] + [building_panel(*p) for p in PANELS]
+    # The task list comes first: its HUD button is drawn beneath the other panels, which open over it.
+    panels = [task_panel(), campfire_panel()] + [building_panel(*p) for p in PANELS]
     panels.append(worker_manage_panel())
-    panels.append(task_panel())
     win = obj("UIWinPanel", [rect(stretch=True),
                              {"type": "UIWinPanel", "m_currencySlot": "UIWinPanel/canvasGroup/currencySlot",
                               "m_additiveCashText": "UIWinPanel/canvasGroup/additiveCashText",
