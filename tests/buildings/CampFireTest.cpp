@@ -110,7 +110,7 @@ TEST_F(CampFireTest, TheMinesFirstGrantsArePaidOnceByTheirUnlock) {
         float mine;
         float iron;
     };
-    const Step steps[] = {{2, 0, 0}, {3, 650, 0}, {4, 650, 1000}, {6, 650, 1000}};
+    const Step steps[] = {{1, 0, 0}, {2, 0, 1000}, {3, 650, 1000}, {6, 650, 1000}};
     for (const Step& step : steps) {
         SCOPED_TRACE("campfire level " + std::to_string(step.level));
         Raise(step.level - Must(CampFire().Record().Level));

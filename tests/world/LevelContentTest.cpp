@@ -8,12 +8,16 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Collider.h"
+#include "game/buildings/BuildComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/WorkSlot.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,6 +91,32 @@ TEST_F(LevelContentTest, NavigationMeshCoversTheGroundAndNoMore) {
         EXPECT_LE(bounds.min[axis], centre[axis] - half[axis] + EDGE);
         EXPECT_LE(bounds.max[axis], centre[axis] + half[axis]);
         EXPECT_GE(bounds.max[axis], centre[axis] + half[axis] - EDGE);
+    }
+}
+
+TEST_F(LevelContentTest, NoStruckTreeOrRockReachesIntoABuildingsZone) {
+    // Leaving any trigger closes the building panels, and a struck node swells by half its size:
+    // a node whose swollen trigger reaches a zone would close the panel of a character standing
+    // there at every strike of a worker or of the character itself.
+    constexpr float SWELL = 1.5f;
+    constexpr float CHARACTER_RADIUS = 0.4f;
+    engine::GameObject* root = engine::Instantiate(engine::TemplateRef(LEVEL));
+    for (const BuildComponent* building : root->GetComponentsInChildren<BuildComponent>(true)) {
+        const engine::Collider* zone = building->GetGameObject().GetComponent<engine::Collider>();
+        if (!zone || !zone->IsTrigger()) continue;
+        const engine::Bounds box = zone->GetBounds();
+        for (const WorkSlot* node : root->GetComponentsInChildren<WorkSlot>(true)) {
+            const engine::Collider* trigger = node->GetGameObject().GetComponent<engine::Collider>();
+            if (!trigger || !trigger->IsTrigger()) continue;
+            const engine::Bounds reachBounds = trigger->GetBounds();
+            const engine::Vec3 centre = (reachBounds.min + reachBounds.max) * 0.5f;
+            const float reach = (reachBounds.max.x - reachBounds.min.x) * 0.5f * SWELL + CHARACTER_RADIUS;
+            const float dx = std::max({box.min.x - centre.x, 0.0f, centre.x - box.max.x});
+            const float dz = std::max({box.min.z - centre.z, 0.0f, centre.z - box.max.z});
+            EXPECT_GT(std::hypot(dx, dz), reach)
+                << node->GetGameObject().GetName() << " reaches into the zone of "
+                << building->GetGameObject().GetName();
+        }
     }
 }
 

@@ -114,6 +114,27 @@ def burst():
                                           "spread": 80, "size": 0.25, "gravity": 4}])
 
 
+# A struck tree swells by half (radius 2, scale up to 1.2), and the character's radius is 0.4: a tree
+# closer than this to a building's zone would brush the character standing there, and leaving any
+# trigger closes the building panels.
+STRUCK_TREE_REACH = 2.0 * 1.2 * 1.5 + 0.4
+
+
+def zone_box(site):
+    """A site's zone on the ground: (x0, x1, z0, z1)."""
+    trigger = next(c for c in site["components"] if c.get("type") == "BoxCollider" and c.get("isTrigger"))
+    x, _, z = site["position"]
+    cx, _, cz = trigger["center"]
+    sx, _, sz = trigger["size"]
+    return (x + cx - sx / 2, x + cx + sx / 2, z + cz - sz / 2, z + cz + sz / 2)
+
+
+def zone_gap(x, z, zone):
+    """The distance on the ground from (x, z) to a zone box."""
+    x0, x1, z0, z1 = zone
+    return math.hypot(max(x0 - x, 0, x - x1), max(z0 - z, 0, z - z1))
+
+
 def building(name, tag, cls, position, fields, house, zone=(3.2, 2.2), extra_children=(), facing=0, shown=False):
     """A building site: the root carries the building, its tag and its trigger pad in front of the
     door (towards -z before `facing` turns it); children draw the two variants of the house, the
@@ -217,8 +238,8 @@ def village():
 
     # The campfire at the centre, with its marker.
     # The buildings each campfire level opens, in the order the tutorial visits them.
-    unlocks = [["Lumberjack", "Hut1", "DiningHall"], ["WaterTank", "Hospital"], ["StoneMine"],
-               ["IronMine", "Hut2", "Hut3"], ["Hut4", "Hut5"], ["Hut6", "Hut7"]]
+    unlocks = [["Lumberjack", "Hut1", "DiningHall"], ["WaterTank", "Hospital", "IronMine"], ["StoneMine"],
+               ["Hut2", "Hut3"], ["Hut4", "Hut5"], ["Hut6", "Hut7"]]
     fires = [obj("Fire%d" % (i + 1), [0, 0.6 + 0.12 * i, 0], [shape("cone", "#FF8C1A", False)],
                  scale=[0.5 + 0.12 * i, 0.7 + 0.2 * i, 0.5 + 0.12 * i], active=False) for i in range(len(unlocks))]
     campfire = obj("CampFire", [0, 0, 0], [
@@ -336,7 +357,9 @@ def village():
                                           "size": [8, 1, 8]}], tag="AfterSnowObject"),
     ] + snow_mounds, tag="SnowArea", active=False))
 
-    # Harvest nodes: the named ones on the tests' lines, then the forest and the rock fields.
+    # Harvest nodes: the named ones on the tests' lines, then the forest and the rock fields. No node
+    # may reach a building's zone when a strike swells it (see zone_gap).
+    zones = [zone_box(site) for site in sites]
     nodes = [{"template": "templates/Tree.json", "name": "Tree00", "position": [-6, 0, -8]},
              {"template": "templates/IronRock.json", "name": "IronRock00", "position": [6, 0, -8]},
              {"template": "templates/CoalRock.json", "name": "CoalRock00", "position": [0, 0, -14]}]
@@ -344,7 +367,8 @@ def village():
     def clear(x, z):
         keep_out = [(-22, -6, 12, 1), (-12, 12, -3, 4), (-12, 12, 4, 18), (-22, -14, -26, -14), (-11, -1, -25, -15),
                     (11, 22, -21, 1), (-4, 4, -16, -3), (-9, 9, -10, -6), (-5, 5, -16, -12)]
-        return all(not (x0 <= x <= x1 and z0 <= z <= z1) for x0, x1, z0, z1 in keep_out)
+        return (all(not (x0 <= x <= x1 and z0 <= z <= z1) for x0, x1, z0, z1 in keep_out)
+                and all(zone_gap(x, z, zone) > STRUCK_TREE_REACH for zone in zones))
 
     count = 1
     for gx in range(-30, 31, 5):
@@ -360,7 +384,7 @@ def village():
     for i, (x, z) in enumerate([(22, -6), (24, -2), (21, 2), (25, 5)], start=1):
         nodes.append({"template": "templates/IronRock.json", "name": "IronRock%02d" % i, "position": [x, 0, z],
                       "rotation": [0, i * 50, 0]})
-    for i, (x, z) in enumerate([(22, -16), (24, -20), (20, -24), (25, -12)], start=1):
+    for i, (x, z) in enumerate([(23, -17), (24, -20), (20, -24), (25, -12)], start=1):
         nodes.append({"template": "templates/CoalRock.json", "name": "CoalRock%02d" % i, "position": [x, 0, z],
                       "rotation": [0, i * 40, 0]})
     children += nodes

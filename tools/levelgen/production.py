@@ -245,8 +245,9 @@ SLOT_TYPES = {"IronMine": 2, "StoneMine": 4, "DiningHall": 6, "Hospital": 5, "Wa
 SLOT_OWNERS = {"IronMine": "m_ironFactoryComponent", "StoneMine": "m_coalMineComponent",
                "DiningHall": "m_diningHallComponent", "Hospital": "m_hospitalComponent",
                "WaterTank": "m_waterTankComponent"}
-# The lumberjack's slots are trees of its own, the worker at each tree's east side.
-LUMBERJACK_TREES = [[0.4, 0, -1.6], [1.9, 0, 0.2], [0.4, 0, 2.0], [1.9, 0, 3.8]]
+# The lumberjack's slots are trees of its own, the worker at each tree's east side. They stand east
+# of the lumberjack, clear of its zone and of the first hut's even when a strike swells them.
+LUMBERJACK_TREES = [[2.6, 0, -1.6], [4.1, 0, 0.2], [2.6, 0, 2.0], [4.1, 0, -3.4]]
 
 
 def _work_slots(site):
