@@ -4,6 +4,7 @@
 #include "game/buildings/BuildingHooks.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameHooks.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BuildingPanels.h"
 #include "game/ui/EndPanels.h"
@@ -161,6 +162,8 @@ void InstallInterface() {
     tutorial.showManageItemIncreaseButton = &OnTutorial<&TutorialManager::ShowManageItemIncreaseButton>;
     tutorial.showWoodWorkerAndWoodStackArea = &OnTutorial<&TutorialManager::ShowWoodWorkerAndWoodStackArea>;
     tutorial.buildDiningHallText = &OnTutorialHosted<&TutorialManager::BuildDiningHallText>;
+
+    TRUV::Tutorial().enableResourcesButton = &OnManager<&InterfaceManager::EnableResourcesButton>;
 
     VillagerHooks().showHastaCount = &OnWorkerPanel<&UIWorkerManagePanel::ShowHastaCount>;
 

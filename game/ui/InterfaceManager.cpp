@@ -174,6 +174,10 @@ engine::Task<> InterfaceManager::ClockRoutine() {
     }
 }
 
+void InterfaceManager::EnableResourcesButton() {
+    ui::SetEnabled(m_resourceButton, true);
+}
+
 void InterfaceManager::OpenResourceCanvas() {
     isResourceCanvasOpen = !isResourceCanvasOpen;
     ChangePanelState(m_resourceCanvasGroup.Get(), isResourceCanvasOpen);

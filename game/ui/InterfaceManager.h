@@ -66,6 +66,8 @@ public:
     // Starts the clock routine unless it runs already.
     void UpdateClock();
     void OpenResourceCanvas();
+    // The tutorial's coal step makes the resources button usable (at start the flag does).
+    void EnableResourcesButton();
     void OpenWorkerManagePanel();
     void NextLevel();
     void RetryLevel();
