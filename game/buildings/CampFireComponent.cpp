@@ -225,10 +225,14 @@ void CampFireComponent::OpenNextComingBuilds() {
             BuildComponent* building = handle.Get();
             if (!building) continue;
             OpenBuilding(*building);
-            if (player && building->GetBuildType() == EBuildType::COAL_MINE_FACTORY)
+            if (player && building->GetBuildType() == EBuildType::COAL_MINE_FACTORY) {
                 player->IncreaseCoalMine(COAL_GRANT);
-            if (player && building->GetBuildType() == EBuildType::IRON_FACTORY)
+                engine::Log::Info("grant: 650 stone as the stone mine opens");
+            }
+            if (player && building->GetBuildType() == EBuildType::IRON_FACTORY) {
                 player->IncreaseIron(IRON_GRANT);
+                engine::Log::Info("grant: 1000 iron as the iron mine opens");
+            }
         }
         for (const auto& handle : list->UpcomingBuildComponents)
             if (const BuildComponent* building = handle.Get())

@@ -1,5 +1,6 @@
 #include "game/tutorial/InstallTutorial.h"
 
+#include "engine/platform/Log.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
@@ -59,8 +60,10 @@ void CollectDiningHallWoods(BuildComponent& campFire) {
     TutorialManager* tutorial = TheTutorial();
     if (!tutorial) return;
     const GameManager* manager = GameManager::Registered();
-    if (Player* player = manager ? manager->GetPlayer() : nullptr)
+    if (Player* player = manager ? manager->GetPlayer() : nullptr) {
         player->IncreaseWood(TutorialManager::DINING_HALL_WOOD);
+        engine::Log::Info("grant: 875 wood as the dining hall's wood step starts");
+    }
     engine::StartRoutine(campFire, tutorial->CollectDiningHallWoods());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Ease.h"
@@ -230,6 +231,7 @@ engine::Routine HumanComponent::SeatSequence(engine::Handle<DiningHallTableSlot>
                 PerLevelAt(hall->GetDiningHallModel().EatTime, FurnitureLevelOf(s->MainFurnitureComponent));
     co_await engine::WaitSeconds(eatTime);
     SetTrigger(CommonTypes::STOP_DRINK_SOUP);
+    engine::Log::Info("villager " + std::to_string(m_humanModel->ID) + " ate at the dining hall");
     if (LevelComponent* level = Level()) ReparentUnder(level->GetHumanComponentParent());
     m_humanModel->IsEat = false;
     if (DiningHallTableSlot* s = seat.Get()) s->HumanComponent.Release(*this);

@@ -1,5 +1,6 @@
 #include "game/world/WoodStackArea.h"
 
+#include "engine/platform/Log.h"
 #include "engine/content/Instantiate.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
@@ -83,6 +84,7 @@ void WoodStackArea::CollectWoodFromWoodsStackArea() {
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
     player->IncreaseWood(TUTORIAL_WOOD);
+    engine::Log::Info("grant: 600 wood from the first-wood pile");
     CallHook(World().collectTheWoodCompleteText);
     player->CollectWood = true;
     DataService::Save(player->GetDataKey(), *player);
@@ -99,6 +101,7 @@ void WoodStackArea::CollectDiningHallWoodFromWoodsStackArea() {
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
     player->IncreaseWood(DINING_HALL_WOOD);
+    engine::Log::Info("grant: 875 wood from the dining hall's pile");
     CallHook(World().collectTheWoodCompleteText);
     player->DiningHallCollectWoods = true;
     DataService::Save(player->GetDataKey(), *player);

@@ -3,9 +3,11 @@
 // SNOWHOLD_BINARY is the program's path, set by the build.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,5 +71,29 @@ inline double TimeOf(const RunResult& run, const std::string& prefix) {
     const std::vector<double> times = TimesOf(run, prefix);
     return times.empty() ? -1.0 : times.front();
 }
+
+// A fresh data folder of its own under the temporary folder, removed again at the end: named
+// after `what` and the process, so two checkouts testing at once never share one.
+class RunFolder {
+public:
+    explicit RunFolder(const std::string& what)
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("snowhold-" + what + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
 
 }  // namespace testsupport
