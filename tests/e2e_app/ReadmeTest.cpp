@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,22 +23,36 @@ std::string BlockAfter(const std::string& text, const std::string& marker) {
     return close == std::string::npos ? std::string() : text.substr(open + 4, close - open - 4);
 }
 
-TEST(ReadmeTest, TheExampleInputScriptRuns) {
+TEST(ReadmeTest, TheExampleInputScriptsRun) {
     std::ifstream in(fs::path(SNOWHOLD_TEST_DIR) / ".." / "README.md");
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string script = BlockAfter(text.str(), "An input script has one event per line");
-    ASSERT_NE(script.find(" tap "), std::string::npos) << "the example shows a tap:\n" << script;
-
-    const fs::path dir = fs::temp_directory_path() / ("snowhold-readme-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << script;
-    // Past its last event, so every line is applied.
-    const auto run = testsupport::RunGame("--headless --seconds 4 --data-dir " + (dir / "data").string() +
-                                          " --input " + (dir / "script.txt").string());
-    EXPECT_EQ(run.status, 0) << testsupport::Joined(run);
-    fs::remove_all(dir);
+    struct Example {
+        const char* marker;   // the README's line before the script
+        const char* shows;    // what the example must show
+        const char* seconds;  // past its last event, so every line is applied
+        const char* logged;   // a line the run prints, or empty
+    };
+    const Example examples[] = {
+        {"An input script has one event per line", " tap ", "4", ""},
+        {"these take their time", " walk ", "20", "screenshot campfire-step: no window"},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.marker);
+        const std::string script = BlockAfter(text.str(), example.marker);
+        ASSERT_NE(script.find(example.shows), std::string::npos)
+            << "the example shows" << example.shows << ":\n"
+            << script;
+        const testsupport::RunFolder dir("readme");
+        std::ofstream(dir / "script.txt") << script;
+        const auto run =
+            testsupport::RunGame(std::string("--headless --seconds ") + example.seconds + " --data-dir " +
+                                 (dir / "data") + " --input " + (dir / "script.txt"));
+        EXPECT_EQ(run.status, 0) << testsupport::Joined(run);
+        if (*example.logged) {
+            EXPECT_TRUE(testsupport::HasLine(run, example.logged)) << testsupport::Joined(run);
+        }
+    }
 }
 
 }  // namespace
