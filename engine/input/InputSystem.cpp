@@ -30,6 +30,11 @@ double LimitOf(const InputEvent& event) {
     return event.kind == InputEvent::Kind::WALK ? WALK_LIMIT : WAIT_LIMIT;
 }
 
+bool TakesTime(InputEvent::Kind kind) {
+    return kind == InputEvent::Kind::WALK || kind == InputEvent::Kind::WAIT_SHOWN ||
+           kind == InputEvent::Kind::WAIT_HIDDEN || kind == InputEvent::Kind::WAIT_TEXT;
+}
+
 std::string Where(const InputEvent& event) {
     return event.origin.empty() ? std::string() : event.origin + ": ";
 }
@@ -73,35 +78,22 @@ void InputSystem::RunScheduled(double now) {
         if ((next.relative ? m_lineDone + next.time : next.time) > now) return;
         InputEvent event = std::move(m_scheduled.front());
         m_scheduled.pop_front();
-        if (!Begin(event, now)) {
+        if (TakesTime(event.kind)) {
             m_underWay = std::move(event);
             m_underWaySince = now;
-            return;
+            // Done at once (a wait whose condition holds) or held: the lines after it wait.
+            if (!StepUnderWay(now)) return;
+            continue;
         }
-        m_lineDone = now;
-    }
-}
-
-bool InputSystem::Begin(const InputEvent& event, double now) {
-    switch (event.kind) {
-        case InputEvent::Kind::WALK:
-        case InputEvent::Kind::WAIT_SHOWN:
-        case InputEvent::Kind::WAIT_HIDDEN:
-        case InputEvent::Kind::WAIT_TEXT:
-            m_underWay = event;
-            m_underWaySince = now;
-            if (StepUnderWay(now)) return true;
-            m_underWay.reset();
-            return false;
-        case InputEvent::Kind::SCREENSHOT:
+        if (event.kind == InputEvent::Kind::SCREENSHOT) {
             if (m_screenshot)
                 m_screenshot(event.name);
             else
                 Log::Info(Where(event) + "screenshot " + event.name + ": no window, none taken");
-            return true;
-        default:
+        } else {
             Apply(event);
-            return true;
+        }
+        m_lineDone = now;
     }
 }
 

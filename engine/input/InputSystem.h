@@ -74,8 +74,6 @@ public:
 
 private:
     void RunScheduled(double now);
-    // Starts a line; false while it is under way (a walk or a wait).
-    bool Begin(const InputEvent& event, double now);
     // Steps the walk or wait under way; true once it is done.
     bool StepUnderWay(double now);
     bool ConditionHolds(const InputEvent& event) const;

@@ -169,6 +169,7 @@ def play(s):
     s.say("Steps 6 and 7: the worker panel, a worker row's minus and then its plus.")
     s.tap("InterfaceManager/employeeButton")
     s.wait_shown("UIWorkerManagePanel/canvasGroup")
+    s.shot("06b-the-worker-panel")
     s.tap("UIWorkerManagePanel/WoodFactory/decreaseButton", after=1.0)
     s.tap("UIWorkerManagePanel/WoodFactory/increaseButton", after=0.5)
     s.wait_hidden("UIWorkerManagePanel/canvasGroup")

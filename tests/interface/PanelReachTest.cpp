@@ -91,4 +91,37 @@ TEST_F(PanelReachTest, EveryShownButtonOfAnOpenPanelTakesItsPress) {
     }
 }
 
+TEST_F(PanelReachTest, TheTutorialsHandsPointAtTheButtonsTheyAskFor) {
+    struct Case {
+        const char* hand;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"TutorialCanvas/WorkerPanelHand", "InterfaceManager/employeeButton"},
+        {"TutorialCanvas/WorkerManageItemDecreaseButton", "UIWorkerManagePanel/WoodFactory/decreaseButton"},
+        {"TutorialCanvas/WorkerManageItemIncreaseButton", "UIWorkerManagePanel/WoodFactory/increaseButton"},
+        {"TutorialCanvas/coalMineTutorialHand", "InterfaceManager/resourceButton"},
+    };
+    const engine::Scene& scene = game->GetScene();
+    Show(Must(engine::PickByPath(scene, "UIWorkerManagePanel/canvasGroup")), true);
+    Must(engine::PickByPath(scene, "UIWorkerManagePanel/WoodFactory")).SetActive(true);
+    for (const Case& c : cases) Must(engine::PickByPath(scene, c.hand)).SetActive(true);
+    Run(0.05);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        const engine::Box2 hand =
+            Must(engine::FindUi<engine::UiRect>(Must(engine::PickByPath(scene, c.hand)))).ScreenBox();
+        const engine::Box2 button =
+            Must(engine::FindUi<engine::UiRect>(Must(engine::PickByPath(scene, c.button)))).ScreenBox();
+        // Beside or above it, close enough that nothing else lies between.
+        const engine::Vec2 gap =
+            glm::max(glm::max(hand.min - button.max, button.min - hand.max), engine::Vec2(0.0f));
+        EXPECT_LT(glm::length(gap), 80.0f) << c.button;
+        // And not over another button of the HUD that it could be read as pointing at.
+        const engine::Button* under = ButtonAt(hand.Center());
+        EXPECT_TRUE(!under || &under->GetGameObject() == engine::PickByPath(scene, c.button))
+            << "over " << under->GetGameObject().GetName();
+    }
+}
+
 }  // namespace
