@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,13 +20,7 @@ using testsupport::RunResult;
 
 class DevKeysRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-keys-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = testsupport::FreshFolder("e2e-keys"); }
     void TearDown() override { fs::remove_all(folder); }
 
     // Presses each key of `keys` in turn, a fifth of a second apart.

@@ -16,8 +16,6 @@
 #include <vector>
 #include <unistd.h>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,11 +30,7 @@ class CoreRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The process id keeps runs of other checkouts on the same machine out of this folder.
-        folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-core-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = testsupport::FreshFolder("e2e-core");
     }
     void TearDown() override { fs::remove_all(folder); }
     fs::path folder;

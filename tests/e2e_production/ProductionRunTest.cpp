@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,13 +21,7 @@ using testsupport::RunResult;
 
 class ProductionRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-production-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = testsupport::FreshFolder("e2e-production"); }
     void TearDown() override { fs::remove_all(folder); }
 
     RunResult Play(const std::string& script, double seconds) const {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,13 +20,7 @@ using testsupport::RunResult;
 
 class TutorialRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-tutorial-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = testsupport::FreshFolder("e2e-tutorial"); }
     void TearDown() override { fs::remove_all(folder); }
 
     RunResult Play(const std::string& script, double seconds) const {

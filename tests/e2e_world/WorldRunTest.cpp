@@ -12,7 +12,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,11 +26,7 @@ class WorldRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The process id keeps runs of other checkouts on the same machine out of this folder.
-        folder = fs::temp_directory_path() /
-                 ("snowhold-e2e-world-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = testsupport::FreshFolder("e2e-world");
     }
     void TearDown() override { fs::remove_all(folder); }
 

@@ -2,6 +2,7 @@
 // Runs the real program as a player would and keeps what it printed, for end-to-end tests.
 // SNOWHOLD_BINARY is the program's path, set by the build.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,16 +73,22 @@ inline double TimeOf(const RunResult& run, const std::string& prefix) {
     return times.empty() ? -1.0 : times.front();
 }
 
-// A fresh data folder of its own under the temporary folder, removed again at the end: named
-// after `what` and the process, so two checkouts testing at once never share one.
+// A fresh, empty data folder under the temporary folder, named after `what`, the process and the
+// running test, so neither two checkouts testing at once nor two tests share one.
+inline std::filesystem::path FreshFolder(const std::string& what) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("snowhold-" + what + "-" + std::to_string(::getpid()) +
+                                                  (test ? std::string("-") + test->name() : ""));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A fresh folder that is removed again when it goes out of scope.
 class RunFolder {
 public:
-    explicit RunFolder(const std::string& what)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("snowhold-" + what + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
+    explicit RunFolder(const std::string& what) : m_path(FreshFolder(what)) {}
     ~RunFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
