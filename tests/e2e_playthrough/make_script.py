@@ -90,6 +90,9 @@ class Script:
                 self.collect("IronPile")
             if water and minute % 2 == 0:
                 self.collect("WaterPile")
+                # Back round the tank's east side, clear of its zone and its corners.
+                self.walk(-14, -24)
+                self.walk(-14, -14)
 
     def gather_iron(self, minutes):
         """Strikes the village's iron rock."""
