@@ -81,6 +81,7 @@ void InputSystem::RunScheduled(double now) {
         if (TakesTime(event.kind)) {
             m_underWay = std::move(event);
             m_underWaySince = now;
+            m_walk = WalkSteering();
             // Done at once (a wait whose condition holds) or held: the lines after it wait.
             if (!StepUnderWay(now)) return;
             continue;
@@ -103,7 +104,7 @@ bool InputSystem::StepUnderWay(double now) {
     if (event.kind == InputEvent::Kind::WALK) {
         const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
         if (!walker) StopScript(Where(event) + "walk: no object named '" + event.name + "'");
-        const std::optional<Vec2> direction = WalkDirection(*m_engine, *walker, event.value);
+        const std::optional<Vec2> direction = m_walk.Step(*m_engine, *walker, event.value, now);
         done = !direction;
         if (direction) {
             m_explicit = *direction;

@@ -16,6 +16,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/ScriptWalk.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MathTypes.h"
 
@@ -95,6 +96,7 @@ private:
     // The line under way and when it began; the time the last line was done.
     std::optional<InputEvent> m_underWay;
     double m_underWaySince = 0.0;
+    WalkSteering m_walk;
     double m_lineDone = 0.0;
     ScreenshotHandler m_screenshot;
 

@@ -40,4 +40,22 @@ std::optional<Vec2> WalkDirection(const Engine& engine, const GameObject& walker
     return length > 1e-4f ? d / length : glm::normalize(goal - here);
 }
 
+std::optional<Vec2> WalkSteering::Step(const Engine& engine, const GameObject& walker, const Vec2& goal,
+                                       double now) {
+    const std::optional<Vec2> direction = WalkDirection(engine, walker, goal);
+    if (!direction) return direction;
+    const Vec2 here = Flat(walker.GetTransform().GetPosition());
+    if (m_anchorAt < 0.0 || glm::length(here - m_anchor) > MOVED) {
+        m_anchor = here;
+        m_anchorAt = now;
+    } else if (now - m_anchorAt > STUCK_SECONDS) {
+        // Each hold turns the other way, so a wall met on one side is left on the next try.
+        m_asideUntil = now + ASIDE_SECONDS;
+        m_side = -m_side;
+        m_anchorAt = now;
+    }
+    if (now < m_asideUntil) return Vec2(-direction->y, direction->x) * m_side;
+    return direction;
+}
+
 }  // namespace engine

@@ -19,4 +19,22 @@ inline constexpr float WALK_ARRIVAL = 0.3f;
 // WALK_ARRIVAL of `goal` (x, z). Without a mesh, or off it, the walk heads straight for the goal.
 std::optional<Vec2> WalkDirection(const Engine& engine, const GameObject& walker, const Vec2& goal);
 
+// One walk's steering: the path's direction, and a step aside when the walker has not moved for a
+// while (a collider the mesh leaves out, or a corner the path cuts closer than the walker's width),
+// as a player would steer round what holds the character.
+class WalkSteering {
+public:
+    static constexpr double STUCK_SECONDS = 0.75;
+    static constexpr double ASIDE_SECONDS = 0.5;
+    static constexpr float MOVED = 0.1f;
+
+    std::optional<Vec2> Step(const Engine& engine, const GameObject& walker, const Vec2& goal, double now);
+
+private:
+    Vec2 m_anchor{0.0f};
+    double m_anchorAt = -1.0;
+    double m_asideUntil = -1.0;
+    float m_side = 1.0f;
+};
+
 }  // namespace engine

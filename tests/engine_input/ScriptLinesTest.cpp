@@ -52,6 +52,23 @@ TEST_F(ScriptLines, AWalkArrivesAndTheNextLineCountsFromTheArrival) {
     EXPECT_EQ(input.PendingCount(), 0u);
 }
 
+TEST_F(ScriptLines, AWalkHeldByWhatItsPathLeavesOutStepsAsideAndArrives) {
+    // A wall across the straight way that no mesh knows of: a move into it does not happen.
+    const auto inWall = [](const Vec3& p) { return p.x > -1.5f && p.x < 1.5f && p.z > 3.0f && p.z < 4.0f; };
+    Play("0 walk Walker 0 8\n");
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 60 && !arrived; ++frame) {
+        Step();
+        const Vec2 d = input.JoystickDirection();
+        Transform& t = walker->GetTransform();
+        const Vec3 next = t.GetPosition() + Vec3(d.x, 0.0f, d.y) * SPEED * FRAME;
+        if (!inWall(next)) t.SetPosition(next);
+        arrived = input.PendingCount() == 0;
+    }
+    EXPECT_TRUE(arrived) << "held at " << walker->GetTransform().GetPosition().x << ", "
+                         << walker->GetTransform().GetPosition().z;
+}
+
 TEST_F(ScriptLines, AWaitHoldsTheLinesAfterItUntilItsConditionHolds) {
     engine::Button* buy = MakeButton("Buy", {100, 100});
     GameObject* banner = scene.CreateObject("Banner", &canvas->GetTransform());
