@@ -122,6 +122,11 @@ class Script:
         self.wait_shown(panel + "/canvasGroup", limit=30)
         self.tap(panel + "/buyWithTimeButton", after=1.0)
 
+    def shown(self, text, shot, limit=None):
+        """A tutorial step's banner, and its picture."""
+        self.banner(text, limit)
+        self.shot(shot)
+
     def tap(self, path, after=0.5):
         self.line("tap " + path, after)
 
@@ -138,36 +143,30 @@ class Script:
 def play(s):
     s.say("The village is ready when the character is.")
     s.line("wait shown Player")
-    s.banner("Collect the Woods")
-    s.shot("01-collect-the-woods")
+    s.shown("Collect the Woods", "01-collect-the-woods")
 
     s.say("Step 1: the tutorial's wood pile (600 wood).")
     s.walk(0, -5, after=0.5)
-    s.banner("Build the Campfire")
-    s.shot("02-build-the-campfire")
+    s.shown("Build the Campfire", "02-build-the-campfire")
 
     s.say("Step 2: the campfire's first level (400 wood).")
     s.walk(0, -1.9)
     s.buy("UICampFirePanel")
-    s.banner("Build the Lumberjack", limit=60)
-    s.shot("03-build-the-lumberjack")
+    s.shown("Build the Lumberjack", "03-build-the-lumberjack", limit=60)
 
     s.say("Step 3: the lumberjack (60 wood).")
     s.enter("Lumberjack")
     s.buy("UIWoodFactoryPanel")
-    s.banner("Collect 40 woods", limit=60)
-    s.shot("04-collect-40-woods")
+    s.shown("Collect 40 woods", "04-collect-40-woods", limit=60)
 
     s.say("Step 4: 40 wood by hand, at the tree by the path.")
     s.walk(*SPOTS["Tree00"])
-    s.banner("Build the Hut", limit=120)
-    s.shot("05-build-the-hut")
+    s.shown("Build the Hut", "05-build-the-hut", limit=120)
 
     s.say("Step 5: the first hut (100 wood).")
     s.enter("Hut1")
     s.buy("UIRefugePanel")
-    s.banner("Click on the Employee button", limit=30)
-    s.shot("06-click-the-employee-button")
+    s.shown("Click on the Employee button", "06-click-the-employee-button", limit=30)
 
     s.say("Steps 6 and 7: the worker panel, a worker row's minus and then its plus.")
     s.tap("InterfaceManager/employeeButton")
@@ -176,8 +175,7 @@ def play(s):
     s.tap("UIWorkerManagePanel/WoodFactory/decreaseButton", after=1.0)
     s.tap("UIWorkerManagePanel/WoodFactory/increaseButton", after=0.5)
     s.wait_hidden("UIWorkerManagePanel/canvasGroup")
-    s.banner("Build the Dining Hall", limit=60)
-    s.shot("07-build-the-dining-hall")
+    s.shown("Build the Dining Hall", "07-build-the-dining-hall", limit=60)
 
     s.say("Step 8: the dining hall (150 wood): wood by hand, and the lumberjack's pile.")
     s.chop("Tree00", 60)
@@ -199,16 +197,14 @@ def play(s):
     s.say("Step 11: the dining hall's furniture, the table upgraded twice.")
     s.enter("DiningHall")
     s.wait_shown("UIDiningHallPanel/canvasGroup", limit=30)
-    s.banner("upgrade the table twice", limit=30)
-    s.shot("09-upgrade-the-table-twice")
+    s.shown("upgrade the table twice", "09-upgrade-the-table-twice", limit=30)
     s.furnish("UIDiningHallPanel", 4, after=1.0)
 
     s.say("Steps 12 and 13: the water tank (300 wood), then its snow area.")
     s.gather_wood(3)
     s.enter("WaterTank")
     s.buy("UIWaterTankPanel")
-    s.banner("Go to the Snow Area", limit=60)
-    s.shot("10-go-to-the-snow-area")
+    s.shown("Go to the Snow Area", "10-go-to-the-snow-area", limit=60)
     s.walk(-6, -20)
     s.idle(8)
 
@@ -248,11 +244,9 @@ def play(s):
     s.buy("UICoalMinePanel")
     s.level("StoneMine", 1)
     s.walk(*SPOTS["CoalRock01"])
-    s.banner("Tap to resources", limit=60)
-    s.shot("12-tap-to-resources")
+    s.shown("Tap to resources", "12-tap-to-resources", limit=60)
     s.tap("InterfaceManager/resourceButton")
-    s.banner("You can see the resources here", limit=10)
-    s.shot("13-you-can-see-the-resources-here")
+    s.shown("You can see the resources here", "13-you-can-see-the-resources-here", limit=10)
 
     s.say("Villagers from the first hut's bunks, every fourth bunk bringing one.")
     s.enter("Hut1")
