@@ -137,14 +137,15 @@ bool InputSystem::ConditionHolds(const InputEvent& event) const {
 }
 
 void InputSystem::Overdue(const InputEvent& event, double now) {
-    char text[160];
+    char text[320];
     if (event.kind == InputEvent::Kind::WALK) {
         const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
         const Vec3 at = walker ? walker->GetTransform().GetPosition() : Vec3(0.0f);
-        std::snprintf(text, sizeof text, "walk: %s did not reach (%g, %g) in %g s; it stands at (%.2f, %.2f)",
+        std::snprintf(text, sizeof text,
+                      "walk: %s did not reach (%g, %g) in %.1f s; it stands at (%.2f, %.2f)",
                       event.name.c_str(), event.value.x, event.value.y, now - m_underWaySince, at.x, at.z);
     } else {
-        std::snprintf(text, sizeof text, "wait: '%s' still not %s after %g s", event.name.c_str(),
+        std::snprintf(text, sizeof text, "wait: '%s' still not %s after %.1f s", event.name.c_str(),
                       event.kind == InputEvent::Kind::WAIT_SHOWN    ? "shown"
                       : event.kind == InputEvent::Kind::WAIT_HIDDEN ? "hidden"
                                                                     : "showing its text",
