@@ -227,11 +227,11 @@ void CampFireComponent::OpenNextComingBuilds() {
             OpenBuilding(*building);
             if (player && building->GetBuildType() == EBuildType::COAL_MINE_FACTORY) {
                 player->IncreaseCoalMine(COAL_GRANT);
-                engine::Log::Info("grant: 650 stone as the stone mine opens");
+                engine::Log::Info("grant: " + std::to_string(COAL_GRANT) + " stone as the stone mine opens");
             }
             if (player && building->GetBuildType() == EBuildType::IRON_FACTORY) {
                 player->IncreaseIron(IRON_GRANT);
-                engine::Log::Info("grant: 1000 iron as the iron mine opens");
+                engine::Log::Info("grant: " + std::to_string(IRON_GRANT) + " iron as the iron mine opens");
             }
         }
         for (const auto& handle : list->UpcomingBuildComponents)

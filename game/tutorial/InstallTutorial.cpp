@@ -62,7 +62,8 @@ void CollectDiningHallWoods(BuildComponent& campFire) {
     const GameManager* manager = GameManager::Registered();
     if (Player* player = manager ? manager->GetPlayer() : nullptr) {
         player->IncreaseWood(TutorialManager::DINING_HALL_WOOD);
-        engine::Log::Info("grant: 875 wood as the dining hall's wood step starts");
+        engine::Log::Info("grant: " + std::to_string(static_cast<int>(TutorialManager::DINING_HALL_WOOD)) +
+                          " wood as the dining hall's wood step starts");
     }
     engine::StartRoutine(campFire, tutorial->CollectDiningHallWoods());
 }

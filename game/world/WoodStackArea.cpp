@@ -84,7 +84,8 @@ void WoodStackArea::CollectWoodFromWoodsStackArea() {
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
     player->IncreaseWood(TUTORIAL_WOOD);
-    engine::Log::Info("grant: 600 wood from the first-wood pile");
+    engine::Log::Info("grant: " + std::to_string(static_cast<int>(TUTORIAL_WOOD)) +
+                      " wood from the first-wood pile");
     CallHook(World().collectTheWoodCompleteText);
     player->CollectWood = true;
     DataService::Save(player->GetDataKey(), *player);
@@ -101,7 +102,8 @@ void WoodStackArea::CollectDiningHallWoodFromWoodsStackArea() {
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
     player->IncreaseWood(DINING_HALL_WOOD);
-    engine::Log::Info("grant: 875 wood from the dining hall's pile");
+    engine::Log::Info("grant: " + std::to_string(static_cast<int>(DINING_HALL_WOOD)) +
+                      " wood from the dining hall's pile");
     CallHook(World().collectTheWoodCompleteText);
     player->DiningHallCollectWoods = true;
     DataService::Save(player->GetDataKey(), *player);
