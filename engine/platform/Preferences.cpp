@@ -3,10 +3,9 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PreferencesText.h"
 
 #include <cmath>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <variant>
 
 namespace engine::Preferences {
@@ -15,11 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = PreferenceValue;
 
 struct Store {
     fs::path file;
-    std::map<std::string, Value, std::less<>> values;
+    PreferenceValues values;
     bool loaded = false;
     bool writable = true;  // false while a damaged file that could not be moved aside is in the way
     bool stored = true;    // the file holds the values (the last write did not fail)
@@ -34,60 +33,9 @@ fs::path FileOfCurrentFolder() {
     return AppData::PrefsFolder() / "preferences.json";
 }
 
-Store& Loaded() {
-    Store& s = GetStore();
-    const fs::path file = FileOfCurrentFolder();
-    if (s.loaded && s.file == file) return s;
-    s = Store{file, {}, true, true, true};
-    if (!FileSystem::Exists(file)) return s;
-    try {
-        const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
-        for (const auto& [key, entry] : json.items()) {
-            if (entry.contains("int"))
-                s.values[key] = entry["int"].get<int>();
-            else if (entry.contains("float"))
-                s.values[key] = entry["float"].get<float>();
-            else if (entry.contains("string"))
-                s.values[key] = entry["string"].get<std::string>();
-        }
-    } catch (const std::exception& e) {
-        // Preferences are conveniences, not progress: start over rather than fail the start, but
-        // keep the damaged file for a look, as a damaged save is kept.
-        s.values.clear();
-        try {
-            const fs::path kept = FileSystem::KeepCorrupt(file);
-            Log::Error("preferences unreadable (" + std::string(e.what()) + "); kept as " +
-                       kept.filename().string() + ", starting afresh");
-        } catch (const FileError& moveError) {
-            s.writable = false;
-            Log::Error("preferences unreadable (" + std::string(e.what()) + ") and cannot be kept aside (" +
-                       moveError.what() + "); changes this run are not stored");
-        }
-    }
-    return s;
-}
-
 void Persist(const Store& s) {
     if (!s.writable) return;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) {
-        if (const int* i = std::get_if<int>(&value))
-            json[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value))
-            json[key] = {{"float", *f}};
-        else
-            json[key] = {{"string", std::get<std::string>(value)}};
-    }
-    FileSystem::WriteAllText(s.file, json.dump(1));
-}
-
-template <class T>
-T Get(std::string_view key, T fallback) {
-    const Store& s = Loaded();
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return fallback;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
-    return fallback;
+    FileSystem::WriteAllText(s.file, WritePreferencesText(s.values));
 }
 
 void PersistOrLog(Store& s) {
@@ -99,6 +47,55 @@ void PersistOrLog(Store& s) {
         s.stored = false;
         Log::Error(std::string("preferences not stored: ") + e.what());
     }
+}
+
+// Leaves out of the store what a damaged file held, keeping the file aside, and stores what was
+// sound at once, so that the next start does not meet the damage again.
+void KeepDamaged(Store& s, const std::string& why, bool storeAtOnce) {
+    try {
+        const fs::path kept = FileSystem::KeepCorrupt(s.file);
+        Log::Error("preferences " + why + "; kept as " + kept.filename().string() +
+                   (storeAtOnce ? ", the other entries are stored again" : ", starting afresh"));
+    } catch (const FileError& moveError) {
+        s.writable = false;
+        Log::Error("preferences " + why + " and cannot be kept aside (" + moveError.what() +
+                   "); changes this run are not stored");
+        return;
+    }
+    if (storeAtOnce) PersistOrLog(s);
+}
+
+Store& Loaded() {
+    Store& s = GetStore();
+    const fs::path file = FileOfCurrentFolder();
+    if (s.loaded && s.file == file) return s;
+    s = Store{file, {}, true, true, true};
+    if (!FileSystem::Exists(file)) return s;
+    try {
+        PreferencesRead read = ReadPreferencesText(FileSystem::ReadAllText(file));
+        s.values = std::move(read.values);
+        if (!read.damaged.empty()) {
+            std::string keys;
+            for (const std::string& key : read.damaged)
+                keys += (keys.empty() ? "" : ", ") + key.substr(0, 80);
+            KeepDamaged(s, "have damaged entries (" + keys + ", which start afresh)", true);
+        }
+    } catch (const std::exception& e) {
+        // Preferences are conveniences, not progress: start over rather than fail the start, but
+        // keep the damaged file for a look, as a damaged save is kept.
+        s.values.clear();
+        KeepDamaged(s, "unreadable (" + std::string(e.what()) + ")", false);
+    }
+    return s;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
 }
 
 void Set(std::string_view key, Value value) {

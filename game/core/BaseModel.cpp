@@ -2,7 +2,23 @@
 
 #include "game/core/DataService.h"
 
+#include <algorithm>
+
 namespace TRUV {
+
+bool LoadDamage::Has(std::string_view field) const {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+void LoadDamage::Add(std::string_view field) {
+    if (!Has(field)) fields.emplace_back(field);
+}
+
+void LoadDamage::ResetBelow(int& value, int lowest, int fresh, std::string_view field) {
+    if (value >= lowest) return;
+    value = fresh;
+    Add(field);
+}
 
 void BaseModel::SaveData() {
     DataService::Save(GetDataKey(), *this);

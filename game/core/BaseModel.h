@@ -11,6 +11,19 @@
 
 namespace TRUV {
 
+// The fields a load found damaged: named by the reader (a number no field may hold, already back
+// at its fresh value) and by the record's own check of values the game never produces.
+struct LoadDamage {
+    std::vector<std::string> fields;
+
+    bool Has(std::string_view field) const;
+    // Names the field, once.
+    void Add(std::string_view field);
+    // Sets `value` to `fresh` when it is below `lowest`, naming the field.
+    void ResetBelow(int& value, int lowest, int fresh, std::string_view field);
+    bool Empty() const { return fields.empty(); }
+};
+
 class BaseModel {
 public:
     virtual ~BaseModel() = default;
@@ -20,6 +33,9 @@ public:
     // The record's "$type" in its file ("TRUV.Player, GameAssembly").
     virtual std::string_view TypeTag() const = 0;
     virtual void VisitFields(engine::FieldVisitor& v) = 0;
+    // Mends the values a loaded record holds that the game never produces (a negative level, a
+    // level above its maximum), naming each in `damage`, so that the record can be saved back.
+    virtual void MendValues(LoadDamage& damage) { (void)damage; }
 
     // Saves under GetDataKey, or under a key the owner composes. Throws when the write fails.
     void SaveData();

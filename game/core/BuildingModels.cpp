@@ -2,11 +2,36 @@
 
 #include "game/core/CommonTypes.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace TRUV {
 
 namespace {
 std::string KeyWithId(const char* prefix, int id) {
     return std::string(prefix) + std::to_string(id);
+}
+// The shared fields of every building record.
+template <class Model>
+void MendBuilding(Model& m, LoadDamage& damage) {
+    const size_t levels = std::min(m.RequiredResources.size(), m.UpgradeCompleteTimes.size());
+    if (damage.Has("MaxLevel") || m.MaxLevel < 0) {
+        m.MaxLevel = levels > 0 ? static_cast<int>(std::min<size_t>(levels - 1, INT_MAX)) : 0;
+        damage.Add("MaxLevel");
+    }
+    bool sold = false;
+    if constexpr (requires { m.IsSold; }) sold = m.IsSold;
+    // A paid building is never lost: sold means it reached level 1.
+    if (damage.Has("Level") || m.Level < 0) {
+        m.Level = std::min(sold ? 1 : 0, m.MaxLevel);
+        damage.Add("Level");
+    }
+    if (m.Level > m.MaxLevel) {
+        m.Level = m.MaxLevel;
+        damage.Add("Level");
+    }
+    if constexpr (requires { m.CurrentWorkerCount; })
+        damage.ResetBelow(m.CurrentWorkerCount, 0, 0, "CurrentWorkerCount");
 }
 }  // namespace
 
@@ -40,6 +65,38 @@ std::string WoodFactoryModel::GetDataKey() const {
 
 std::string RefugeModel::GetDataKey() const {
     return CommonTypes::REFUGE_DATA_KEY;
+}
+
+void CampFireModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void CoalMineModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void DiningHallModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void HospitalModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void IronFactoryModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void WaterTankModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void WoodFactoryModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
+}
+
+void RefugeModel::MendValues(LoadDamage& damage) {
+    MendBuilding(*this, damage);
 }
 
 }  // namespace TRUV

@@ -1,7 +1,9 @@
 #pragma once
 // The eight building records. Each carries its saved state and the per-level tables designers
 // fill in (entry L describes level L, or the upgrade from L to L + 1). Members are declared in the
-// order of the save files, which differs a little between buildings.
+// order of the save files, which differs a little between buildings. A loaded record's level is
+// mended to lie in 0 to MaxLevel (a sold building keeps at least level 1), and a damaged MaxLevel
+// is read off its per-level tables, which cover the levels 0 to MaxLevel.
 
 #include "game/core/BaseModel.h"
 #include "game/core/RequiredResources.h"
@@ -35,6 +37,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_CAMP_FIRE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 #define TRUV_COAL_MINE_MODEL_FIELDS(FIELD)                                  \
@@ -65,6 +68,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_COAL_MINE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 #define TRUV_DINING_HALL_MODEL_FIELDS(FIELD)                                  \
@@ -95,6 +99,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_DINING_HALL_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 // Here the upgrading flag comes before the sold flag.
@@ -127,6 +132,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_HOSPITAL_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 #define TRUV_IRON_FACTORY_MODEL_FIELDS(FIELD)                                  \
@@ -157,6 +163,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_IRON_FACTORY_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 #define TRUV_WATER_TANK_MODEL_FIELDS(FIELD)                                  \
@@ -188,6 +195,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_WATER_TANK_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 // Here the pile count comes before the changed flag.
@@ -219,6 +227,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_WOOD_FACTORY_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 // The hut. Its own key has no id, but huts save under the key plus their id.
@@ -246,6 +255,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_REFUGE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 }  // namespace TRUV

@@ -49,13 +49,23 @@ void DataService::KeepCorrupt(const std::filesystem::path& path, const std::stri
                        target.filename().string() + ", starting from a new record");
 }
 
-void DataService::KeepDamaged(const std::filesystem::path& path, const std::vector<std::string>& fields) {
+void DataService::SaveMended(const std::string& key, BaseModel& record, const LoadDamage& damage) {
+    const std::filesystem::path path = PathOf(key);
     std::string names;
-    for (const std::string& field : fields) names += (names.empty() ? "" : ", ") + field;
+    for (const std::string& field : damage.fields) names += (names.empty() ? "" : ", ") + field;
     const std::string why = "damaged numbers in " + names;
     const std::filesystem::path target = KeepAside(path, why);
+    try {
+        Save(key, record);
+    } catch (const engine::FileError&) {
+        // The damaged text is still the best copy of the record there is: put it back under its
+        // name, so that the next start mends it again rather than beginning from nothing.
+        std::error_code ignored;
+        std::filesystem::rename(target, path, ignored);
+        throw;
+    }
     engine::Log::Error("save file " + path.filename().string() + " has " + why + "; kept as " +
-                       target.filename().string() + ", those fields start afresh");
+                       target.filename().string() + ", those fields start afresh and the rest is saved back");
 }
 
 }  // namespace TRUV

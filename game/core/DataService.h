@@ -6,8 +6,10 @@
 // A file that cannot be trusted (not JSON, or its "$type" names another class) is never deleted:
 // it is renamed beside itself ("player_data.json.2026-12-27_18-17-00.corrupt"), one log line names
 // it, and the load hands out a new record, from which owners adopt their editor defaults. A file
-// whose numbers are damaged (not finite, out of range) is kept aside the same way, but only those
-// fields take their fresh values; the rest of the record is loaded.
+// whose numbers are damaged (not finite, out of range, or values the game never produces, which
+// the record mends itself) is kept aside the same way, but only those fields are mended; the rest
+// of the record is loaded, and the mended record is saved under the key at once, so that the next
+// start still holds the sound fields.
 
 #include "engine/content/TypedJson.h"
 #include "game/core/BaseModel.h"
@@ -39,8 +41,8 @@ private:
     static std::string ReadText(const std::filesystem::path& path);
     // Moves an untrusted file aside and logs it.
     static void KeepCorrupt(const std::filesystem::path& path, const std::string& why);
-    // Moves a file with damaged numbers aside and logs it; the record keeps its other fields.
-    static void KeepDamaged(const std::filesystem::path& path, const std::vector<std::string>& fields);
+    // Moves a file with damaged fields aside, logs it and saves the mended record in its place.
+    static void SaveMended(const std::string& key, BaseModel& record, const LoadDamage& damage);
     // Moves the file aside; throws engine::FileError (naming `why`) when it cannot be moved.
     static std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& why);
 
@@ -53,9 +55,10 @@ std::shared_ptr<T> DataService::LoadObjectWithKey(const std::string& key) {
     const std::string text = ReadText(path);
     try {
         auto loaded = std::make_shared<T>();
-        std::vector<std::string> damaged;
-        if (!engine::FromTypedJson(text, *loaded, &damaged)) return std::make_shared<T>();
-        if (!damaged.empty()) KeepDamaged(path, damaged);
+        LoadDamage damage;
+        if (!engine::FromTypedJson(text, *loaded, &damage.fields)) return std::make_shared<T>();
+        loaded->MendValues(damage);
+        if (!damage.Empty()) SaveMended(key, *loaded, damage);
         return loaded;
     } catch (const engine::TypedJsonError& e) {
         KeepCorrupt(path, e.what());

@@ -24,6 +24,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_FURNITURE_COMPONENT_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 #define TRUV_FURNITURE_MODEL_FIELDS(FIELD)         \
@@ -41,6 +42,7 @@ public:
     TRUV_RECORD_FIELDS(TRUV_FURNITURE_MODEL_FIELDS)
 
     std::string GetDataKey() const override;
+    void MendValues(LoadDamage& damage) override;
 };
 
 }  // namespace TRUV

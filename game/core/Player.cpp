@@ -6,11 +6,39 @@
 #include "game/core/GameHooks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 
 namespace TRUV {
 
 std::string Player::GetDataKey() const {
     return CommonTypes::PLAYER_DATA_KEY;
+}
+
+void Player::MendValues(LoadDamage& damage) {
+    damage.ResetBelow(Level, 1, 1, "Level");
+    damage.ResetBelow(TotalWorkerCount, 0, 0, "TotalWorkerCount");
+    damage.ResetBelow(TotalHastaCount, 0, 0, "TotalHastaCount");
+    // Villager files are keyed by ID, so no ID may be handed out twice.
+    int64_t next = 0;
+    for (const auto& human : ActiveHumanModels)
+        if (human && human->ID >= 0) next = std::max<int64_t>(next, int64_t{human->ID} + 1);
+    next = std::min<int64_t>(next, std::numeric_limits<int>::max());
+    if (damage.Has("HumanCount") || HumanCount < next) {
+        HumanCount = static_cast<int>(next);
+        damage.Add("HumanCount");
+    }
+    // A villager whose ID is negative or already taken gets the next free one.
+    std::set<int> taken;
+    for (const auto& human : ActiveHumanModels) {
+        if (!human) continue;
+        if (human->ID >= 0 && taken.insert(human->ID).second) continue;
+        if (HumanCount == std::numeric_limits<int>::max()) continue;
+        human->ID = HumanCount++;
+        taken.insert(human->ID);
+        damage.Add("ID");
+    }
 }
 
 void Player::Save() {

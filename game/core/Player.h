@@ -54,6 +54,10 @@ public:
     TRUV_RECORD_FIELDS(TRUV_PLAYER_FIELDS)
 
     std::string GetDataKey() const override;
+    // The level starts at 1 and the villager and worker counts at 0, and only rise from there;
+    // HumanCount is the next villager's ID, so it stays above every live villager's. Resource
+    // counters may go below zero and are left alone.
+    void MendValues(LoadDamage& damage) override;
 
     // Increases have no floor; decreases stop at zero. Each saves and refreshes the HUD.
     void IncreaseWood(float count);

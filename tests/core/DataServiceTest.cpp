@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace TRUV;
@@ -126,6 +127,7 @@ TEST_F(DataServiceTest, DamagedNumbersAreKeptAsideAndOnlyTheirFieldsStartAfresh)
     good.ActiveHumanModels.push_back(std::make_shared<HumanModel>());
     good.ActiveHumanModels[0]->ID = 5;
     good.ActiveHumanModels[0]->IsSick = true;
+    good.HumanCount = 6;
     const std::string text = engine::ToTypedJson(good);
 
     struct Case {
@@ -172,18 +174,21 @@ TEST_F(DataServiceTest, DamagedNumbersAreKeptAsideAndOnlyTheirFieldsStartAfresh)
         EXPECT_EQ(player->ActiveHumanModels[0]->ID, idHit ? 0 : 5) << c.damaged;
         EXPECT_TRUE(player->ActiveHumanModels[0]->IsSick) << c.damaged;
 
-        const auto files = Files();
-        ASSERT_EQ(files.size(), 1u) << c.damaged;
-        EXPECT_TRUE(files[0].ends_with(".corrupt")) << files[0];
-        EXPECT_EQ(Read(files[0]), damaged);
+        // The damaged text is kept aside and the mended record takes its place at once.
+        auto files = Files();
+        ASSERT_EQ(files.size(), 2u) << c.damaged;
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files[0], "player_data.json");
+        EXPECT_TRUE(files[1].ends_with(".corrupt")) << files[1];
+        EXPECT_EQ(Read(files[1]), damaged);
         ASSERT_EQ(engine::Log::Lines().size(), 1u) << c.damaged;
-        EXPECT_NE(engine::Log::Lines()[0].find(files[0]), std::string::npos) << engine::Log::Lines()[0];
+        EXPECT_NE(engine::Log::Lines()[0].find(files[1]), std::string::npos) << engine::Log::Lines()[0];
+        EXPECT_EQ(Read("player_data.json"), engine::ToTypedJson(*player));
 
-        // What is saved back holds the fresh value, not the damage.
-        DataService::Save("player_data", *player);
         engine::Log::Clear();
         auto again = DataService::LoadObjectWithKey<Player>("player_data");
         EXPECT_TRUE(engine::Log::Lines().empty()) << c.damaged << ": " << Read("player_data.json");
         EXPECT_EQ(again->Level, player->Level) << c.damaged;
+        EXPECT_EQ(again->WoodCount, player->WoodCount) << c.damaged;
     }
 }
