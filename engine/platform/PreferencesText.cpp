@@ -14,7 +14,9 @@ namespace {
 
 std::optional<PreferenceValue> ReadEntry(const TypedJsonValue& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [kind, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const TypedJsonValue& value = only.value();
     if (kind == "int") {
         // Non-negative numbers parse as unsigned: compared as signed, 2^64 - 1 would pass as -1.
         if (value.is_number_unsigned()) {

@@ -192,3 +192,42 @@ TEST_F(DataServiceTest, DamagedNumbersAreKeptAsideAndOnlyTheirFieldsStartAfresh)
         EXPECT_EQ(again->WoodCount, player->WoodCount) << c.damaged;
     }
 }
+
+TEST_F(DataServiceTest, NoVillagerIdIsHandedOutTwice) {
+    struct Case {
+        int humanCount;
+        std::vector<int> ids;
+        int mendedCount;
+        std::vector<int> mendedIds;
+    };
+    const Case cases[] = {
+        {2, {0, 4}, 5, {0, 4}},   // the next ID would be a live villager's
+        {9, {3, 3}, 10, {3, 9}},  // two villagers share one ID
+        {9, {-1, 2}, 10, {9, 2}},
+        {9, {3, 5}, 9, {3, 5}},  // sound
+    };
+    for (const Case& c : cases) {
+        Player player;
+        player.HumanCount = c.humanCount;
+        for (int id : c.ids) {
+            player.ActiveHumanModels.push_back(std::make_shared<HumanModel>());
+            player.ActiveHumanModels.back()->ID = id;
+        }
+        player.SaveData();
+        auto loaded = DataService::LoadObjectWithKey<Player>("player_data");
+        std::vector<int> ids;
+        for (const auto& human : loaded->ActiveHumanModels) ids.push_back(human->ID);
+        EXPECT_EQ(loaded->HumanCount, c.mendedCount) << c.humanCount;
+        EXPECT_EQ(ids, c.mendedIds) << c.humanCount;
+        EXPECT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->HumanCount, c.mendedCount);
+    }
+}
+
+TEST_F(DataServiceTest, AMendedRecordThatCannotBeSavedLeavesTheDamagedFileInItsPlace) {
+    const std::string damaged = R"({"$type":"TRUV.Player, GameAssembly","Level":-4,"WoodCount":50.0})";
+    Write("player_data.json", damaged);
+    fs::create_directories(folder / ("player_data.json.tmp" + std::to_string(::getpid())) / "blocker");
+    EXPECT_THROW(DataService::LoadObjectWithKey<Player>("player_data"), engine::FileError);
+    EXPECT_EQ(Read("player_data.json"), damaged);
+    for (const std::string& name : Files()) EXPECT_FALSE(name.ends_with(".corrupt")) << name;
+}

@@ -89,6 +89,50 @@ TEST_F(DataFolderTest, DamagedPreferencesAreKeptAsideNotOverwritten) {
     EXPECT_EQ(Preferences::GetInt("sound_state_data", -1), 1);
 }
 
+TEST_F(DataFolderTest, ADamagedPreferenceLeavesOnlyItselfOutAndTheRestIsStoredAgain) {
+    const fs::path file = AppData::PrefsFolder() / "preferences.json";
+    const char* damagedEntries[] = {
+        R"({"int": 1e400})",         R"({"int": "3"})",
+        R"({"int": 3000000000})",    R"({"int": 2.5})",
+        R"({"float": "NaN"})",       R"({"float": 1e39})",
+        R"({"string": 4})",          R"({"colour": 1})",
+        R"({"int": 1, "float": 2})", R"(7)",
+    };
+    for (const char* entry : damagedEntries) {
+        fs::remove_all(folder);
+        const std::string text =
+            std::string(R"({"level_data": {"int": 4}, "volume": {"float": 0.5}, "bad": )") + entry +
+            R"(, "LAST_LOGIN_PLAYER": {"string": "then"}})";
+        FileSystem::WriteAllText(file, text);
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::HasKey("bad")) << entry;
+        EXPECT_EQ(Preferences::GetInt("level_data"), 4) << entry;
+        EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f) << entry;
+        EXPECT_EQ(Preferences::GetString("LAST_LOGIN_PLAYER"), "then") << entry;
+        std::vector<fs::path> kept;
+        for (const fs::path& path : FileSystem::ListFiles(AppData::PrefsFolder()))
+            if (path.filename().string().ends_with(".corrupt")) kept.push_back(path);
+        ASSERT_EQ(kept.size(), 1u) << entry;
+        EXPECT_EQ(FileSystem::ReadAllText(kept[0]), text);
+        // Stored again at once, without the damage: the next start reads it whole.
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("level_data"), 4) << entry;
+        EXPECT_EQ(Preferences::GetString("LAST_LOGIN_PLAYER"), "then") << entry;
+        EXPECT_EQ(FileSystem::ListFiles(AppData::PrefsFolder()).size(), 2u) << entry;
+    }
+}
+
+TEST_F(DataFolderTest, AnEmptyPreferencesFileReadsAsNoPreferences) {
+    const fs::path file = AppData::PrefsFolder() / "preferences.json";
+    for (const char* text : {"", " \n", "null"}) {
+        FileSystem::WriteAllText(file, text);
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::HasKey("level_data"));
+        EXPECT_EQ(FileSystem::ReadAllText(file), text);
+        EXPECT_EQ(FileSystem::ListFiles(AppData::PrefsFolder()).size(), 1u) << "nothing kept aside";
+    }
+}
+
 TEST_F(DataFolderTest, PreferencesPersistByType) {
     Preferences::SetInt("level_data", 7);
     Preferences::SetFloat("volume", 0.5f);
