@@ -19,11 +19,13 @@ void MendBuilding(Model& m, LoadDamage& damage) {
         m.MaxLevel = levels > 0 ? static_cast<int>(std::min<size_t>(levels - 1, INT_MAX)) : 0;
         damage.Add("MaxLevel");
     }
-    bool sold = false;
-    if constexpr (requires { m.IsSold; }) sold = m.IsSold;
-    // A paid building is never lost: sold means it reached level 1.
+    // A paid building is never lost: sold means it reached level 1, and every campfire level-up
+    // raises its fire-time index with its level.
+    int paid = 0;
+    if constexpr (requires { m.IsSold; }) paid = m.IsSold ? 1 : 0;
+    if constexpr (requires { m.FireTimePerWoodIndex; }) paid = std::max(m.FireTimePerWoodIndex, 0);
     if (damage.Has("Level") || m.Level < 0) {
-        m.Level = std::min(sold ? 1 : 0, m.MaxLevel);
+        m.Level = std::min(paid, m.MaxLevel);
         damage.Add("Level");
     }
     if (m.Level > m.MaxLevel) {

@@ -77,11 +77,15 @@ template <class Model>
 RecordCase Building(const char* file, const std::vector<Model>& defaults) {
     Model record = defaults.front();
     record.Level = 2;
-    // A sold building keeps at least its first level.
+    // A sold building keeps at least its first level; a campfire's level-ups are counted.
     int mended = 0;
     if constexpr (requires { record.IsSold; }) {
         record.IsSold = true;
         mended = 1;
+    }
+    if constexpr (requires { record.FireTimePerWoodIndex; }) {
+        record.FireTimePerWoodIndex = record.DistanceIndex = 2;
+        mended = 2;
     }
     return {file, Played(record), "/Level", mended, false, true, record.MaxLevel};
 }
