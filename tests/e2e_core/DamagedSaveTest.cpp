@@ -49,7 +49,7 @@ struct RecordCase {
     std::string member;    // a JSON pointer into `sound`
     ordered_json mended;   // what a value that cannot be the member's becomes (null: absent)
     bool negativeIsSound;  // counters (and the level counter) may go below zero
-    bool wholeNumber;      // 2^64 fits a float member
+    bool wholeNumber;      // false for a float member, which holds 2^64 soundly
     std::optional<int> maxLevel;
 };
 
@@ -74,7 +74,7 @@ ordered_json Played(Model record) {
 }
 
 template <class Model>
-RecordCase Building(const char* file, const std::vector<Model>& defaults) {
+RecordCase Building(const char* file, const std::vector<Model>& defaults, const char* member = "/Level") {
     Model record = defaults.front();
     record.Level = 2;
     // A sold building keeps at least its first level; a campfire's level-ups are counted.
@@ -87,7 +87,10 @@ RecordCase Building(const char* file, const std::vector<Model>& defaults) {
         record.FireTimePerWoodIndex = record.DistanceIndex = 2;
         mended = 2;
     }
-    return {file, Played(record), "/Level", mended, false, true, record.MaxLevel};
+    const std::string_view at = member;
+    if (at == "/MaxLevel") return {file, Played(record), member, record.MaxLevel, false, true, std::nullopt};
+    if (at == "/CurrentWorkerCount") return {file, Played(record), member, 0, false, true, std::nullopt};
+    return {file, Played(record), member, mended, false, true, record.MaxLevel};
 }
 
 std::vector<RecordCase> Records() {
@@ -96,6 +99,7 @@ std::vector<RecordCase> Records() {
     player.Diamond = 7.0f;
     player.WoodCount = 120.0f;
     player.HumanCount = 7;
+    player.TotalWorkerCount = 1;
     player.CollectWood = true;
     player.BuildCampFire = true;
     for (int id : {3, 5}) {
@@ -117,6 +121,7 @@ std::vector<RecordCase> Records() {
         {"player_data.json", playerJson, "/WoodCount", 0.0, true, false, std::nullopt},
         // The next villager's ID: above every live one's.
         {"player_data.json", playerJson, "/HumanCount", 6, false, true, std::nullopt},
+        {"player_data.json", playerJson, "/TotalWorkerCount", 0, false, true, std::nullopt},
         Building("campfire_data0.json", d.CampFireModel),
         Building("coal_mine_data0.json", d.CoalMineModel),
         Building("dining_hall_data0.json", d.DiningHallModel),
@@ -125,6 +130,9 @@ std::vector<RecordCase> Records() {
         Building("refuge_data0.json", d.AllRefugeModels),
         Building("water_tank_data0.json", d.WaterTankModel),
         Building("wood_factory_data0.json", d.WoodFactoryModel),
+        // A damaged MaxLevel is read off the per-level tables.
+        Building("campfire_data0.json", d.CampFireModel, "/MaxLevel"),
+        Building("wood_factory_data0.json", d.WoodFactoryModel, "/CurrentWorkerCount"),
         {"furniture_component_data" + std::to_string(piece.ID) + ".json", Played(piece), "/Level", 0, false,
          true, std::nullopt},
         {"furniture_data" + std::to_string(item.ID) + ".json", Played(item), "/UpgradeIndex", 0, false, true,
