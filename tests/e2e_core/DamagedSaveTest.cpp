@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -186,10 +187,6 @@ ordered_json At(const ordered_json& json, const std::string& pointer) {
     return json.contains(at) ? json[at] : ordered_json(nullptr);
 }
 
-void PrintTo(const DamageCase& damage, std::ostream* out) {
-    *out << damage.text;
-}
-
 // One case: the damaged file, a start, and a second start on what the first left.
 void StartTwiceOnDamagedFile(const RecordCase& record, const DamageCase& damage, const ordered_json& mended) {
     const std::string what = record.file + " " + record.member + " = " + damage.text;
@@ -229,15 +226,40 @@ void StartTwiceOnDamagedFile(const RecordCase& record, const DamageCase& damage,
     }
 }
 
-class DamagedSaveTest : public ::testing::TestWithParam<DamageCase> {};
+// One cell of the table: a damage to one record's member, and what the member becomes.
+struct TableCase {
+    DamageCase damage;
+    RecordCase record;
+    ordered_json mended;
+};
+
+std::vector<TableCase> Table() {
+    std::vector<TableCase> cases;
+    for (const DamageCase& damage : DAMAGES)
+        for (const RecordCase& record : Records())
+            if (std::optional<ordered_json> mended = Mended(record, damage))
+                cases.push_back({damage, record, std::move(*mended)});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
+    std::string name = std::string(info.param.damage.name) + "_";
+    for (char c :
+         info.param.record.file.substr(0, info.param.record.file.find('.')) + info.param.record.member)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.record.file << " " << c.record.member << " = " << c.damage.text;
+}
+
+class DamagedSaveTest : public ::testing::TestWithParam<TableCase> {};
 
 }  // namespace
 
 TEST_P(DamagedSaveTest, TheStartMendsTheRecordAndASecondStartStillHoldsItsSoundFields) {
-    for (const RecordCase& record : Records())
-        if (const std::optional<ordered_json> mended = Mended(record, GetParam()))
-            StartTwiceOnDamagedFile(record, GetParam(), *mended);
+    StartTwiceOnDamagedFile(GetParam().record, GetParam().damage, GetParam().mended);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRecordKind, DamagedSaveTest, ::testing::ValuesIn(DAMAGES),
-                         [](const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryRecordKind, DamagedSaveTest, ::testing::ValuesIn(Table()), CaseName);
