@@ -14,9 +14,12 @@ std::string KeyWithId(const char* prefix, int id) {
 // The shared fields of every building record.
 template <class Model>
 void MendBuilding(Model& m, LoadDamage& damage) {
+    // The tables cover the levels 0 to MaxLevel; a file without them (an older shape) says nothing.
     const size_t levels = std::min(m.RequiredResources.size(), m.UpgradeCompleteTimes.size());
-    if (damage.Has("MaxLevel") || m.MaxLevel < 0) {
-        m.MaxLevel = levels > 0 ? static_cast<int>(std::min<size_t>(levels - 1, INT_MAX)) : 0;
+    const int top =
+        levels > 0 ? static_cast<int>(std::min<size_t>(levels - 1, INT_MAX)) : std::max(m.Level, 0);
+    if (damage.Has("MaxLevel") || m.MaxLevel < 0 || (levels > 0 && m.MaxLevel > top)) {
+        m.MaxLevel = top;
         damage.Add("MaxLevel");
     }
     // A paid building is never lost: sold means it reached level 1, and every campfire level-up

@@ -3,8 +3,8 @@
 // fill in (entry L describes level L, or the upgrade from L to L + 1). Members are declared in the
 // order of the save files, which differs a little between buildings. A loaded record's level is
 // mended to lie in 0 to MaxLevel (a sold building keeps at least level 1, a campfire the level its
-// level-up count tells), and a damaged MaxLevel is read off its per-level tables, which cover the
-// levels 0 to MaxLevel.
+// level-up count tells), and a damaged MaxLevel, or one beyond them, is read off its per-level
+// tables, which cover the levels 0 to MaxLevel.
 
 #include "game/core/BaseModel.h"
 #include "game/core/RequiredResources.h"

@@ -89,7 +89,8 @@ RecordCase Building(const char* file, const std::vector<Model>& defaults, const 
         mended = 2;
     }
     const std::string_view at = member;
-    if (at == "/MaxLevel") return {file, Played(record), member, record.MaxLevel, false, true, std::nullopt};
+    if (at == "/MaxLevel")
+        return {file, Played(record), member, record.MaxLevel, false, true, record.MaxLevel};
     if (at == "/CurrentWorkerCount") return {file, Played(record), member, 0, false, true, std::nullopt};
     return {file, Played(record), member, mended, false, true, record.MaxLevel};
 }
@@ -131,7 +132,7 @@ std::vector<RecordCase> Records() {
         Building("refuge_data0.json", d.AllRefugeModels),
         Building("water_tank_data0.json", d.WaterTankModel),
         Building("wood_factory_data0.json", d.WoodFactoryModel),
-        // A damaged MaxLevel is read off the per-level tables.
+        // A damaged MaxLevel, or one beyond them, is read off the per-level tables.
         Building("campfire_data0.json", d.CampFireModel, "/MaxLevel"),
         Building("wood_factory_data0.json", d.WoodFactoryModel, "/CurrentWorkerCount"),
         {"furniture_component_data" + std::to_string(piece.ID) + ".json", Played(piece), "/Level", 0, false,
