@@ -71,6 +71,8 @@ private:
     bool m_started = false;
     // Started and active-and-enabled: the one flag the per-frame dispatch reads.
     bool m_runnable = false;
+    // Waiting in the scene's list of those able to start.
+    bool m_startQueued = false;
     uint64_t m_creation = 0;  // order of creation in its scene: the dispatch order
     uint32_t m_callbacks = 0;
 };
