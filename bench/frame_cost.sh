@@ -31,7 +31,7 @@ count() {
     rm -rf "$work/run"
     if [ -n "$template" ]; then cp -r "$template" "$work/run"; else mkdir "$work/run"; fi
     valgrind --tool=callgrind --callgrind-out-file="$work/out" \
-        "$game" --headless --data-dir "$work/run" --seconds "$seconds" >/dev/null 2>&1
+        "$game" --headless --seed 1 --data-dir "$work/run" --seconds "$seconds" >/dev/null 2>&1
     sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/out"
 }
 
