@@ -3,7 +3,8 @@
 # of different lengths and the difference is divided by the frames between them, so the start
 # and the load cancel out. Two villages: the idle one (a fresh data folder, nothing done) and a
 # lived-in one (campfire at 3, huts, hospital and water tank at 2, six villagers, written by
-# build/tools/lived_in_village). Then the wall time of a headless start to 6 s of game time.
+# build/tools/lived_in_village). Then a headless start to 6 s of game time: its instructions and
+# its wall time.
 #
 #   bench/frame_cost.sh [BUILD]          BUILD defaults to build; needs valgrind and hyperfine
 #
@@ -46,5 +47,7 @@ per_frame() {
 per_frame "idle village" ""
 per_frame "lived-in village" "$work/lived-in"
 
-hyperfine --warmup 3 --runs 30 --prepare "rm -rf $work/wall" \
+# The start's instructions too: its wall time below depends on the machine and what else runs.
+awk -v n="$(count "" 6)" 'BEGIN { printf "%-18s %8.0f instructions in all\n", "start to 6 s", n }'
+hyperfine -N --warmup 3 --runs 30 --prepare "rm -rf $work/wall" \
     "$game --headless --data-dir $work/wall --seconds 6" 2>&1 | sed -n '/Time (mean/,/Range/p'
