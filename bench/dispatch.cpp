@@ -1,8 +1,12 @@
 // Frame dispatch cost per behaviour: the scene's per-frame callbacks against a plain loop of
-// virtual calls over the same number of objects, in the same run.
+// virtual calls over the same number of objects, in the same run; and what behaviours that have
+// never started (on inactive objects: templates, hidden panels) add to a frame, which is nothing.
+// The ratios printed after the table hold the figures.
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +43,14 @@ void MakeTickers(Engine& engine) {
     engine.Step(1.0f / 60.0f);  // first-frame callbacks out of the way
 }
 
+// As many behaviours again that cannot start: under one inactive root, as a template's are.
+void MakeSleepers(Engine& engine) {
+    GameObject* root = engine.GetScene().CreateObject("templates");
+    root->SetActive(false);
+    for (int i = 0; i < COUNT; ++i)
+        engine.GetScene().CreateObject("s", &root->GetTransform())->AddComponent<Ticker>();
+}
+
 void SceneUpdateAll(benchmark::State& state) {
     Engine engine;
     MakeTickers(engine);
@@ -56,6 +68,15 @@ void EngineStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * COUNT);
 }
 BENCHMARK(EngineStep);
+
+void EngineStepBesideBehavioursThatNeverStarted(benchmark::State& state) {
+    Engine engine;
+    MakeSleepers(engine);
+    MakeTickers(engine);
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(EngineStepBesideBehavioursThatNeverStarted);
 
 // A plain loop of virtual calls over the very same behaviours: what dispatch alone costs. The
 // scene's walk is held to within 1.5 times this.
@@ -91,4 +112,14 @@ BENCHMARK(PlainVirtualLoop);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.PrintRatio("scene update walk / plain loop (held to 1.5x)", "SceneUpdateAll",
+                     "PlainLoopOverTheBehaviours");
+        r.PrintRatio("plain loop, behaviours / plain loop, own objects", "PlainLoopOverTheBehaviours",
+                     "PlainVirtualLoop");
+        r.PrintRatio("engine frame / scene update walk", "EngineStep", "SceneUpdateAll");
+        r.PrintRatio("frame beside never-started ones / frame", "EngineStepBesideBehavioursThatNeverStarted",
+                     "EngineStep");
+    });
+}

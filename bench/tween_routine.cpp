@@ -1,4 +1,7 @@
-// Throughput of the tween manager's update and of the scheduler's resume pass.
+// Throughput of the tween manager's update and of the scheduler's resume pass, each benchmark
+// over the same count of tweens or waits, so the ratios printed after the table compare them
+// one for one: what a callback, a sequence, a task's token and a wait not yet due cost against
+// the plain case.
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,4 +128,11 @@ BENCHMARK(IdleTaskWaits);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+        r.PrintRatio("value tween / transform tween", "ValueTweenUpdate", "TransformTweenUpdate");
+        r.PrintRatio("tween in a sequence / transform tween", "SequenceUpdate", "TransformTweenUpdate");
+        r.PrintRatio("task resumed / routine resumed", "TaskResume", "RoutineResume");
+        r.PrintRatio("wait not yet due / task resumed", "IdleTaskWaits", "TaskResume");
+    });
+}

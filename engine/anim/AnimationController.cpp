@@ -388,6 +388,13 @@ AnimationController AnimationController::Parse(std::string_view text, const std:
     c.m_states = std::move(p.states);
     c.m_stateIndex = std::move(p.stateIndex);
     c.m_transitions = std::move(p.transitions);
+    c.m_transitionsFrom.resize(c.m_states.size());
+    for (size_t state = 0; state < c.m_states.size(); ++state)
+        for (size_t i = 0; i < c.m_transitions.size(); ++i) {
+            const ControllerTransition& t = c.m_transitions[i];
+            if (t.from >= 0 ? t.from == static_cast<int>(state) : t.to != static_cast<int>(state))
+                c.m_transitionsFrom[state].push_back(i);
+        }
     return c;
 }
 

@@ -3,6 +3,7 @@
 // that play a clip, and the transitions between states. Immutable once parsed and shared by every
 // Animator that uses it; the format is written up in engine/anim/FORMAT.md.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,6 +67,11 @@ public:
     const std::vector<ControllerState>& States() const { return m_states; }
     // Any-state transitions come first, then the others, each group in file order.
     const std::vector<ControllerTransition>& Transitions() const { return m_transitions; }
+    // Indices of the transitions that may leave `state`, in that same order: those from it, and
+    // those from any state that lead elsewhere.
+    const std::vector<size_t>& TransitionsFrom(int state) const {
+        return m_transitionsFrom[static_cast<size_t>(state)];
+    }
     int DefaultState() const { return m_defaultState; }
 
     // Index of the named parameter or state, or -1.
@@ -78,6 +84,7 @@ private:
     std::vector<AnimationClip> m_clips;
     std::vector<ControllerState> m_states;
     std::vector<ControllerTransition> m_transitions;
+    std::vector<std::vector<size_t>> m_transitionsFrom;
     std::unordered_map<std::string, int> m_parameterIndex;
     std::unordered_map<std::string, int> m_stateIndex;
     int m_defaultState = 0;

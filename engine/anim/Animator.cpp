@@ -218,9 +218,11 @@ bool Animator::ConditionsHold(const ControllerTransition& transition) const {
 }
 
 void Animator::TakeTransitions() {
+    if (!m_controller || m_state < 0) return;
     const double normalized = NormalizedTime();
-    for (const ControllerTransition& t : m_controller->Transitions()) {
-        if (t.from >= 0 ? t.from != m_state : t.to == m_state) continue;
+    const std::vector<ControllerTransition>& all = m_controller->Transitions();
+    for (const size_t i : m_controller->TransitionsFrom(m_state)) {
+        const ControllerTransition& t = all[i];
         if (t.hasExitTime && normalized < t.exitTime) continue;
         if (!ConditionsHold(t)) continue;
         for (const TransitionCondition& c : t.conditions)

@@ -32,76 +32,71 @@ void JsonFieldReader::CheckUnused(const Frame& frame) {
             m_sink.Fail("unknown field \"" + (frame.label.empty() ? key : frame.label + "." + key) + "\"");
 }
 
-const nlohmann::json* JsonFieldReader::Lookup(std::string_view name, std::string& label) {
+const nlohmann::json* JsonFieldReader::Lookup(std::string_view name) {
     Frame& frame = m_frames.back();
-    if (frame.list) {
-        const size_t index = frame.next++;
-        label = frame.label + "[" + std::to_string(index) + "]";
-        return &(*frame.node)[index];
-    }
-    label = frame.label.empty() ? std::string(name) : frame.label + "." + std::string(name);
+    if (frame.list) return &(*frame.node)[frame.next++];
     auto it = frame.node->find(name);
     if (it == frame.node->end()) return nullptr;
     frame.used.emplace_back(name);
     return &*it;
 }
 
-void JsonFieldReader::Expected(const std::string& label, const char* what, const nlohmann::json& got) {
-    m_sink.Fail("field \"" + label + "\": expected " + what + ", got " + DescribeJson(got));
+std::string JsonFieldReader::LabelOf(std::string_view name) const {
+    const Frame& frame = m_frames.back();
+    if (frame.list) return frame.label + "[" + std::to_string(frame.next - 1) + "]";
+    return frame.label.empty() ? std::string(name) : frame.label + "." + std::string(name);
+}
+
+void JsonFieldReader::Expected(std::string_view name, const char* what, const nlohmann::json& got) {
+    m_sink.Fail("field \"" + LabelOf(name) + "\": expected " + what + ", got " + DescribeJson(got));
     throw std::logic_error("JsonFieldSink::Fail returned");
 }
 
 void JsonFieldReader::Value(std::string_view name, bool& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_boolean()) Expected(label, "true or false", *j);
+    if (!j->is_boolean()) Expected(name, "true or false", *j);
     v = j->get<bool>();
 }
 
 void JsonFieldReader::Value(std::string_view name, int32_t& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number_integer()) Expected(label, "a whole number", *j);
+    if (!j->is_number_integer()) Expected(name, "a whole number", *j);
     if (j->is_number_unsigned() ? j->get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}
                                 : j->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
                                       j->get<int64_t>() > std::numeric_limits<int32_t>::max())
-        Expected(label, "a 32-bit whole number", *j);
+        Expected(name, "a 32-bit whole number", *j);
     v = static_cast<int32_t>(j->get<int64_t>());
 }
 
 void JsonFieldReader::Value(std::string_view name, int64_t& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number_integer()) Expected(label, "a whole number", *j);
+    if (!j->is_number_integer()) Expected(name, "a whole number", *j);
     if (j->is_number_unsigned() && j->get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()})
-        Expected(label, "a 64-bit whole number", *j);
+        Expected(name, "a 64-bit whole number", *j);
     v = j->get<int64_t>();
 }
 
 void JsonFieldReader::Value(std::string_view name, float& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number()) Expected(label, "a number", *j);
+    if (!j->is_number()) Expected(name, "a number", *j);
     v = j->get<float>();
 }
 
 void JsonFieldReader::Value(std::string_view name, double& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_number()) Expected(label, "a number", *j);
+    if (!j->is_number()) Expected(name, "a number", *j);
     v = j->get<double>();
 }
 
 void JsonFieldReader::Value(std::string_view name, std::string& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!j->is_string()) Expected(label, "a string", *j);
+    if (!j->is_string()) Expected(name, "a string", *j);
     v = j->get<std::string>();
 }
 
@@ -114,10 +109,9 @@ bool IsNumberList(const nlohmann::json& j, size_t size) {
 
 template <int N>
 void JsonFieldReader::Numbers(std::string_view name, float* out, const char* what) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
-    if (!IsNumberList(*j, N)) Expected(label, what, *j);
+    if (!IsNumberList(*j, N)) Expected(name, what, *j);
     for (int i = 0; i < N; ++i) out[i] = (*j)[static_cast<size_t>(i)].get<float>();
 }
 
@@ -132,8 +126,7 @@ void JsonFieldReader::Value(std::string_view name, Vec4& v) {
 }
 
 void JsonFieldReader::Value(std::string_view name, Quat& v) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
     if (IsNumberList(*j, 3)) {
         v = QuatFromEuler(Vec3((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
@@ -141,45 +134,42 @@ void JsonFieldReader::Value(std::string_view name, Quat& v) {
         // Written x, y, z, w; glm's constructor takes w first.
         if (glm::length(Vec4((*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(),
                              (*j)[3].get<float>())) < 1e-6f)
-            Expected(label, "a quaternion of non-zero length", *j);
+            Expected(name, "a quaternion of non-zero length", *j);
         v = glm::normalize(
             Quat((*j)[3].get<float>(), (*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()));
     } else {
-        Expected(label, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]", *j);
+        Expected(name, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]", *j);
     }
 }
 
 void JsonFieldReader::Reference(std::string_view name, ReferenceSlot slot) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
     if (j->is_null()) {
         slot.set(slot.handle, nullptr);
         return;
     }
-    m_sink.OnReference(label, slot, *j);
+    m_sink.OnReference(LabelOf(name), slot, *j);
 }
 
 void JsonFieldReader::Asset(std::string_view name, AssetSlot slot) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return;
     if (j->is_null()) {
         slot.path->clear();
     } else if (j->is_string()) {
         *slot.path = j->get<std::string>();
     } else {
-        Expected(label, "a content path or null", *j);
+        Expected(name, "a content path or null", *j);
     }
-    m_sink.OnAsset(label, slot);
+    m_sink.OnAsset(LabelOf(name), slot);
 }
 
 bool JsonFieldReader::BeginObject(std::string_view name, std::string_view /*typeTag*/) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return false;
-    if (!j->is_object()) Expected(label, "an object", *j);
-    m_frames.push_back(Frame{j, label, false, 0, {}});
+    if (!j->is_object()) Expected(name, "an object", *j);
+    m_frames.push_back(Frame{j, LabelOf(name), false, 0, {}});
     return true;
 }
 
@@ -189,12 +179,11 @@ void JsonFieldReader::EndObject() {
 }
 
 bool JsonFieldReader::BeginList(std::string_view name, std::string_view /*elementTag*/, size_t& count) {
-    std::string label;
-    const nlohmann::json* j = Lookup(name, label);
+    const nlohmann::json* j = Lookup(name);
     if (!j) return false;
-    if (!j->is_array()) Expected(label, "a list", *j);
+    if (!j->is_array()) Expected(name, "a list", *j);
     count = j->size();
-    m_frames.push_back(Frame{j, label, true, 0, {}});
+    m_frames.push_back(Frame{j, LabelOf(name), true, 0, {}});
     return true;
 }
 

@@ -59,8 +59,11 @@ private:
         std::vector<std::string> used;
     };
     // The JSON of the named field (or the next list element), or nullptr when absent.
-    const nlohmann::json* Lookup(std::string_view name, std::string& label);
-    [[noreturn]] void Expected(const std::string& label, const char* what, const nlohmann::json& got);
+    const nlohmann::json* Lookup(std::string_view name);
+    // What messages call the field Lookup last found ("Tree.m_pieces[2]"); made only when asked,
+    // as most fields read are never named.
+    std::string LabelOf(std::string_view name) const;
+    [[noreturn]] void Expected(std::string_view name, const char* what, const nlohmann::json& got);
     void CheckUnused(const Frame& frame);
     template <int N>
     void Numbers(std::string_view name, float* out, const char* what);

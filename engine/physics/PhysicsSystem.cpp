@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -297,8 +298,7 @@ void PhysicsSystem::FindTriggerPairs() {
             if (b->m_body && j < i) continue;
             if (!a->m_isTrigger && !b->m_isTrigger) continue;
             if (a->m_body == b->m_body) continue;
-            Penetration p;
-            if (!FindPenetration(a->m_shape, b->m_shape, p)) continue;
+            if (!ShapesOverlap(a->m_shape, b->m_shape)) continue;
             const uint64_t key = PairKey(*a, *b);
             if (auto it = m_contactIndex.find(key); it != m_contactIndex.end()) {
                 m_contacts[it->second].seen = true;
@@ -332,21 +332,44 @@ void PhysicsSystem::Tell(Report report, Collider& self, Collider& other) {
     GameObject& object = self.GetGameObject();
     GameObject* bodyObject = self.m_body ? &self.m_body->GetGameObject() : nullptr;
     if (bodyObject == &object) bodyObject = nullptr;
-    // Components are only ever added, so their counts tell when the cached list is stale.
+    // Components are only ever added, so their counts tell when the cached list is stale. It
+    // keeps the behaviours that have a trigger callback: the others would be told for nothing.
     const size_t key =
         object.Components().size() * 65537u + (bodyObject ? bodyObject->Components().size() + 1 : 0);
     if (key != self.m_receiverKey) {
+        constexpr uint32_t ANY_TRIGGER = Behaviour::CALLBACK_TRIGGER_ENTER |
+                                         Behaviour::CALLBACK_TRIGGER_STAY | Behaviour::CALLBACK_TRIGGER_EXIT;
         self.m_receivers.clear();
         for (GameObject* holder : {&object, bodyObject}) {
             if (!holder) continue;
             for (const auto& component : holder->Components())
-                if (auto* b = dynamic_cast<Behaviour*>(component.get())) self.m_receivers.push_back(b);
+                if (auto* b = dynamic_cast<Behaviour*>(component.get());
+                    b && (b->CallbackMask() & ANY_TRIGGER))
+                    self.m_receivers.push_back(b);
         }
         self.m_receiverKey = key;
     }
-    // Copied: a callback may add components, which refreshes the cache under us.
-    const std::vector<Behaviour*> receivers = self.m_receivers;
-    for (Behaviour* b : receivers) {
+    const uint32_t wanted = report == Report::ENTER  ? Behaviour::CALLBACK_TRIGGER_ENTER
+                            : report == Report::STAY ? Behaviour::CALLBACK_TRIGGER_STAY
+                                                     : Behaviour::CALLBACK_TRIGGER_EXIT;
+    // Copied: a callback may add components, which refreshes the cache under us. Few objects have
+    // more than a couple of listeners, so the copy usually stays on the stack.
+    std::array<Behaviour*, 8> few{};
+    std::vector<Behaviour*> many;
+    size_t count = 0;
+    for (Behaviour* b : self.m_receivers)
+        if (b->CallbackMask() & wanted) ++count;
+    if (count == 0) return;
+    Behaviour** receivers = few.data();
+    if (count > few.size()) {
+        many.resize(count);
+        receivers = many.data();
+    }
+    size_t n = 0;
+    for (Behaviour* b : self.m_receivers)
+        if (b->CallbackMask() & wanted) receivers[n++] = b;
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = receivers[i];
         if (!b->IsAlive() || !b->GetGameObject().ActiveInHierarchy()) continue;
         switch (report) {
             case Report::ENTER:

@@ -95,9 +95,14 @@ Vec3 ClosestOnBox(const WorldShape& box, const Vec3& p) {
 }
 
 // The distance from a point moving along a segment to a convex set is convex in the segment
-// parameter, so a golden-section search finds the nearest pair.
+// parameter, so a golden-section search finds the nearest pair. A caller that only asks whether
+// the distance gets below a bound (squared: `enough`) has its answer at the first point that
+// does; the ends, often the answer, are looked at first then.
 template <class Distance2>
-float MinimizeOnSegment(const Distance2& distance2) {
+float MinimizeOnSegment(const Distance2& distance2, float enough = -1.0f) {
+    if (enough > 0.0f)
+        for (float end : {0.0f, 1.0f})
+            if (distance2(end) < enough) return end;
     constexpr float RATIO = 0.6180339887f;
     float lo = 0.0f;
     float hi = 1.0f;
@@ -106,6 +111,8 @@ float MinimizeOnSegment(const Distance2& distance2) {
     float f1 = distance2(x1);
     float f2 = distance2(x2);
     for (int i = 0; i < 32; ++i) {
+        if (f1 < enough) return x1;
+        if (f2 < enough) return x2;
         if (f1 <= f2) {
             hi = x2;
             x2 = x1;
@@ -151,17 +158,22 @@ bool CapsuleCapsule(const WorldShape& s, const WorldShape& o, Penetration& out) 
     return true;
 }
 
-bool CapsuleBox(const WorldShape& s, const WorldShape& box, Penetration& out) {
+// `overlapOnly`: the answer is whether they overlap, and `out` is left as it is.
+bool CapsuleBox(const WorldShape& s, const WorldShape& box, Penetration& out, bool overlapOnly) {
     auto pointAt = [&](float t) { return s.a + (s.b - s.a) * t; };
-    const float t = glm::distance(s.a, s.b) <= 1e-6f ? 0.0f : MinimizeOnSegment([&](float u) {
-        const Vec3 p = pointAt(u);
-        const Vec3 q = ClosestOnBox(box, p);
-        return glm::dot(p - q, p - q);
-    });
+    const float t = glm::distance(s.a, s.b) <= 1e-6f ? 0.0f
+                                                     : MinimizeOnSegment(
+                                                           [&](float u) {
+                                                               const Vec3 p = pointAt(u);
+                                                               const Vec3 q = ClosestOnBox(box, p);
+                                                               return glm::dot(p - q, p - q);
+                                                           },
+                                                           overlapOnly ? s.radius * s.radius : -1.0f);
     const Vec3 p = pointAt(t);
     const Vec3 q = ClosestOnBox(box, p);
     const float dist = glm::distance(p, q);
     if (dist >= s.radius) return false;
+    if (overlapOnly) return true;
     if (dist > INSIDE_EPSILON) {
         out.normal = (p - q) / dist;
         out.depth = s.radius - dist;
@@ -188,17 +200,23 @@ bool CapsuleBox(const WorldShape& s, const WorldShape& box, Penetration& out) {
     return true;
 }
 
-bool CapsuleTriangle(const WorldShape& s, const Vec3& v0, const Vec3& v1, const Vec3& v2, Penetration& out) {
+bool CapsuleTriangle(const WorldShape& s, const Vec3& v0, const Vec3& v1, const Vec3& v2, Penetration& out,
+                     bool overlapOnly) {
     auto pointAt = [&](float t) { return s.a + (s.b - s.a) * t; };
-    const float t = glm::distance(s.a, s.b) <= 1e-6f ? 0.0f : MinimizeOnSegment([&](float u) {
-        const Vec3 p = pointAt(u);
-        const Vec3 q = ClosestOnTriangle(p, v0, v1, v2);
-        return glm::dot(p - q, p - q);
-    });
+    const float t = glm::distance(s.a, s.b) <= 1e-6f
+                        ? 0.0f
+                        : MinimizeOnSegment(
+                              [&](float u) {
+                                  const Vec3 p = pointAt(u);
+                                  const Vec3 q = ClosestOnTriangle(p, v0, v1, v2);
+                                  return glm::dot(p - q, p - q);
+                              },
+                              overlapOnly ? s.radius * s.radius : -1.0f);
     const Vec3 p = pointAt(t);
     const Vec3 q = ClosestOnTriangle(p, v0, v1, v2);
     const float dist = glm::distance(p, q);
     if (dist >= s.radius) return false;
+    if (overlapOnly && dist > INSIDE_EPSILON) return true;
     if (dist > INSIDE_EPSILON) {
         out.normal = (p - q) / dist;
         out.depth = s.radius - dist;
@@ -225,8 +243,8 @@ void BoxInterval(const WorldShape& box, const Vec3& axis, float& lo, float& hi) 
 
 // Separating-axis test of a box against a convex set given by its interval on each axis; keeps
 // the axis of least overlap as the way out for the box.
-template <class IntervalOf>
-bool BoxSeparatingAxes(const WorldShape& box, const std::vector<Vec3>& axes, IntervalOf intervalOf,
+template <size_t N, class IntervalOf>
+bool BoxSeparatingAxes(const WorldShape& box, const std::array<Vec3, N>& axes, IntervalOf intervalOf,
                        Penetration& out) {
     float best = INFINITY;
     Vec3 bestNormal = VEC3_UP;
@@ -258,24 +276,24 @@ bool BoxSeparatingAxes(const WorldShape& box, const std::vector<Vec3>& axes, Int
 }
 
 bool BoxBox(const WorldShape& s, const WorldShape& o, Penetration& out) {
-    std::vector<Vec3> axes;
-    axes.reserve(15);
-    for (const Vec3& axis : s.axes) axes.push_back(axis);
-    for (const Vec3& axis : o.axes) axes.push_back(axis);
+    std::array<Vec3, 15> axes;
+    size_t n = 0;
+    for (const Vec3& axis : s.axes) axes[n++] = axis;
+    for (const Vec3& axis : o.axes) axes[n++] = axis;
     for (const Vec3& u : s.axes)
-        for (const Vec3& v : o.axes) axes.push_back(glm::cross(u, v));
+        for (const Vec3& v : o.axes) axes[n++] = glm::cross(u, v);
     return BoxSeparatingAxes(
         s, axes, [&](const Vec3& axis, float& lo, float& hi) { BoxInterval(o, axis, lo, hi); }, out);
 }
 
 bool BoxTriangle(const WorldShape& s, const Vec3& v0, const Vec3& v1, const Vec3& v2, Penetration& out) {
     const Vec3 edges[3] = {v1 - v0, v2 - v1, v0 - v2};
-    std::vector<Vec3> axes;
-    axes.reserve(13);
-    for (const Vec3& axis : s.axes) axes.push_back(axis);
-    axes.push_back(glm::cross(edges[0], edges[1]));
+    std::array<Vec3, 13> axes;
+    size_t n = 0;
+    for (const Vec3& axis : s.axes) axes[n++] = axis;
+    axes[n++] = glm::cross(edges[0], edges[1]);
     for (const Vec3& u : s.axes)
-        for (const Vec3& e : edges) axes.push_back(glm::cross(u, e));
+        for (const Vec3& e : edges) axes[n++] = glm::cross(u, e);
     return BoxSeparatingAxes(
         s, axes,
         [&](const Vec3& axis, float& lo, float& hi) {
@@ -288,8 +306,9 @@ bool BoxTriangle(const WorldShape& s, const Vec3& v0, const Vec3& v1, const Vec3
         out);
 }
 
-// The deepest contact of a solid shape against the triangles of a mesh.
-bool AgainstMesh(const WorldShape& s, const WorldShape& mesh, Penetration& out) {
+// The deepest contact of a solid shape against the triangles of a mesh (with `overlapOnly`, the
+// first).
+bool AgainstMesh(const WorldShape& s, const WorldShape& mesh, Penetration& out, bool overlapOnly) {
     if (!mesh.triangles) return false;
     const std::vector<Vec3>& corners = *mesh.triangles;
     bool any = false;
@@ -300,8 +319,9 @@ bool AgainstMesh(const WorldShape& s, const WorldShape& mesh, Penetration& out) 
         Bounds tri{glm::min(v0, glm::min(v1, v2)), glm::max(v0, glm::max(v1, v2))};
         if (!BoundsOverlap(tri, s.bounds)) continue;
         Penetration p;
-        const bool hit =
-            s.kind == WorldShape::BOX ? BoxTriangle(s, v0, v1, v2, p) : CapsuleTriangle(s, v0, v1, v2, p);
+        const bool hit = s.kind == WorldShape::BOX ? BoxTriangle(s, v0, v1, v2, p)
+                                                   : CapsuleTriangle(s, v0, v1, v2, p, overlapOnly);
+        if (hit && overlapOnly) return true;
         if (hit && (!any || p.depth > out.depth)) {
             out = p;
             any = true;
@@ -352,7 +372,8 @@ bool BoundsOverlap(const Bounds& a, const Bounds& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
-bool FindPenetration(const WorldShape& first, const WorldShape& second, Penetration& out) {
+namespace {
+bool Penetrate(const WorldShape& first, const WorldShape& second, Penetration& out, bool overlapOnly) {
     if (!BoundsOverlap(first.bounds, second.bounds)) return false;
     using K = WorldShape::Kind;
     const K k1 = first.kind;
@@ -360,14 +381,24 @@ bool FindPenetration(const WorldShape& first, const WorldShape& second, Penetrat
     if (k1 == K::MESH && k2 == K::MESH) return false;
     if (k1 == K::MESH || (k1 == K::BOX && k2 == K::CAPSULE)) {
         // Answer from the other side and turn the way out around.
-        if (!FindPenetration(second, first, out)) return false;
+        if (!Penetrate(second, first, out, overlapOnly)) return false;
         out.normal = -out.normal;
         return true;
     }
-    if (k2 == K::MESH) return AgainstMesh(first, second, out);
+    if (k2 == K::MESH) return AgainstMesh(first, second, out, overlapOnly);
     if (k1 == K::CAPSULE && k2 == K::CAPSULE) return CapsuleCapsule(first, second, out);
-    if (k1 == K::CAPSULE) return CapsuleBox(first, second, out);
+    if (k1 == K::CAPSULE) return CapsuleBox(first, second, out, overlapOnly);
     return BoxBox(first, second, out);
+}
+}  // namespace
+
+bool FindPenetration(const WorldShape& first, const WorldShape& second, Penetration& out) {
+    return Penetrate(first, second, out, false);
+}
+
+bool ShapesOverlap(const WorldShape& first, const WorldShape& second) {
+    Penetration unused;
+    return Penetrate(first, second, unused, true);
 }
 
 Vec3 ClosestPointOnShape(const WorldShape& shape, const Vec3& point) {

@@ -43,6 +43,8 @@ struct Penetration {
 bool BoundsOverlap(const Bounds& a, const Bounds& b);
 // True when the shapes overlap (touching does not count). Mesh against mesh never overlaps.
 bool FindPenetration(const WorldShape& first, const WorldShape& second, Penetration& out);
+// FindPenetration's answer without the way out, which lets it stop at the first overlap found.
+bool ShapesOverlap(const WorldShape& first, const WorldShape& second);
 // The point of the shape nearest to `point`; the point itself when inside a solid shape.
 // Meshes answer with the nearest point of their surface.
 Vec3 ClosestPointOnShape(const WorldShape& shape, const Vec3& point);

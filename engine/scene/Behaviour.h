@@ -45,6 +45,9 @@ public:
         CALLBACK_FIXED_UPDATE = 1u << 1,
         CALLBACK_UPDATE = 1u << 2,
         CALLBACK_LATE_UPDATE = 1u << 3,
+        CALLBACK_TRIGGER_ENTER = 1u << 4,
+        CALLBACK_TRIGGER_STAY = 1u << 5,
+        CALLBACK_TRIGGER_EXIT = 1u << 6,
     };
     uint32_t CallbackMask() const { return m_callbacks; }
     // Started and active and enabled: what the per-frame dispatch asks.
@@ -59,6 +62,10 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= CALLBACK_UPDATE;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
             mask |= CALLBACK_LATE_UPDATE;
+        using Trigger = void (Behaviour::*)(Collider&);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>) mask |= CALLBACK_TRIGGER_ENTER;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Trigger>) mask |= CALLBACK_TRIGGER_STAY;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Trigger>) mask |= CALLBACK_TRIGGER_EXIT;
         return mask;
     }
 
@@ -71,6 +78,8 @@ private:
     bool m_started = false;
     // Started and active-and-enabled: the one flag the per-frame dispatch reads.
     bool m_runnable = false;
+    // Waiting in the scene's list of those able to start.
+    bool m_startQueued = false;
     uint64_t m_creation = 0;  // order of creation in its scene: the dispatch order
     uint32_t m_callbacks = 0;
 };

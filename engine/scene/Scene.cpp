@@ -40,7 +40,6 @@ void Scene::RegisterComponent(Component& component, uint32_t callbacks) {
     behaviour->m_callbacks = callbacks;
     behaviour->m_creation = m_nextCreation++;
     m_allBehaviours.push_back(behaviour);
-    m_pendingStart.push_back(behaviour);
     RefreshBehaviour(*behaviour);
 }
 
@@ -64,6 +63,12 @@ void Scene::SetBehaviourActive(Behaviour& b, bool active) {
     if (b.m_activeAndEnabled == active) return;
     b.m_activeAndEnabled = active;
     SetRunnable(b, active && b.m_started);
+    if (!b.m_started) {
+        if (active)
+            QueueStart(b);
+        else
+            UnqueueStart(b);
+    }
     if (active) {
         b.OnEnable();
     } else {
@@ -84,7 +89,8 @@ void Scene::EndDeferredWake() {
 }
 
 void Scene::TakeObjects(Scene& from) {
-    assert(from.m_listeners.empty() && from.m_delayedDestroys.empty());
+    // Never woken there, so none of them is able to start yet.
+    assert(from.m_listeners.empty() && from.m_delayedDestroys.empty() && from.m_startReady.empty());
     for (auto& object : from.m_objects) {
         object->m_scene = this;
         m_objects.push_back(std::move(object));
@@ -95,13 +101,11 @@ void Scene::TakeObjects(Scene& from) {
     from.m_deadCount = 0;
     std::vector<Behaviour*> behaviours;
     behaviours.swap(from.m_allBehaviours);
-    from.m_pendingStart.clear();
     from.m_deferredWake.clear();
     for (Behaviour* b : behaviours) {
         assert(!b->m_awoken);
         b->m_creation = m_nextCreation++;
         m_allBehaviours.push_back(b);
-        m_pendingStart.push_back(b);
         RefreshBehaviour(*b);
     }
 }
@@ -212,23 +216,50 @@ void Scene::FixedUpdateAll() {
     DispatchAll(m_fixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
+size_t Scene::StartSlot(const Behaviour& b) const {
+    const auto at =
+        std::lower_bound(m_startReady.begin(), m_startReady.end(), b.m_creation,
+                         [](const Behaviour* e, uint64_t creation) { return e->m_creation < creation; });
+    return static_cast<size_t>(at - m_startReady.begin());
+}
+
+void Scene::QueueStart(Behaviour& b) {
+    if (b.m_startQueued) return;
+    b.m_startQueued = true;
+    const size_t index = StartSlot(b);
+    m_startReady.insert(m_startReady.begin() + static_cast<std::ptrdiff_t>(index), &b);
+    // Older than the one starting now: the pass has gone by its place, so it waits for the next.
+    if (m_startWalking && index <= m_startCursor) ++m_startCursor;
+}
+
+void Scene::UnqueueStart(Behaviour& b) {
+    if (!b.m_startQueued) return;
+    b.m_startQueued = false;
+    const size_t index = StartSlot(b);
+    assert(index < m_startReady.size() && m_startReady[index] == &b);
+    m_startReady.erase(m_startReady.begin() + static_cast<std::ptrdiff_t>(index));
+    if (m_startWalking && index < m_startCursor) --m_startCursor;
+}
+
 void Scene::StartPending() {
-    // The started entries leave the list even when a Start throws.
-    struct EraseStarted {
-        std::vector<Behaviour*>& list;
-        ~EraseStarted() { std::erase(list, nullptr); }
-    } eraseStarted{m_pendingStart};
-    // Behaviours made by a Start get theirs in the same pass.
-    for (size_t i = 0; i < m_pendingStart.size(); ++i) {
-        Behaviour* b = m_pendingStart[i];
-        if (!b->IsAlive()) {
-            m_pendingStart[i] = nullptr;
-        } else if (b->m_activeAndEnabled) {
-            m_pendingStart[i] = nullptr;
-            b->m_started = true;
-            SetRunnable(*b, true);
-            if (b->m_callbacks & Behaviour::CALLBACK_START) b->Start();
+    if (m_startWalking || m_startReady.empty()) return;
+    // The started entries stay in place until the pass ends (the list's order is what later
+    // arrivals are placed by), and leave even when a Start throws.
+    struct Walk {
+        Scene& scene;
+        explicit Walk(Scene& s) : scene(s) { scene.m_startWalking = true; }
+        ~Walk() {
+            scene.m_startWalking = false;
+            std::erase_if(scene.m_startReady, [](const Behaviour* b) { return b->m_started; });
         }
+    } walk(*this);
+    // Those a Start makes able to start, newer than it, get theirs in the same pass.
+    for (m_startCursor = 0; m_startCursor < m_startReady.size(); ++m_startCursor) {
+        Behaviour& b = *m_startReady[m_startCursor];
+        b.m_startQueued = false;
+        b.m_started = true;
+        SetRunnable(b, true);
+        if (b.m_callbacks & Behaviour::CALLBACK_START) b.Start();
     }
 }
 
@@ -254,7 +285,6 @@ void Scene::AdvanceDelayedDestroys(float scaledDelta) {
 void Scene::CompactLists() {
     auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
     std::erase_if(m_allBehaviours, dead);
-    std::erase_if(m_pendingStart, dead);
     std::erase_if(m_deferredWake, dead);
 }
 

@@ -113,12 +113,20 @@ private:
     static void Join(DispatchList& list, Behaviour& behaviour);
     static void Leave(DispatchList& list, Behaviour& behaviour);
     static void Settle(DispatchList& list);
+    size_t StartSlot(const Behaviour& behaviour) const;
+    void QueueStart(Behaviour& behaviour);
+    void UnqueueStart(Behaviour& behaviour);
 
     DispatchList m_fixedUpdate{Behaviour::CALLBACK_FIXED_UPDATE};
     DispatchList m_update{Behaviour::CALLBACK_UPDATE};
     DispatchList m_lateUpdate{Behaviour::CALLBACK_LATE_UPDATE};
     uint64_t m_nextCreation = 0;
-    std::vector<Behaviour*> m_pendingStart;
+    // Exactly the behaviours able to start (active and enabled) that have not, in creation order:
+    // they join when they become able, so a pass with nothing to start costs nothing. During a
+    // pass the started ones keep their places behind its cursor until it ends.
+    std::vector<Behaviour*> m_startReady;
+    size_t m_startCursor = 0;
+    bool m_startWalking = false;
     std::vector<Behaviour*> m_allBehaviours;
     std::vector<Behaviour*> m_deferredWake;
     std::vector<DelayedDestroy> m_delayedDestroys;

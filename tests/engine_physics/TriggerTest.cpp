@@ -298,3 +298,57 @@ TEST_F(TriggerTest, AContactEndedAndBegunAgainInOneStepSendsNoStaleStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Listeners that hear one kind of report only, as most of the game's do.
+class Hearing : public Behaviour {
+public:
+    explicit Hearing(std::vector<std::string>& log) : m_log(&log) {}
+
+protected:
+    void Heard(const char* kind, Collider& other) {
+        m_log->push_back(kind + other.GetGameObject().GetName());
+    }
+
+private:
+    std::vector<std::string>* m_log;
+};
+class EnterOnly : public Hearing {
+    ENGINE_COMPONENT(EnterOnly)
+public:
+    using Hearing::Hearing;
+    void OnTriggerEnter(Collider& other) override { Heard("Enter:", other); }
+};
+class StayOnly : public Hearing {
+    ENGINE_COMPONENT(StayOnly)
+public:
+    using Hearing::Hearing;
+    void OnTriggerStay(Collider& other) override { Heard("Stay:", other); }
+};
+class ExitOnly : public Hearing {
+    ENGINE_COMPONENT(ExitOnly)
+public:
+    using Hearing::Hearing;
+    void OnTriggerExit(Collider& other) override { Heard("Exit:", other); }
+};
+
+TEST_F(TriggerTest, EachReportReachesTheListenersOfItsKind) {
+    std::vector<std::string> enters;
+    std::vector<std::string> stays;
+    std::vector<std::string> exits;
+    GameObject* player = MakeMover("player", Vec3(0.0f), Vec3(0.0f));
+    player->AddComponent<ExitOnly>(exits);
+    player->AddComponent<StayOnly>(stays);
+    player->AddComponent<EnterOnly>(enters);
+    GameObject* zone = MakeZone("zone", Vec3(0.0f));
+    StepOnce();
+    StepOnce();
+    zone->SetActive(false);
+    StepOnce();
+    EXPECT_EQ(enters, std::vector<std::string>{"Enter:zone"});
+    EXPECT_EQ(stays, (std::vector<std::string>{"Stay:zone", "Stay:zone"}));
+    EXPECT_EQ(exits, std::vector<std::string>{"Exit:zone"});
+}
+
+}  // namespace

@@ -38,6 +38,24 @@ class Idle : public Behaviour {
     ENGINE_COMPONENT(Idle)
 };
 
+class StayListener : public Behaviour {
+    ENGINE_COMPONENT(StayListener)
+public:
+    void OnTriggerStay(Collider&) override {}
+};
+
+// Inherited overrides count as the type's own.
+class EnterListener : public Behaviour {
+    ENGINE_COMPONENT(EnterListener)
+public:
+    void OnTriggerEnter(Collider&) override {}
+};
+class EnterAndExitListener : public EnterListener {
+    ENGINE_COMPONENT(EnterAndExitListener)
+public:
+    void OnTriggerExit(Collider&) override {}
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { g_log = &log; }
@@ -65,6 +83,9 @@ TEST_F(SceneTest, CallbackMaskSkipsIdleBehaviours) {
     EXPECT_EQ(Behaviour::CallbacksOf<Recorder>(),
               Behaviour::CALLBACK_START | Behaviour::CALLBACK_FIXED_UPDATE | Behaviour::CALLBACK_UPDATE |
                   Behaviour::CALLBACK_LATE_UPDATE);
+    EXPECT_EQ(Behaviour::CallbacksOf<StayListener>(), Behaviour::CALLBACK_TRIGGER_STAY);
+    EXPECT_EQ(Behaviour::CallbacksOf<EnterAndExitListener>(),
+              Behaviour::CALLBACK_TRIGGER_ENTER | Behaviour::CALLBACK_TRIGGER_EXIT);
 }
 
 TEST_F(SceneTest, DestroyedHandlesReadAsNoneAtOnce) {
