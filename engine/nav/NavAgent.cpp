@@ -48,6 +48,7 @@ bool NavAgent::SetDestination(const Vec3& worldTarget) {
         m_needsPlan = true;
         return false;
     }
+    const NavSystem::Stopwatch stopwatch(*m_system);
     return Plan(mesh, GetTransform().GetPosition());
 }
 
@@ -62,6 +63,7 @@ void NavAgent::ResetPath() {
 }
 
 bool NavAgent::Plan(const NavMesh& mesh, const Vec3& from) {
+    if (m_system) ++m_system->m_stats.plans;
     m_needsPlan = false;
     m_corners.clear();
     m_next = 0;

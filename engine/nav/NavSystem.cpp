@@ -7,8 +7,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace engine {
+
+namespace {
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+NavSystem::Stopwatch::Stopwatch(NavSystem& system) : m_system(system) {
+    if (m_system.m_timed) m_start = ProcessorSeconds();
+}
+
+NavSystem::Stopwatch::~Stopwatch() {
+    if (m_system.m_timed) m_system.m_stats.seconds += ProcessorSeconds() - m_start;
+}
 
 // A build under way finishes first: its thread owns what it builds until then.
 NavSystem::~NavSystem() = default;
@@ -17,6 +34,8 @@ void NavSystem::Update(float dt) {
     // Adopted even while time stands still, so a paused game has its mesh when it goes on.
     AdoptFinishedBuild();
     if (dt <= 0.0f) return;
+    const Stopwatch stopwatch(*this);
+    m_stats.agentSteps += m_agents.size();
     for (size_t i = 0; i < m_agents.size(); ++i) m_agents[i]->Step(m_mesh, m_version, dt);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/nav/NavMesh.h"
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <vector>
@@ -51,8 +52,32 @@ public:
     void RemoveAgent(NavAgent& agent);
     size_t AgentCount() const { return m_agents.size(); }
 
+    // What the agents did, for the benchmarks: steps taken, paths planned (at a step or when a
+    // destination is set) and, when timing is on, the processor time the agents took for both.
+    struct Stats {
+        uint64_t agentSteps = 0;
+        uint64_t plans = 0;
+        double seconds = 0.0;
+    };
+    const Stats& GetStats() const { return m_stats; }
+    void ResetStats() { m_stats = {}; }
+    // Off by default: reading the processor clock is not free, and only a benchmark wants it.
+    void SetTimed(bool timed) { m_timed = timed; }
+
 private:
     friend class NavAgent;
+    // Adds the processor time of its lifetime to the stats when timing is on.
+    class Stopwatch {
+    public:
+        explicit Stopwatch(NavSystem& system);
+        ~Stopwatch();
+        Stopwatch(const Stopwatch&) = delete;
+        Stopwatch& operator=(const Stopwatch&) = delete;
+
+    private:
+        NavSystem& m_system;
+        double m_start = 0.0;
+    };
     void Adopt(std::unique_ptr<NavMesh> mesh);
     void AdoptFinishedBuild();
     void DropPendingBuild();
@@ -62,6 +87,8 @@ private:
     bool m_background = false;
     uint32_t m_version = 1;
     std::vector<NavAgent*> m_agents;
+    Stats m_stats;
+    bool m_timed = false;
 };
 
 }  // namespace engine
