@@ -399,10 +399,10 @@ bool NavMesh::FindNearest(const Vec3& point, Vec3& onMesh, PolyRef* refOut) cons
     return true;
 }
 
-bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
-    out.corners.clear();
-    out.partial = false;
-    Vec3 start;
+bool NavMesh::FindPolygonPath(const Vec3& from, const Vec3& to, std::vector<PolyRef>& polygons, Vec3& start,
+                              Vec3& end, bool& partial) const {
+    polygons.clear();
+    partial = false;
     Vec3 goal;
     PolyRef startRef = 0;
     PolyRef goalRef = 0;
@@ -414,17 +414,30 @@ bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
         m_query->findPath(static_cast<dtPolyRef>(startRef), static_cast<dtPolyRef>(goalRef), &start.x,
                           &goal.x, &filter, path.data(), &count, MAX_PATH_POLYS);
     if (dtStatusFailed(status) || count == 0) return false;
-    Vec3 end = goal;
+    end = goal;
     if (path[static_cast<size_t>(count - 1)] != goalRef) {
         // Out of reach: stop at the nearest point of the last polygon we can get to.
-        out.partial = true;
+        partial = true;
         m_query->closestPointOnPoly(path[static_cast<size_t>(count - 1)], &goal.x, &end.x, nullptr);
     }
-    out.partial = out.partial || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    partial = partial || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    polygons.assign(path.begin(), path.begin() + count);
+    return true;
+}
+
+bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
+    out.corners.clear();
+    out.partial = false;
+    std::vector<PolyRef> polygons;
+    Vec3 start;
+    Vec3 end;
+    if (!FindPolygonPath(from, to, polygons, start, end, out.partial)) return false;
+    std::array<dtPolyRef, MAX_PATH_POLYS> path{};
+    std::copy(polygons.begin(), polygons.end(), path.begin());
     std::array<float, MAX_PATH_POLYS * 3> straight{};
     int corners = 0;
-    m_query->findStraightPath(&start.x, &end.x, path.data(), count, straight.data(), nullptr, nullptr,
-                              &corners, MAX_PATH_POLYS);
+    m_query->findStraightPath(&start.x, &end.x, path.data(), static_cast<int>(polygons.size()),
+                              straight.data(), nullptr, nullptr, &corners, MAX_PATH_POLYS);
     for (int i = 0; i < corners; ++i) {
         const auto k = static_cast<size_t>(i) * 3;
         out.corners.emplace_back(straight[k], straight[k + 1], straight[k + 2]);

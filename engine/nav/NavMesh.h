@@ -84,6 +84,12 @@ public:
     Vec3 MoveAlongSurface(PolyRef& ref, const Vec3& from, const Vec3& to) const;
 
 private:
+    friend class NavCorridor;
+    // The polygons a path crosses from the surface nearest `from` to that nearest `to`, with its
+    // ends on the surface; a goal out of reach ends it at the nearest point of the last polygon
+    // it can get to, and marks it partial.
+    bool FindPolygonPath(const Vec3& from, const Vec3& to, std::vector<PolyRef>& polygons, Vec3& start,
+                         Vec3& end, bool& partial) const;
     // The height of the walkable input under (x, z) nearest to `y`: the mesh itself sits up to a
     // voxel above the ground it was built from, so agents stand on the real ground instead.
     bool GroundHeight(const Vec3& at, float& height) const;
