@@ -68,6 +68,14 @@ public:
 
     // Replaces the mesh; false (and an empty mesh) when nothing walkable came out of it.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
+    // What Build makes of the geometry before it becomes a mesh: Detour's data, the same bytes for
+    // the same input (a baked mesh file holds them). False when nothing walkable came out.
+    static bool BuildData(const NavGeometry& geometry, const NavBuildSettings& settings,
+                          std::vector<unsigned char>& data);
+    // Replaces the mesh with one made from BuildData's `data` for `geometry` (whose walkable
+    // triangles give the ground's heights); false, and an empty mesh, when the data is not whole.
+    bool Load(const NavGeometry& geometry, const NavBuildSettings& settings,
+              const std::vector<unsigned char>& data);
     void Clear();
     // Trades everything with `other` (a mesh built elsewhere is adopted this way).
     void Swap(NavMesh& other) noexcept;

@@ -1,8 +1,9 @@
 #pragma once
-// The level's navigation mesh and the agents on it. The level loader asks for a build once its
-// objects are in place (and again whenever the ground or the obstacles change); agents move at
+// The level's navigation mesh and the agents on it. The level loader reads the mesh baked with
+// the level once its objects are in place (LoadBaked), or asks for a build; agents move at
 // stage 5 of every frame.
 //
+//   engine.GetSystem<NavSystem>()->LoadBaked(levelRoot, ContentFile("levels/LevelTemplate0.nav"));
 //   engine.GetSystem<NavSystem>()->RequestBuild(engine.GetScene());
 //
 // A build of the village takes several frames' time. Headless it runs at once, so runs repeat
@@ -15,8 +16,10 @@
 #include "engine/nav/NavMesh.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -35,7 +38,15 @@ public:
     bool Build(Scene& scene, const NavBuildSettings& settings = {});
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
     static NavGeometry CollectGeometry(Scene& scene);
+    // The same for one object's tree (a level's).
+    static NavGeometry CollectGeometry(GameObject& root);
     const NavMesh& GetMesh() const { return m_mesh; }
+
+    // Replaces the mesh with the one baked in `file` (NavBake) for the geometry under `root`,
+    // dropping a background build under way; agents re-plan to their destinations. What is wrong
+    // with the file (missing, damaged, baked from other content), in one line, or empty.
+    std::string LoadBaked(GameObject& root, const std::filesystem::path& file,
+                          const NavBuildSettings& settings = {});
 
     // Builds at once, or in the background when background builds are on (see above); a newer
     // request drops an older one still under way.
