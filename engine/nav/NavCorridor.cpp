@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 // As long a path as NavMesh::FindPath plans.
 constexpr int MAX_CORRIDOR_POLYS = 512;
-// The straight path is walked corner by corner; a longer one is cut at this many.
-constexpr int MAX_CORNERS = 64;
+// The straight path's corners are found again at every step, in a buffer of this many first.
+constexpr int SHORT_PATH_CORNERS = 32;
 // A surface walk that ends this close to where it was asked to go (in the ground plane) got there.
 constexpr float REACHED = 0.05f;
 }  // namespace
@@ -64,15 +64,28 @@ bool NavCorridor::MoveStart(const NavMesh& mesh, const Vec3& position) {
 void NavCorridor::Corners(const NavMesh& mesh, std::vector<Vec3>& corners) const {
     corners.clear();
     if (IsEmpty() || !mesh.m_query) return;
-    std::array<float, MAX_CORNERS * 3> verts{};
-    std::array<unsigned char, MAX_CORNERS> flags{};
-    std::array<dtPolyRef, MAX_CORNERS> polys{};
     dtQueryFilter filter;
-    const int count =
-        m_corridor->findCorners(verts.data(), flags.data(), polys.data(), MAX_CORNERS, mesh.m_query, &filter);
+    std::array<float, SHORT_PATH_CORNERS * 3> verts{};
+    std::array<unsigned char, SHORT_PATH_CORNERS> flags{};
+    std::array<dtPolyRef, SHORT_PATH_CORNERS> polys{};
+    int count = m_corridor->findCorners(verts.data(), flags.data(), polys.data(), SHORT_PATH_CORNERS,
+                                        mesh.m_query, &filter);
+    const float* found = verts.data();
+    std::vector<float> longVerts;
+    if (count > 0 && (flags[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END) == 0) {
+        // A long way: every corner, so that the remaining distance is the whole of it. A straight
+        // path turns at most once per polygon it crosses.
+        const int most = m_corridor->getPathCount() + 2;
+        longVerts.resize(static_cast<size_t>(most) * 3);
+        std::vector<unsigned char> longFlags(static_cast<size_t>(most));
+        std::vector<dtPolyRef> longPolys(static_cast<size_t>(most));
+        count = m_corridor->findCorners(longVerts.data(), longFlags.data(), longPolys.data(), most,
+                                        mesh.m_query, &filter);
+        found = longVerts.data();
+    }
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<size_t>(i) * 3;
-        corners.emplace_back(verts[k], verts[k + 1], verts[k + 2]);
+        corners.emplace_back(found[k], found[k + 1], found[k + 2]);
         mesh.SnapToGround(corners.back());
     }
 }

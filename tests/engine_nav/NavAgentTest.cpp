@@ -293,6 +293,49 @@ TEST_F(NavAgentTest, APushTheCorridorFollowsKeepsThePlanAndOneItCannotPlansAgain
     }
 }
 
+TEST(NavAgentLongPathTest, AWindingPathOfManyCornersIsWalkedToItsEnd) {
+    auto Flat = [](const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    // A 20 m wide lane with 40 walls across it, their gaps at alternate ends: some 80 corners.
+    Engine engine;
+    NavSystem& nav = engine.AddSystem<NavSystem>();
+    Scene& scene = engine.GetScene();
+    constexpr int WALLS = 40;
+    constexpr float STEP = 4.0f;
+    constexpr float LENGTH = (WALLS + 1) * STEP;
+    GameObject* ground = scene.CreateObject("lane");
+    ground->GetTransform().SetPosition(Vec3(0.0f, 0.0f, LENGTH * 0.5f));
+    ground->AddComponent<NavWalkable>()->SetSize(Vec2(20.0f, LENGTH));
+    for (int i = 0; i < WALLS; ++i) {
+        GameObject* wall = scene.CreateObject("wall");
+        wall->GetTransform().SetPosition(Vec3(i % 2 ? 3.0f : -3.0f, 1.0f, STEP * static_cast<float>(i + 1)));
+        wall->AddComponent<NavObstacle>()->SetSize(Vec3(14.0f, 2.0f, 0.5f));
+    }
+    ASSERT_TRUE(nav.Build(scene));
+    GameObject* walker = scene.CreateObject("walker");
+    walker->GetTransform().SetPosition(Vec3(0.0f, 0.0f, 1.0f));
+    auto* agent = walker->AddComponent<NavAgent>();
+    agent->SetSpeed(20.0f);
+    agent->SetStoppingDistance(0.5f);
+    const Vec3 goal(0.0f, 0.0f, LENGTH - 1.0f);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_FALSE(agent->IsPathPartial());
+    // Each wall is passed at its far end from the last one's gap.
+    EXPECT_GT(agent->GetRemainingDistance(), WALLS * 8.0f);
+    float last = agent->GetRemainingDistance();
+    int frames = 0;
+    for (; frames < 3000 && agent->HasPath(); ++frames) {
+        engine.Step(FRAME);
+        const Vec3 p = walker->GetTransform().GetPosition();
+        ASSERT_GE(agent->GetRemainingDistance(), agent->HasPath() ? Flat(p, goal) - 0.01f : 0.0f)
+            << "at " << p.x << ", " << p.z;
+        EXPECT_LE(agent->GetRemainingDistance(), last + 1e-3f);
+        last = agent->GetRemainingDistance();
+    }
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_LE(glm::distance(walker->GetTransform().GetPosition(), goal), 0.51f)
+        << "after " << frames << " frames";
+}
+
 TEST_F(NavAgentTest, AgentsRaiseTriggerContactsAsTheyWalk) {
     nav.Build(scene);
     NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 12.0f));
