@@ -2,12 +2,16 @@
 // idling, rolling their needs and visiting), against the same village without villagers. The
 // ratios printed after the table hold the figures: each villager's share of a frame (the frame
 // less the empty village's, per villager) should stay flat from 10 to 1000, the cost linear.
+// Beside them, for each village: the share of the timed frames' processor time that navigation
+// took (the agents' steps and the plans of new destinations), and how many paths were planned
+// per 1,000 agent steps: an agent that follows its corridor plans only for a new destination.
 
 #include "RatioReporter.h"
 
 #include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -22,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +39,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float FRAME = 1.0f / 60.0f;
+
+struct NavFigures {
+    double share = 0.0;
+    double plansPer1000Steps = 0.0;
+};
+// By villager count, from the last run of each (the one the table reports).
+std::map<int, NavFigures>& Figures() {
+    static std::map<int, NavFigures> figures;
+    return figures;
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 fs::path Folder() {
     static const fs::path folder =
@@ -76,8 +98,23 @@ void BM_VillageFrameWithVillagers(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     const int count = static_cast<int>(state.range(0));
     std::unique_ptr<engine::Engine> engine = LivedInVillage(count);
+    engine::NavSystem* found = engine->GetSystem<engine::NavSystem>();
+    if (!found) throw std::runtime_error("the engine has no navigation");
+    engine::NavSystem& nav = *found;
+    nav.ResetStats();
+    nav.SetTimed(true);
+    const double start = ProcessorSeconds();
     for (auto _ : state) engine->Step(FRAME);
+    const double frames = ProcessorSeconds() - start;
+    const engine::NavSystem::Stats& stats = nav.GetStats();
+    NavFigures& figures = Figures()[count];
+    figures.share = frames > 0.0 ? stats.seconds / frames : 0.0;
+    figures.plansPer1000Steps = stats.agentSteps > 0 ? 1000.0 * static_cast<double>(stats.plans) /
+                                                           static_cast<double>(stats.agentSteps)
+                                                     : 0.0;
     state.counters["villagers"] = count;
+    state.counters["nav_share"] = figures.share;
+    state.counters["plans_per_1k_steps"] = figures.plansPer1000Steps;
     engine->Quit();
 }
 BENCHMARK(BM_VillageFrameWithVillagers)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -101,6 +138,12 @@ int main(int argc, char** argv) {
                         at100, at1000);
             std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 10", at1000 / at10);
             std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 100", at1000 / at100);
+        }
+        for (const auto& [count, figures] : Figures()) {
+            if (count == 0) continue;
+            std::printf(
+                "%4d villagers: navigation %5.1f %% of the frame, %6.1f plans per 1,000 agent steps\n", count,
+                figures.share * 100.0, figures.plansPer1000Steps);
         }
     });
     fs::remove_all(Folder());

@@ -1,13 +1,17 @@
 #pragma once
 // Walks its object over the navigation mesh towards a destination, at the frame stage of
 // tweens and animation (stage 5), writing the object's world position (and facing), so its
-// colliders meet triggers like any other. Paths are planned at once when the destination is
+// colliders meet triggers like any other. A path is planned at once when the destination is
 // set; a goal out of reach is clamped to the nearest reachable point (IsPathPartial). The agent
+// then follows its corridor (NavCorridor) without planning again: a small push by something
+// else moves the corridor with it, and only a push it cannot follow (across a wall, too far)
+// plans again from the new spot, as does a move by hand after the agent has arrived. The agent
 // arrives when the path left is within `stoppingDistance`: it stops there and its remaining
-// distance reads 0. Moving the object by hand while the agent is on re-plans from the new spot.
-// With no mesh the agent keeps still and keeps its destination until a mesh is built.
+// distance reads 0. With no mesh the agent keeps still and keeps its destination until a mesh
+// is built; a new mesh plans again.
 // Content fields: `speed` (3.5), `stoppingDistance` (0), `updateRotation` (true).
 
+#include "engine/nav/NavCorridor.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FieldVisitor.h"
@@ -53,6 +57,9 @@ private:
     friend class NavSystem;
     void Step(const NavMesh& mesh, uint32_t meshVersion, float dt);
     bool Plan(const NavMesh& mesh, const Vec3& from);
+    // Someone else moved the object from where the agent left it.
+    void Pushed(const NavMesh& mesh, const Vec3& from, const Vec3& to);
+    void Walk(const NavMesh& mesh, const Vec3& position, float dt);
     float PathLengthFrom(const Vec3& position) const;
     void ArriveIfClose();
 
@@ -66,13 +73,14 @@ private:
     bool m_needsPlan = false;
     bool m_stopped = false;
     bool m_partial = false;
+    NavCorridor m_corridor;
+    // The straight path through the corridor from its start, the goal last.
     std::vector<Vec3> m_corners;
-    size_t m_next = 0;
     float m_remaining = 0.0f;
     Vec3 m_velocity{0.0f};
-    Vec3 m_lastWritten{0.0f};
-    bool m_wrote = false;
-    NavMesh::PolyRef m_ref = 0;
+    // Where the object stood when the agent last stepped it.
+    Vec3 m_lastSeen{0.0f};
+    bool m_seen = false;
     uint32_t m_meshVersion = 0;
 };
 

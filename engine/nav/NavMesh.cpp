@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -220,9 +221,9 @@ bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& ch
     return true;
 }
 
-// Detour's mesh of the polygons, or null.
-dtNavMesh* CreateDetourMesh(const rcPolyMesh& polys, const rcPolyMeshDetail& detail, const rcConfig& cfg,
-                            const NavBuildSettings& s) {
+// Detour's data for the polygons (one tile), as a mesh is made from it; false on failure.
+bool CreateDetourData(const rcPolyMesh& polys, const rcPolyMeshDetail& detail, const rcConfig& cfg,
+                      const NavBuildSettings& s, std::vector<unsigned char>& out) {
     dtNavMeshCreateParams params{};
     params.verts = polys.verts;
     params.vertCount = polys.nverts;
@@ -247,23 +248,31 @@ dtNavMesh* CreateDetourMesh(const rcPolyMesh& polys, const rcPolyMeshDetail& det
 
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return nullptr;
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh) {
-        dtFree(data);
-        return nullptr;
-    }
-    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFreeNavMesh(mesh);
-        return nullptr;
-    }
-    return mesh;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+    out.assign(data, data + dataSize);
+    dtFree(data);
+    return true;
+}
+
+// The size Detour reads from data with this header: every part its counts give, each aligned to
+// four bytes, as dtCreateNavMeshData lays them out.
+size_t ExpectedDataSize(const dtMeshHeader& h) {
+    auto align = [](size_t n) { return (n + 3) & ~static_cast<size_t>(3); };
+    return align(sizeof(dtMeshHeader)) + align(sizeof(float) * 3 * static_cast<size_t>(h.vertCount)) +
+           align(sizeof(dtPoly) * static_cast<size_t>(h.polyCount)) +
+           align(sizeof(dtLink) * static_cast<size_t>(h.maxLinkCount)) +
+           align(sizeof(dtPolyDetail) * static_cast<size_t>(h.detailMeshCount)) +
+           align(sizeof(float) * 3 * static_cast<size_t>(h.detailVertCount)) +
+           align(sizeof(unsigned char) * 4 * static_cast<size_t>(h.detailTriCount)) +
+           align(sizeof(dtBVNode) * static_cast<size_t>(h.bvNodeCount)) +
+           align(sizeof(dtOffMeshConnection) * static_cast<size_t>(h.offMeshConCount));
 }
 
 }  // namespace
 
-bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
-    Clear();
+bool NavMesh::BuildData(const NavGeometry& geometry, const NavBuildSettings& s,
+                        std::vector<unsigned char>& data) {
+    data.clear();
     if (geometry.triangles.empty() || s.cellSize <= 0.0f || s.cellHeight <= 0.0f) return false;
     rcContext ctx(false);
     Vec3 lo, hi;
@@ -276,19 +285,54 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
     RecastPtr<rcPolyMesh> polys;
     RecastPtr<rcPolyMeshDetail> detail;
     if (!BuildPolygons(ctx, cfg, *chf, polys, detail)) return false;
+    return CreateDetourData(*polys, *detail, cfg, s, data);
+}
 
-    m_mesh = CreateDetourMesh(*polys, *detail, cfg, s);
-    if (!m_mesh) return false;
+bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
+    std::vector<unsigned char> data;
+    if (!BuildData(geometry, s, data)) {
+        Clear();
+        return false;
+    }
+    return Load(geometry, s, data);
+}
+
+bool NavMesh::Load(const NavGeometry& geometry, const NavBuildSettings& s,
+                   const std::vector<unsigned char>& data) {
+    Clear();
+    if (geometry.vertices.empty() || data.size() < sizeof(dtMeshHeader)) return false;
+    dtMeshHeader header;
+    std::memcpy(&header, data.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.polyCount <= 0 ||
+        ExpectedDataSize(header) != data.size())
+        return false;
+    // The mesh owns its copy, in Detour's own allocation, and frees it.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (!copy) return false;
+    std::memcpy(copy, data.data(), data.size());
+    m_mesh = dtAllocNavMesh();
+    if (!m_mesh) {
+        dtFree(copy);
+        return false;
+    }
+    if (dtStatusFailed(m_mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        // A tile that was not added is not the mesh's to free.
+        Clear();
+        dtFree(copy);
+        return false;
+    }
     m_query = dtAllocNavMeshQuery();
     if (!m_query || dtStatusFailed(m_query->init(m_mesh, MAX_SEARCH_NODES))) {
         Clear();
         return false;
     }
-    m_polygonCount = polys->npolys;
+    Vec3 lo, hi;
+    GeometryBounds(geometry, s.agentHeight, lo, hi);
+    m_polygonCount = header.polyCount;
     m_center = (hi + lo) * 0.5f;
     m_halfSize = (hi - lo) * 0.5f + Vec3(1.0f);
     m_cellHeight = s.cellHeight;
-    IndexGround(geometry, areas, lo, hi);
+    IndexGround(geometry, WalkableAreas(geometry, s.agentMaxSlope), lo, hi);
     return true;
 }
 
@@ -399,10 +443,10 @@ bool NavMesh::FindNearest(const Vec3& point, Vec3& onMesh, PolyRef* refOut) cons
     return true;
 }
 
-bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
-    out.corners.clear();
-    out.partial = false;
-    Vec3 start;
+bool NavMesh::FindPolygonPath(const Vec3& from, const Vec3& to, std::vector<PolyRef>& polygons, Vec3& start,
+                              Vec3& end, bool& partial) const {
+    polygons.clear();
+    partial = false;
     Vec3 goal;
     PolyRef startRef = 0;
     PolyRef goalRef = 0;
@@ -414,17 +458,30 @@ bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
         m_query->findPath(static_cast<dtPolyRef>(startRef), static_cast<dtPolyRef>(goalRef), &start.x,
                           &goal.x, &filter, path.data(), &count, MAX_PATH_POLYS);
     if (dtStatusFailed(status) || count == 0) return false;
-    Vec3 end = goal;
+    end = goal;
     if (path[static_cast<size_t>(count - 1)] != goalRef) {
         // Out of reach: stop at the nearest point of the last polygon we can get to.
-        out.partial = true;
+        partial = true;
         m_query->closestPointOnPoly(path[static_cast<size_t>(count - 1)], &goal.x, &end.x, nullptr);
     }
-    out.partial = out.partial || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    partial = partial || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    polygons.assign(path.begin(), path.begin() + count);
+    return true;
+}
+
+bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& out) const {
+    out.corners.clear();
+    out.partial = false;
+    std::vector<PolyRef> polygons;
+    Vec3 start;
+    Vec3 end;
+    if (!FindPolygonPath(from, to, polygons, start, end, out.partial)) return false;
+    std::array<dtPolyRef, MAX_PATH_POLYS> path{};
+    std::copy(polygons.begin(), polygons.end(), path.begin());
     std::array<float, MAX_PATH_POLYS * 3> straight{};
     int corners = 0;
-    m_query->findStraightPath(&start.x, &end.x, path.data(), count, straight.data(), nullptr, nullptr,
-                              &corners, MAX_PATH_POLYS);
+    m_query->findStraightPath(&start.x, &end.x, path.data(), static_cast<int>(polygons.size()),
+                              straight.data(), nullptr, nullptr, &corners, MAX_PATH_POLYS);
     for (int i = 0; i < corners; ++i) {
         const auto k = static_cast<size_t>(i) * 3;
         out.corners.emplace_back(straight[k], straight[k + 1], straight[k + 2]);

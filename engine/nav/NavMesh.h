@@ -68,6 +68,14 @@ public:
 
     // Replaces the mesh; false (and an empty mesh) when nothing walkable came out of it.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
+    // What Build makes of the geometry before it becomes a mesh: Detour's data, the same bytes for
+    // the same input (a baked mesh file holds them). False when nothing walkable came out.
+    static bool BuildData(const NavGeometry& geometry, const NavBuildSettings& settings,
+                          std::vector<unsigned char>& data);
+    // Replaces the mesh with one made from BuildData's `data` for `geometry` (whose walkable
+    // triangles give the ground's heights); false, and an empty mesh, when the data is not whole.
+    bool Load(const NavGeometry& geometry, const NavBuildSettings& settings,
+              const std::vector<unsigned char>& data);
     void Clear();
     // Trades everything with `other` (a mesh built elsewhere is adopted this way).
     void Swap(NavMesh& other) noexcept;
@@ -84,6 +92,12 @@ public:
     Vec3 MoveAlongSurface(PolyRef& ref, const Vec3& from, const Vec3& to) const;
 
 private:
+    friend class NavCorridor;
+    // The polygons a path crosses from the surface nearest `from` to that nearest `to`, with its
+    // ends on the surface; a goal out of reach ends it at the nearest point of the last polygon
+    // it can get to, and marks it partial.
+    bool FindPolygonPath(const Vec3& from, const Vec3& to, std::vector<PolyRef>& polygons, Vec3& start,
+                         Vec3& end, bool& partial) const;
     // The height of the walkable input under (x, z) nearest to `y`: the mesh itself sits up to a
     // voxel above the ground it was built from, so agents stand on the real ground instead.
     bool GroundHeight(const Vec3& at, float& height) const;

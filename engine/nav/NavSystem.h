@@ -1,8 +1,9 @@
 #pragma once
-// The level's navigation mesh and the agents on it. The level loader asks for a build once its
-// objects are in place (and again whenever the ground or the obstacles change); agents move at
+// The level's navigation mesh and the agents on it. The level loader reads the mesh baked with
+// the level once its objects are in place (LoadBaked), or asks for a build; agents move at
 // stage 5 of every frame.
 //
+//   engine.GetSystem<NavSystem>()->LoadBaked(levelRoot, ContentFile("levels/LevelTemplate0.nav"));
 //   engine.GetSystem<NavSystem>()->RequestBuild(engine.GetScene());
 //
 // A build of the village takes several frames' time. Headless it runs at once, so runs repeat
@@ -14,8 +15,11 @@
 #include "engine/EngineSystem.h"
 #include "engine/nav/NavMesh.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,7 +38,15 @@ public:
     bool Build(Scene& scene, const NavBuildSettings& settings = {});
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
     static NavGeometry CollectGeometry(Scene& scene);
+    // The same for one object's tree (a level's).
+    static NavGeometry CollectGeometry(GameObject& root);
     const NavMesh& GetMesh() const { return m_mesh; }
+
+    // Replaces the mesh with the one baked in `file` (NavBake) for the geometry under `root`,
+    // dropping a background build under way; agents re-plan to their destinations. What is wrong
+    // with the file (missing, damaged, baked from other content), in one line, or empty.
+    std::string LoadBaked(GameObject& root, const std::filesystem::path& file,
+                          const NavBuildSettings& settings = {});
 
     // Builds at once, or in the background when background builds are on (see above); a newer
     // request drops an older one still under way.
@@ -51,8 +63,32 @@ public:
     void RemoveAgent(NavAgent& agent);
     size_t AgentCount() const { return m_agents.size(); }
 
+    // What the agents did, for the benchmarks: steps taken, paths planned (at a step or when a
+    // destination is set) and, when timing is on, the processor time the agents took for both.
+    struct Stats {
+        uint64_t agentSteps = 0;
+        uint64_t plans = 0;
+        double seconds = 0.0;
+    };
+    const Stats& GetStats() const { return m_stats; }
+    void ResetStats() { m_stats = {}; }
+    // Off by default: reading the processor clock is not free, and only a benchmark wants it.
+    void SetTimed(bool timed) { m_timed = timed; }
+
 private:
     friend class NavAgent;
+    // Adds the processor time of its lifetime to the stats when timing is on.
+    class Stopwatch {
+    public:
+        explicit Stopwatch(NavSystem& system);
+        ~Stopwatch();
+        Stopwatch(const Stopwatch&) = delete;
+        Stopwatch& operator=(const Stopwatch&) = delete;
+
+    private:
+        NavSystem& m_system;
+        double m_start = 0.0;
+    };
     void Adopt(std::unique_ptr<NavMesh> mesh);
     void AdoptFinishedBuild();
     void DropPendingBuild();
@@ -62,6 +98,8 @@ private:
     bool m_background = false;
     uint32_t m_version = 1;
     std::vector<NavAgent*> m_agents;
+    Stats m_stats;
+    bool m_timed = false;
 };
 
 }  // namespace engine

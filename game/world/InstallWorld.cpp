@@ -2,10 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/nav/NavBake.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelService.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
 
@@ -26,12 +29,21 @@ engine::Handle<LevelComponent> FindLevel(engine::GameObject& root) {
     return engine::HandleOf(*level);
 }
 
+// The villagers walk on the navigation mesh baked with the level (tools/navbake, run by
+// tools/levelgen); a level without it, or whose content changed since, is bad content.
+void LoadNavigationMesh(LevelComponent& level) {
+    if (!engine::Engine::HasCurrent()) return;
+    engine::NavSystem* nav = engine::Engine::Current().GetSystem<engine::NavSystem>();
+    const Level* current = LevelService::GetCurrentLevel();
+    if (!nav || !current) return;
+    const std::string baked = engine::NavBake::BakedPath(current->LevelTemplate.Path());
+    if (const std::string problem = nav->LoadBaked(level.GetGameObject(), engine::ContentFile(baked));
+        !problem.empty())
+        throw engine::ContentError(engine::ContentLabel(baked), "", problem);
+}
+
 void InitializeLevel(LevelComponent& level) {
-    // The villagers walk on the ground the level brings. In the window the build runs in the
-    // background (it would hold a frame for several); agents asking for paths wait for it.
-    if (engine::Engine::HasCurrent())
-        if (engine::NavSystem* nav = engine::Engine::Current().GetSystem<engine::NavSystem>())
-            nav->RequestBuild(level.GetGameObject().GetScene());
+    LoadNavigationMesh(level);
     level.Initialize();
 }
 

@@ -47,6 +47,13 @@ protected:
         return agent;
     }
     static Vec3 Where(const NavAgent* agent) { return agent->GetTransform().GetPosition(); }
+    uint64_t Plans() const { return nav.GetStats().plans; }
+    // Frames until the agent has no path left, at most `limit`.
+    int WalkOut(const NavAgent* agent, int limit = 900) {
+        int frames = 0;
+        for (; frames < limit && agent->HasPath(); ++frames) engine.Step(FRAME);
+        return frames;
+    }
     static float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
     Engine engine;
@@ -210,6 +217,123 @@ TEST_F(NavAgentTest, GroundFromAMeshFilterWoundEitherWay) {
         engine.Step(FRAME);
     }
     EXPECT_FALSE(nav.Build(scene)) << "nothing walkable left";
+}
+
+TEST_F(NavAgentTest, AnAgentFollowsItsCorridorAndPlansOnlyForANewDestination) {
+    ASSERT_TRUE(nav.Build(scene));
+    NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, 0.0f), 0.3f);
+    ASSERT_TRUE(agent->SetDestination(Vec3(6.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(Plans(), 1u);
+    const float length = agent->GetRemainingDistance();
+    const int frames = WalkOut(agent);
+    EXPECT_FALSE(agent->HasPath()) << "arrived";
+    EXPECT_LE(Flat(Where(agent), Vec3(6.0f, 0.0f, 0.0f)), 0.31f);
+    EXPECT_EQ(Plans(), 1u) << "round the wall on the one plan";
+    // At its speed all the way: the corridor's corners are the plan's.
+    EXPECT_NEAR(static_cast<float>(frames) * FRAME * agent->GetSpeed(), length - 0.3f, 0.1f);
+    for (int i = 0; i < 60; ++i) engine.Step(FRAME);
+    EXPECT_EQ(Plans(), 1u) << "standing at the goal plans nothing";
+
+    // Set down on its goal once it has arrived (a villager put on its walk point): one plan, which
+    // finds it there, and no more while it stands.
+    agent->GetTransform().SetPosition(Vec3(6.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 60; ++i) engine.Step(FRAME);
+    EXPECT_EQ(Plans(), 2u);
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(Where(agent), Vec3(6.0f, 0.0f, 0.0f));
+
+    ASSERT_TRUE(agent->SetDestination(Vec3(6.0f, 0.0f, 12.0f)));
+    EXPECT_EQ(Plans(), 3u) << "a new destination";
+    WalkOut(agent);
+    EXPECT_LE(Flat(Where(agent), Vec3(6.0f, 0.0f, 12.0f)), 0.31f);
+    EXPECT_EQ(Plans(), 3u);
+}
+
+TEST_F(NavAgentTest, APushTheCorridorFollowsKeepsThePlanAndOneItCannotPlansAgain) {
+    ASSERT_TRUE(nav.Build(scene));
+    struct Case {
+        const char* name;
+        int frames;  // walked before the push
+        Vec3 push;   // added to where the agent stands then
+        bool plans;
+    };
+    // From (-6, 0, -3) the agent rounds the wall's south end: a second in it is at about
+    // (-3.8, 0, -5.7), and at 135 frames it walks along the wall, 0.4 m off it at z = -8.4.
+    const Case cases[] = {
+        {"a nudge sideways", 60, {0.0f, 0.0f, 0.3f}, false},
+        {"a nudge back", 60, {-0.4f, 0.0f, -0.2f}, false},
+        {"a nudge ahead", 60, {0.5f, 0.0f, -0.6f}, false},
+        {"a nudge off the mesh towards the wall", 135, {0.0f, 0.0f, 0.3f}, true},
+        {"across the wall", 60, {7.0f, 0.0f, 5.0f}, true},
+        {"far over open ground", 60, {-6.0f, 0.0f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav.ResetStats();
+        NavAgent* agent = MakeAgent(Vec3(-6.0f, 0.0f, -3.0f));
+        const Vec3 goal(6.0f, 0.0f, -3.0f);
+        ASSERT_TRUE(agent->SetDestination(goal));
+        for (int i = 0; i < c.frames; ++i) engine.Step(FRAME);
+        const Vec3 pushed = Where(agent) + c.push;
+        agent->GetTransform().SetPosition(pushed);
+        engine.Step(FRAME);
+        EXPECT_EQ(Plans(), c.plans ? 2u : 1u);
+        EXPECT_LT(Flat(Where(agent), pushed), 0.5f) << "walks on from where it was pushed";
+        // Whichever way, it gets there, and never through the wall.
+        for (int frames = 0; frames < 900 && agent->HasPath(); ++frames) {
+            engine.Step(FRAME);
+            const Vec3 p = Where(agent);
+            ASSERT_FALSE(std::abs(p.x) < 1.0f && std::abs(p.z) < 8.0f)
+                << "inside the wall at " << p.x << ", " << p.z;
+        }
+        EXPECT_FALSE(agent->HasPath());
+        EXPECT_LT(Flat(Where(agent), goal), 0.01f);
+        scene.Destroy(&agent->GetGameObject());
+        engine.Step(FRAME);
+    }
+}
+
+TEST(NavAgentLongPathTest, AWindingPathOfManyCornersIsWalkedToItsEnd) {
+    auto Flat = [](const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    // A 20 m wide lane with 40 walls across it, their gaps at alternate ends: some 80 corners.
+    Engine engine;
+    NavSystem& nav = engine.AddSystem<NavSystem>();
+    Scene& scene = engine.GetScene();
+    constexpr int WALLS = 40;
+    constexpr float STEP = 4.0f;
+    constexpr float LENGTH = (WALLS + 1) * STEP;
+    GameObject* ground = scene.CreateObject("lane");
+    ground->GetTransform().SetPosition(Vec3(0.0f, 0.0f, LENGTH * 0.5f));
+    ground->AddComponent<NavWalkable>()->SetSize(Vec2(20.0f, LENGTH));
+    for (int i = 0; i < WALLS; ++i) {
+        GameObject* wall = scene.CreateObject("wall");
+        wall->GetTransform().SetPosition(Vec3(i % 2 ? 3.0f : -3.0f, 1.0f, STEP * static_cast<float>(i + 1)));
+        wall->AddComponent<NavObstacle>()->SetSize(Vec3(14.0f, 2.0f, 0.5f));
+    }
+    ASSERT_TRUE(nav.Build(scene));
+    GameObject* walker = scene.CreateObject("walker");
+    walker->GetTransform().SetPosition(Vec3(0.0f, 0.0f, 1.0f));
+    auto* agent = walker->AddComponent<NavAgent>();
+    agent->SetSpeed(20.0f);
+    agent->SetStoppingDistance(0.5f);
+    const Vec3 goal(0.0f, 0.0f, LENGTH - 1.0f);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_FALSE(agent->IsPathPartial());
+    // Each wall is passed at its far end from the last one's gap.
+    EXPECT_GT(agent->GetRemainingDistance(), WALLS * 8.0f);
+    float last = agent->GetRemainingDistance();
+    int frames = 0;
+    for (; frames < 3000 && agent->HasPath(); ++frames) {
+        engine.Step(FRAME);
+        const Vec3 p = walker->GetTransform().GetPosition();
+        ASSERT_GE(agent->GetRemainingDistance(), agent->HasPath() ? Flat(p, goal) - 0.01f : 0.0f)
+            << "at " << p.x << ", " << p.z;
+        EXPECT_LE(agent->GetRemainingDistance(), last + 1e-3f);
+        last = agent->GetRemainingDistance();
+    }
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_LE(glm::distance(walker->GetTransform().GetPosition(), goal), 0.51f)
+        << "after " << frames << " frames";
 }
 
 TEST_F(NavAgentTest, AgentsRaiseTriggerContactsAsTheyWalk) {

@@ -7,7 +7,9 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateRef.h"
+#include "engine/nav/NavBake.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
@@ -23,11 +25,14 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace TRUV;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* NAV_MESH = "levels/LevelTemplate0.nav";
 
 class LevelContentTest : public BrokenContentFixture {
 protected:
@@ -78,7 +83,7 @@ TEST_F(LevelContentTest, NavigationMeshCoversTheGroundAndNoMore) {
     ASSERT_NE(ground, nullptr);
     engine::NavSystem* nav = game.GetSystem<engine::NavSystem>();
     ASSERT_NE(nav, nullptr);
-    ASSERT_TRUE(nav->Build(scene()));
+    ASSERT_EQ(nav->LoadBaked(*root, engine::ContentFile(NAV_MESH)), "");
     // The drawn plane is 10 x 10 before its scale; the mesh keeps the agents' radius (and a
     // voxel or two) from its edges.
     constexpr float EDGE = 2.5f;
@@ -91,6 +96,50 @@ TEST_F(LevelContentTest, NavigationMeshCoversTheGroundAndNoMore) {
         EXPECT_LE(bounds.min[axis], centre[axis] - half[axis] + EDGE);
         EXPECT_LE(bounds.max[axis], centre[axis] + half[axis]);
         EXPECT_GE(bounds.max[axis], centre[axis] + half[axis] - EDGE);
+    }
+}
+
+TEST_F(LevelContentTest, TheBakedNavigationMeshIsTheOneTheLevelBuilds) {
+    const std::vector<unsigned char> rebuilt = engine::NavBake::BakeLevel(LEVEL);
+    ASSERT_FALSE(rebuilt.empty());
+    const std::string text = engine::FileSystem::ReadAllText(engine::ContentFile(NAV_MESH));
+    const std::vector<unsigned char> shipped(text.begin(), text.end());
+    EXPECT_TRUE(rebuilt == shipped) << "content/" << NAV_MESH
+                                    << " is not the level's own bake: run tools/levelgen/make_village.py";
+}
+
+TEST_F(LevelContentTest, ALevelWithoutItsOwnBakedNavigationMeshIsRefusedAtStart) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& content)> change;
+        std::string expected;
+    };
+    const std::string file = "content/levels/LevelTemplate0.nav: ";
+    const Case cases[] = {
+        {"no baked mesh", [](const fs::path& content) { fs::remove(content / NAV_MESH); },
+         file + "the level's baked navigation mesh is missing: bake it with tools/navbake"},
+        {"a fence moved since the bake",
+         [](const fs::path& content) {
+             nlohmann::json level;
+             std::ifstream(content / LEVEL) >> level;
+             Child(level, "FenceNorth")["position"][2] = 33.5;
+             std::ofstream(content / LEVEL) << level.dump(1);
+         },
+         file + "the baked navigation mesh was made from other content than the level's: bake it again"},
+        {"a damaged bake",
+         [](const fs::path& content) {
+             std::string bytes = engine::FileSystem::ReadAllText(content / NAV_MESH);
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+             std::ofstream(content / NAV_MESH, std::ios::binary) << bytes;
+         },
+         file + "the baked navigation mesh is damaged: bake it again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseBrokenCopy(LEVEL, [](nlohmann::json&) {});
+        c.change(copy);
+        EXPECT_EQ(StartError(), c.expected);
+        TearDown();
     }
 }
 

@@ -5,6 +5,7 @@
 
 Outputs (what the game loads; the same every run):
   content/levels/LevelTemplate0.json   the level registry and everything it lists
+  content/levels/LevelTemplate0.nav    its navigation mesh, baked by tools/navbake (build it first)
   content/templates/Tree.json          a pine with 4 pieces and 8 snow clumps
   content/templates/IronRock.json      an iron rock with 3 pieces
   content/templates/CoalRock.json      a stone (coal) rock with 3 pieces
@@ -20,7 +21,7 @@ import random
 
 import readable
 import scenery
-from nodes import colour, obj, shape, write
+from nodes import bake_navigation, colour, obj, shape, write
 
 import production
 from tutorial import add_tutorial_targets
@@ -439,6 +440,8 @@ def main():
     write("templates/CoalRock.json", coal)
     write("levels/LevelTemplate0.json", village())
     villagers.write_templates()
+    # Last: the mesh is baked from the level and the templates it places, as written above.
+    bake_navigation("levels/LevelTemplate0.json")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@ object's child or component, and writing a content file the same way every run."
 
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -58,3 +60,14 @@ def write(path, data):
     with open(os.path.join(CONTENT, path), "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def bake_navigation(level_path):
+    """Bakes the navigation mesh of the level at content/`level_path` beside it, with the game's own
+    build code: tools/navbake, built with the game (cmake --build build --target navbake), or the
+    program NAVBAKE names. The game refuses a level whose baked mesh is missing or out of date."""
+    tool = os.environ.get("NAVBAKE", os.path.join(ROOT, "build", "tools", "navbake"))
+    if not os.path.isfile(tool):
+        sys.exit("levelgen: %s is missing: build it first (cmake --build build --target navbake) "
+                 "or name it in NAVBAKE" % tool)
+    subprocess.run([tool, "--content", CONTENT, level_path], check=True)
