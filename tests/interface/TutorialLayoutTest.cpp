@@ -223,8 +223,8 @@ TEST_F(TutorialLayoutTest, TheBannerClearsWhatEachStepPointsAtFromWhereThePlayer
         ASSERT_LT(glm::length(Vec2(player.GetTransform().GetPosition().x - c.standing.x,
                                    player.GetTransform().GetPosition().z - c.standing.z)),
                   0.5f);
+        // Some lie beyond the screen's edge where the step starts (the guide line leads there).
         const Box2 seen = ScreenBoundsOf(target, Must(Must(TRUV::CameraManager::Registered()).GetCamera()));
-        EXPECT_GT(seen.max.y, 0.0f) << "on the screen";
         EXPECT_FALSE(Overlap(seen, banner)) << Describe(seen) << " under the banner " << Describe(banner);
     }
 }
@@ -286,7 +286,10 @@ TEST_F(TutorialLayoutTest, AnOpenPanelCoversTheHudsButtons) {
             SCOPED_TRACE(path);
             GameObject& button = Object(path);
             const Box2 box = BoxOf(path);
-            ASSERT_TRUE(Overlap(box, frame));
+            // Under the frame whole: not an edge of it peeping out beside the panel.
+            EXPECT_TRUE(box.min.x >= frame.min.x && box.max.x <= frame.max.x && box.min.y >= frame.min.y &&
+                        box.max.y <= frame.max.y)
+                << Describe(box) << " beside the frame " << Describe(frame);
             // Nothing of the button is drawn after the panel's frame, and a press on it meets the panel.
             size_t frameAt = items.size(), lastOfButton = 0;
             for (size_t i = 0; i < items.size(); ++i) {

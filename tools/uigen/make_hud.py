@@ -475,7 +475,8 @@ def task_panel():
         label("upgradeCampFireText", "Upgrade the campfire for new tasks", (0.5, 0.5), (0, 0), (900, 80), TEXT,
               active=False),
     ]
-    task_button = button("taskButton", (1, 0), (-130, 500), (200, 140), CARD, root, "OpenPanel", [
+    # Inside the right edge of every panel's frame, so an open panel hides it whole.
+    task_button = button("taskButton", (1, 0), (-150, 500), (200, 140), CARD, root, "OpenPanel", [
         image("taskIcon", (0.5, 0.5), (0, 15), (70, 70), TASK_CLOSED),
         label("Caption", "Tasks", (0.5, 0), (0, 30), (190, 56), SMALL),
         obj("particle", [rect((0.5, 0.5), (0, 0), (10, 10)),
@@ -576,7 +577,7 @@ def hud():
                    image("Chip", (0.5, 0.5), (0, 0), (300, 100), CHIP),
                    image("resourceIcon", (0, 0.5), (55, 0), (60, 60), WOOD),
                    label("resourceCount", "0", (0, 0.5), (180, 0), (180, 80), COUNTER_FONT, "left")]),
-        button("employeeButton", (1, 0), (-130, 330), (200, 140), CARD, ".",
+        button("employeeButton", (1, 0), (-150, 330), (200, 140), CARD, ".",
                "OpenWorkerManagePanel", [label("Caption", "Workers", (0.5, 0.5), (0, 0), (190, 80), SMALL)]),
         group("resourceCanvasGroup", [image("Frame", (0, 1), (300, -420), (520, 300), FRAME, children=[
             label("Title", "Resources", (0.5, 1), (0, -50), (480, 70), TEXT),
