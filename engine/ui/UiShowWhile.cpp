@@ -11,15 +11,19 @@ bool IsGroupShown(const GameObject& object) {
     return object.ActiveInHierarchy() && GroupStateOf(object).alpha > 0.5f;
 }
 
-bool UiShowWhile::AnyShown(const std::vector<std::string>& paths) const {
-    const Scene& scene = GetGameObject().GetScene();
-    for (const std::string& path : paths)
-        if (const GameObject* object = scene.Find(path); object && IsGroupShown(*object)) return true;
+bool UiShowWhile::AnyShown(const Watched& watched) const {
+    watched.found.resize(watched.paths.size());
+    for (size_t i = 0; i < watched.paths.size(); ++i) {
+        if (watched.found[i].IsNone())
+            if (GameObject* object = GetGameObject().GetScene().Find(watched.paths[i]))
+                watched.found[i] = HandleOf(*object);
+        if (const GameObject* object = watched.found[i].Get(); object && IsGroupShown(*object)) return true;
+    }
     return false;
 }
 
 bool UiShowWhile::Allowed() const {
-    const bool wanted = m_shownWhile.empty() || AnyShown(m_shownWhile);
+    const bool wanted = m_shownWhile.paths.empty() || AnyShown(m_shownWhile);
     return wanted && !AnyShown(m_hiddenWhile);
 }
 
@@ -30,8 +34,8 @@ void UiShowWhile::Apply() {
 }
 
 void UiShowWhile::VisitFields(FieldVisitor& v) {
-    v.Field("shownWhile", m_shownWhile);
-    v.Field("hiddenWhile", m_hiddenWhile);
+    v.Field("shownWhile", m_shownWhile.paths);
+    v.Field("hiddenWhile", m_hiddenWhile.paths);
 }
 
 }  // namespace engine

@@ -30,11 +30,16 @@ public:
 
 private:
     void Apply();
+    // The named objects, found once (and again should one go).
+    struct Watched {
+        std::vector<std::string> paths;
+        mutable std::vector<Handle<GameObject>> found;
+    };
     // Any of the named objects is active and not faded out (by its own group or those above).
-    bool AnyShown(const std::vector<std::string>& paths) const;
+    bool AnyShown(const Watched& watched) const;
 
-    std::vector<std::string> m_shownWhile;
-    std::vector<std::string> m_hiddenWhile;
+    Watched m_shownWhile;
+    Watched m_hiddenWhile;
 };
 
 // Active in the hierarchy and drawn at more than half strength by its groups.
