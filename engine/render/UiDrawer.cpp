@@ -82,11 +82,13 @@ int UiDrawer::Draw(Engine& engine, const ViewCamera& camera, int width, int heig
         }
     };
     // The list holds the world-space canvases first, then the screen bottom to top.
-    for (const UiDrawItem& item : items) {
-        if (world && !item.worldSpace) {
+    for (const UiDrawItem& listed : items) {
+        if (world && !listed.worldSpace) {
             flush();
             world = false;
         }
+        UiDrawItem item = listed;
+        if (item.worldSpace) item.toWorld = ReadableFrom(item.canvasToWorld, camera.position) * item.toWorld;
         if (item.image)
             AddImage(item);
         else if (item.label)

@@ -28,7 +28,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiBob.h"
 #include "engine/ui/UiParticles.h"
+#include "engine/ui/UiShowWhile.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -67,6 +69,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Label>();
     registry.Register<Button>();
     registry.Register<UiParticles>();
+    registry.Register<UiBob>();
+    registry.Register<UiShowWhile>();
     registry.Register<VerticalLayout>();
     // camera
     registry.Register<VirtualCamera>();

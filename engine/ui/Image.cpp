@@ -35,6 +35,19 @@ Vec2 EdgePoint(const Box2& box, float angle) {
     return box.Center() + dir * std::min(tx, ty);
 }
 
+// Enough sides that the edge looks round at a joystick's size.
+constexpr int ROUND_SIDES = 64;
+
+std::vector<Vec2> Ellipse(const Box2& box) {
+    std::vector<Vec2> polygon;
+    const Vec2 half = box.Size() * 0.5f;
+    for (int i = 0; i < ROUND_SIDES; ++i) {
+        const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / ROUND_SIDES;
+        polygon.push_back(box.Center() + Vec2(std::cos(t), std::sin(t)) * half);
+    }
+    return polygon;
+}
+
 std::vector<Vec2> RadialPolygon(const Box2& box, float fill, FillOrigin origin, bool clockwise) {
     constexpr float PI = std::numbers::pi_v<float>;
     float start = -PI / 2.0f;
@@ -78,6 +91,7 @@ void Image::SetFillAmount(float fill) {
 }
 
 std::vector<Vec2> Image::FillPolygon(const Box2& box) const {
+    if (m_round) return Ellipse(box);
     if (m_fillMethod == FillMethod::NONE || m_fill >= 1.0f) return Corners(box);
     if (m_fill <= 0.0f) return {};
     Box2 cut = box;
@@ -115,6 +129,7 @@ void Image::VisitFields(FieldVisitor& v) {
     if (problem.empty()) problem = EnumField(v, TYPE_NAME, "fillOrigin", m_fillOrigin, FILL_ORIGINS);
     if (v.IsReading()) m_contentProblem = problem;
     v.Field("fillClockwise", m_fillClockwise);
+    v.Field("round", m_round);
     if (v.IsReading()) m_fill = std::clamp(m_fill, 0.0f, 1.0f);
 }
 

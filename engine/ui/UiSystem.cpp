@@ -7,6 +7,8 @@
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,14 @@ Vec4 ButtonTint(const GameObject& object) {
 }
 
 }  // namespace
+
+Mat4 ReadableFrom(const Mat4& canvasToWorld, const Vec3& eye) {
+    const Vec3 forward(canvasToWorld[2]);
+    const Vec3 centre(canvasToWorld[3]);
+    if (glm::dot(forward, eye - centre) <= 0.0f) return Mat4(1.0f);
+    const Mat4 flip = glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, -1.0f));
+    return canvasToWorld * flip * glm::inverse(canvasToWorld);
+}
 
 void UiSystem::SetScreenSize(const Vec2& pixels) {
     m_screen = glm::max(pixels, Vec2(1.0f));
@@ -136,6 +146,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : RootCanvases()) {
         const bool world = canvas->IsWorldSpace();
+        const Mat4 canvasToWorld = canvas->GetTransform().LocalToWorldMatrix();
         Walk(canvas->GetGameObject(), GroupsAbove(canvas->GetGameObject()),
              [&](GameObject& object, UiRect* rect, const GroupState& state) {
                  if (!rect) return;
@@ -151,6 +162,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
                      if (const auto spriteColour = item.image->SpriteColour()) item.color *= *spriteColour;
                  item.color.w *= state.alpha;
                  item.worldSpace = world;
+                 item.canvasToWorld = canvasToWorld;
                  if (item.color.w > 0.0f) items.push_back(item);
              });
     }

@@ -43,7 +43,13 @@ struct UiDrawItem {
     Mat4 toWorld{1.0f};
     Vec4 color{1.0f};
     bool worldSpace = false;
+    Mat4 canvasToWorld{1.0f};  // the root canvas's, for world-space items
 };
+
+// A world-space canvas reads the right way round from its front, the side its forward axis points
+// away from. Seen from behind (a canvas turned to look at the camera shows its back), this is the
+// half turn about the canvas's own vertical axis that turns its face to `eye`; else the identity.
+Mat4 ReadableFrom(const Mat4& canvasToWorld, const Vec3& eye);
 
 class UiSystem final : public EngineSystem {
 public:

@@ -1,6 +1,7 @@
 // The HUD and every panel of the real main scene drawn in the window at 540x960: each panel, once
 // open, changes the pixels of its own rectangle against the same frame with the panel faded out,
-// and every label it shows is drawn at least 14 pixels high.
+// shows the village nowhere through its frame, and every label it shows is drawn at least 14
+// pixels high.
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -62,6 +63,8 @@ namespace {
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr float MIN_TEXT_PIXELS = 14.0f;
+// The panels' frame (tools/uigen/make_hud.py).
+const Pixel FRAME_COLOUR{0x1E, 0x2A, 0x38};
 
 template <class Building, class Event>
 void OpenFirst(const std::vector<engine::Handle<Building>>& buildings, bool sold) {
@@ -167,6 +170,17 @@ protected:
         return glyphs.empty() ? 0.0f : glyphs.front().max.y - glyphs.front().min.y;
     }
 
+    // The share of the pixels inside `box` (canvas pixels) within a step or two of `colour`.
+    static double Share(const Screenshot& shot, const engine::Box2& box, const Pixel& colour) {
+        const float scale = static_cast<float>(WIDTH) / 1080.0f;
+        const int x0 = std::max(0, static_cast<int>(box.min.x * scale));
+        const int x1 = std::min(WIDTH, static_cast<int>(box.max.x * scale));
+        const int y0 = std::max(0, HEIGHT - static_cast<int>(box.max.y * scale));
+        const int y1 = std::min(HEIGHT, HEIGHT - static_cast<int>(box.min.y * scale));
+        const int all = std::max(1, (x1 - x0) * (y1 - y0));
+        return static_cast<double>(shot.Count(x0, y0, x1, y1, colour, 2)) / all;
+    }
+
     // The share of the pixels inside `box` (canvas pixels) that differ between two shots.
     static double Changed(const Screenshot& a, const Screenshot& b, const engine::Box2& box) {
         const float scale = static_cast<float>(WIDTH) / 1080.0f;
@@ -256,6 +270,8 @@ TEST_F(PanelRenderTest, EveryPanelDrawsOverItsRectangleWithReadableText) {
         ASSERT_TRUE(shown.picture->Loaded() && hidden.picture->Loaded()) << c.name;
         EXPECT_GT(shown.panel.Size().x * shown.panel.Size().y, 0.0f) << c.name;
         EXPECT_GT(Changed(*shown.picture, *hidden.picture, shown.panel), 0.5) << c.name;
+        // Opaque: where the frame holds nothing it shows its own colour, not the village through it.
+        EXPECT_GT(Share(*shown.picture, shown.panel, FRAME_COLOUR), 0.25) << c.name;
         EXPECT_FALSE(shown.labelPixelHeights.empty()) << c.name;
         for (float height : shown.labelPixelHeights) EXPECT_GE(height, MIN_TEXT_PIXELS) << c.name;
     }

@@ -328,3 +328,51 @@ TEST_F(UiRenderTest, AResizedWindowKeepsTheInterfacesLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiRenderTest, WorldCanvasesReadTheRightWayRoundAndRoundImagesAreRound) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    const auto view = engine::render::DefaultView(540.0f / 960.0f);
+    // Two signs, red on their left and blue on their right as authored: one as placed, one turned
+    // to look at the camera the way the character's pop-up is (which shows the camera its back).
+    const auto sign = [&](const char* name, const Vec3& at, bool turned) {
+        GameObject* canvas = MakeCanvas(true);
+        canvas->SetName(name);
+        canvas->GetTransform().SetPosition(at);
+        canvas->GetTransform().SetLocalScale(Vec3(0.01f));
+        if (turned) canvas->GetTransform().LookAt(view.position);
+        canvas->GetComponent<engine::UiRect>()->SetSizeDelta({200, 100});
+        MakeImage("Left", canvas, {0, 0}, {100, 100}, "#E01010");
+        MakeImage("Right", canvas, {100, 0}, {100, 100}, "#1010E0");
+    };
+    sign("Placed", {-2.0f, 0.0f, 0.0f}, false);
+    sign("Turned", {2.0f, 0.0f, 0.0f}, true);
+    // A round image fills its middle and leaves its box's corners.
+    GameObject* screen = MakeCanvas();
+    MakeImage("Disc", screen, {100, 1500}, {300, 300}, "#10E010")->SetRound(true);
+
+    const auto shot = Shoot();
+    ASSERT_TRUE(shot->Loaded());
+    const auto pixelOf = [&](const Vec3& world) {
+        const Vec4 clip = view.ViewProjection() * Vec4(world, 1.0f);
+        return std::pair<int, int>{static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 540.0f),
+                                   static_cast<int>((1.0f - (clip.y / clip.w * 0.5f + 0.5f)) * 960.0f)};
+    };
+    const Pixel red{224, 16, 16}, blue{16, 16, 224}, green{16, 224, 16};
+    for (const float x : {-2.0f, 2.0f}) {
+        SCOPED_TRACE(x < 0 ? "as placed" : "turned to the camera");
+        const auto [lx, ly] = pixelOf({x - 0.5f, 0.0f, 0.0f});
+        const auto [rx, ry] = pixelOf({x + 0.5f, 0.0f, 0.0f});
+        EXPECT_TRUE(shot->At(lx, ly).Near(red, 12)) << "left half at " << lx << "," << ly;
+        EXPECT_TRUE(shot->At(rx, ry).Near(blue, 12)) << "right half at " << rx << "," << ry;
+    }
+    const auto [cx, cy] = CanvasPixel(250, 1650);
+    EXPECT_TRUE(shot->At(cx, cy).Near(green, 12)) << "the disc's middle";
+    const auto [kx, ky] = CanvasPixel(110, 1790);
+    EXPECT_TRUE(shot->At(kx, ky).Near(SKY, 12)) << "its box's corner";
+    const auto [ex, ey] = CanvasPixel(395, 1650);
+    EXPECT_TRUE(shot->At(ex, ey).Near(green, 12)) << "just inside its right edge";
+}
+
+}  // namespace

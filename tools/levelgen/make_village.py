@@ -102,6 +102,14 @@ def image(name, sprite, size=(100, 100), **fields):
     return obj(name, None, [{"type": "UiRect", "size": list(size)}, c])
 
 
+def level_sign(position):
+    """The "LV n" sign on its board, hidden until the building is bought."""
+    return world_canvas("Sign", position, [image("Board", readable.SIGN_BOARD, readable.SIGN_SIZE),
+                                           label("Level", "LV 0", readable.SIGN_SIZE, font=readable.SIGN_FONT,
+                                                 hex_text=readable.SIGN_TEXT)],
+                        size=readable.SIGN_CANVAS, active=False)
+
+
 def time_canvas(position):
     """The countdown display over a site, hidden until a purchase."""
     return world_canvas("TimeCanvas", position, [label("Time", "00:00:00", readable.TIME_SIZE, font=readable.TIME_FONT,
@@ -168,9 +176,8 @@ def building(name, tag, cls, position, fields, house, zone=(3.2, 2.2), extra_chi
         ], active=False),
         obj("Canvas", [0, 0, 0], None, active=False),
         obj("Pad", [0, 0.02, -1.2], [shape("plane", "#C9B79C", False)], scale=[zone[0] / 10, 1, zone[1] / 10]),
-        world_canvas("Sign", [w / 2 + 0.6, 1.6, -0.4], [label("Level", "LV 0", readable.SIGN_SIZE, font=readable.SIGN_FONT,
-                                                            hex_text=readable.SIGN_TEXT)],
-                     size=readable.SIGN_CANVAS, active=False),
+        # Clear of the house's side and in front of it, whole from the player's camera.
+        level_sign([w / 2 + 1.4, 1.6, -0.5]),
         time_canvas([0, h + 1.8, 0]),
         burst(),
         world_canvas("OpenPanel", [0, 2.2, -1.2], [
@@ -266,9 +273,7 @@ def village():
         time_canvas([0, 3.6, 0]),
         burst(),
     ] + fires + [
-        world_canvas("Sign", [1.8, 1.6, 0], [label("Level", "LV 0", readable.SIGN_SIZE, font=readable.SIGN_FONT,
-                                                    hex_text=readable.SIGN_TEXT)],
-                     size=readable.SIGN_CANVAS, active=False),
+        level_sign([1.8, 1.6, 0]),
         world_canvas("OpenPanel", [0, 2.6, 0], [
             image("Fill", readable.PANEL_FILL, (120, 120), fill=0, fillMethod="radial", fillOrigin="top")], size=(1.2, 1.2)),
         obj("BuildCamera", [0, 8, -9], [{"type": "VirtualCamera", "priority": 0, "lookAt": "CampFire/Flame"}]),

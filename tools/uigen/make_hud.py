@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes content/ui/Hud.json: the HUD canvas with the interface manager, and every panel, laid out
 on the 1080x1920 reference canvas of a portrait phone. Counters run along the top, buttons sit in
-thumb reach at the bottom, panels fill the lower two thirds with text of at least 44 reference
-pixels (22 on a 540x960 window).
+thumb reach at the bottom, panels fill the screen between the HUD's two rows and the band along the
+bottom that the tutorial's banner keeps (230 reference pixels), opaque and with text of at least
+44 reference pixels (22 on a 540x960 window). The HUD's buttons are drawn beneath every panel, so
+an open panel covers them and takes their taps.
 
 Every object a panel or the manager names as a field is named after that field without "m_",
 under a root named after its class, so input scripts and tests address them by those names
@@ -36,7 +38,13 @@ WOOD, IRON, COAL, WATER, DIAMOND = (SPRITES + n + ".png" for n in ("wood", "iron
 TICK, CROSS, HAND = SPRITES + "tick.png", SPRITES + "cross.png", SPRITES + "hand.png"
 TIME_OPEN, DIAMOND_OPEN, UPGRADE = (SPRITES + n + ".png" for n in ("button_time_open", "button_diamond_open",
                                                                   "button_upgrade"))
-FRAME, CARD = "#1E2A38F0", "#2C3E50"
+FRAME, CARD = "#1E2A38", "#2C3E50"
+# Opaque chips under the HUD's counters: white digits read at 13:1 whatever the village behind.
+CHIP = "#1B2A41"
+# Every panel's frame ends this far above the bottom: the tutorial's banner lies below.
+BANNER_BAND = 230
+COUNTER_FONT = 56
+HAND_SIZE = 130
 
 
 def obj(name, components=None, children=None, active=True, position=None):
@@ -89,8 +97,18 @@ def group(name, children, shown=False):
                children)
 
 
-def frame(children, size=(1000, 1280), pos=(0, -200)):
+def frame(children, size=(1000, 1280)):
+    """A panel's frame, its bottom edge on the banner's band."""
+    pos = (0, BANNER_BAND + size[1] / 2 - 960)
     return image("Frame", (0.5, 0.5), pos, size, FRAME, ray=True, children=children)
+
+
+def hand(name, pos, size=HAND_SIZE):
+    """A tutorial hand, hidden until its step, pointing down at what lies under it and bobbing
+    towards it."""
+    h = image(name, (0.5, 0), pos, (size, size), HAND, active=False)
+    h["components"].append({"type": "UiBob", "offset": [0, -24], "period": 0.8})
+    return h
 
 
 def buy_buttons(root, prefix):
@@ -140,7 +158,7 @@ def campfire_panel():
             *lagging,
             *buy_buttons(root, ""),
         ]),
-        image("tutorialHand", (0.5, 0), (-120, 300), (90, 90), HAND, active=False),
+        hand("tutorialHand", (-230, 320)),
     ]
     fields = {
         "type": "UICampFirePanel", "m_canvasGroup": "canvasGroup",
@@ -225,7 +243,7 @@ def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer", rows=()
             obj("upgradeBuildButtonParticle", [rect((0.5, 0.5), (0, 0), (10, 10)),
                                                {"type": "UiParticles", "count": 14, "sprite": "#FFD54F"}]),
         ]),
-        image("upgradeBuildHand", (0.5, 0), (230, 300), (90, 90), HAND, active=False),
+        hand("upgradeBuildHand", (230, 320)),
         *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 385), (420, 56), SMALL,
                 colour=(1, 0.9, 0.5, 1)) for i in range(2)],
     ])
@@ -278,11 +296,11 @@ def building_panel(cls, upgrade_field, tutorial):
     worker = worker_tab(hut)
     hands = []
     if tutorial != "NONE":
-        hands.append(image("tutorialHand", (0.5, 0), (-230, 300), (90, 90), HAND, active=False))
+        hands.append(hand("tutorialHand", (-230, 320)))
     if tutorial == "DINING":
         for i, h in enumerate(["furnitureHand", "upgradeFurnitureButtonHand", "upgradeBuildButtonHand",
                                "upgradeBuildWithTimeButtonHand"]):
-            hands.append(image(h, (0.5, 0), (-300 + 200 * i, 320), (80, 80), HAND, active=False))
+            hands.append(hand(h, (-300 + 200 * i, 320)))
     children = [
         furniture, buy, worker,
         image("buildIconModel_01", (0, 1), (90, -70), (110, 110), "#C0A080"),
@@ -438,7 +456,7 @@ def worker_manage_panel():
         "m_dinleniyorCount": b + "dinleniyorCountBox/dinleniyorCount",
         "m_headerPanelText": b + "headerPanelText",
     }
-    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children, (1040, 1400))])])
+    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children, (1040, 1390))])])
 
 
 TASK_OPEN, TASK_CLOSED = "#F2C94C", "#7F8C8D"
@@ -446,7 +464,8 @@ TASK_OPEN, TASK_CLOSED = "#F2C94C", "#7F8C8D"
 
 def task_panel():
     """The task list with its HUD button (outside the panel's group, so it shows while the list is
-    hidden); the rows are made from TaskRow.json under `container`."""
+    hidden, and before it, so the open list covers it); the rows are made from TaskRow.json under
+    `container`."""
     root = "UITaskSystemPanel"
     children = [
         label("Title", "Tasks", (0.5, 1), (0, -70), (700, 90), TITLE),
@@ -456,7 +475,8 @@ def task_panel():
         label("upgradeCampFireText", "Upgrade the campfire for new tasks", (0.5, 0.5), (0, 0), (900, 80), TEXT,
               active=False),
     ]
-    task_button = button("taskButton", (1, 0), (-130, 500), (200, 140), CARD, root, "OpenPanel", [
+    # Inside the right edge of every panel's frame, so an open panel hides it whole.
+    task_button = button("taskButton", (1, 0), (-150, 500), (200, 140), CARD, root, "OpenPanel", [
         image("taskIcon", (0.5, 0.5), (0, 15), (70, 70), TASK_CLOSED),
         label("Caption", "Tasks", (0.5, 0), (0, 30), (190, 56), SMALL),
         obj("particle", [rect((0.5, 0.5), (0, 0), (10, 10)),
@@ -468,7 +488,7 @@ def task_panel():
         "m_upgradeCampFireText": "canvasGroup/Frame/upgradeCampFireText",
         "m_particle": "taskButton/particle",
     }
-    return root, obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame(children)]), task_button])
+    return root, obj(root, [rect(stretch=True), fields], [task_button, group("canvasGroup", [frame(children)])])
 
 
 def task_row():
@@ -489,10 +509,10 @@ def task_row():
 
 
 def counter(name, sprite, x):
-    return obj(name + "Counter", [rect((0, 1), (x, -70), (200, 90)),
-                                  {"type": "Image", "sprite": "#00000060", "rayTarget": False}], [
-        image(name + "Icon", (0, 0.5), (35, 0), (52, 52), sprite),
-        label(name + "Text", "0", (0, 0.5), (125, 0), (130, 80), SMALL, "left"),
+    return obj(name + "Counter", [rect((0, 1), (x, -70), (204, 96)),
+                                  {"type": "Image", "sprite": CHIP, "rayTarget": False}], [
+        image(name + "Icon", (0, 0.5), (30, 0), (46, 46), sprite),
+        label(name + "Text", "0", (0, 0.5), (128, 0), (146, 90), COUNTER_FONT, "left"),
     ])
 
 
@@ -511,7 +531,11 @@ def welcome_panel():
     fields = {"type": root, "m_canvasGroup": root + "/canvasGroup", "m_offlineIncomeBar": root + "/canvasGroup/Frame/offlineIncomeBar"}
     for field in ("woodText", "ironText", "coalText", "waterText", "diamondText"):
         fields["m_" + field] = root + "/canvasGroup/Frame/" + field
-    return obj(root, [rect(stretch=True), fields], [group("canvasGroup", [frame([
+    # Under the frame, a shade over the whole screen takes every tap meant for what lies beneath:
+    # the panel must be answered first.
+    shade = image("Shade", (0.5, 0.5), (0, 0), (0, 0), "#000000A0", ray=True)
+    shade["components"][0] = rect(stretch=True)
+    return obj(root, [rect(stretch=True), fields], [group("canvasGroup", [shade, frame([
         label("Title", "Welcome back!", (0.5, 1), (0, -90), (900, 90), TITLE),
         label("Subtitle", "While you were away the village earned", (0.5, 1), (0, -180), (900, 70), SMALL),
         *rows,
@@ -519,7 +543,7 @@ def welcome_panel():
         bar,
         button("collectButton", (0.5, 0), (0, 120), (420, 130), CARD, root, "ClosePanel",
                [label("Caption", "Collect", (0.5, 0.5), (0, 0), (400, 90), TEXT)]),
-    ], size=(1000, 1000), pos=(0, -100))])])
+    ], size=(1000, 1000))])])
 
 
 def hud():
@@ -543,14 +567,17 @@ def hud():
         counter("diamond", DIAMOND, 120), counter("wood", WOOD, 330), counter("iron", IRON, 540),
         counter("water", WATER, 750), counter("coalMine", COAL, 960),
         obj("currencySlot", [rect((0, 1), (155, -70), (52, 52))]),
-        image("ClockChip", (1, 1), (-130, -205), (240, 150), "#00000080"),
-        label("saatText", "05:00", (1, 1), (-130, -170), (220, 70), TEXT, "center"),
-        label("dereceText", "-72\u00b0C", (1, 1), (-130, -240), (220, 70), TEXT, "center"),
-        button("resourceButton", (0, 1), (170, -190), (300, 100), "#00000080", ".",
+        image("ClockChip", (1, 1), (-130, -210), (240, 150), CHIP),
+        label("saatText", "05:00", (1, 1), (-130, -175), (220, 70), COUNTER_FONT, "center"),
+        label("dereceText", "-72\u00b0C", (1, 1), (-130, -245), (220, 70), COUNTER_FONT, "center"),
+        # The button's own face is clear, as its tint fades it while it is not yet usable; the chip
+        # under its icon and count stays opaque.
+        button("resourceButton", (0, 1), (170, -195), (300, 100), "#00000000", ".",
                "OpenResourceCanvas", interactable=False, children=[
+                   image("Chip", (0.5, 0.5), (0, 0), (300, 100), CHIP),
                    image("resourceIcon", (0, 0.5), (55, 0), (60, 60), WOOD),
-                   label("resourceCount", "0", (0, 0.5), (180, 0), (180, 80), TEXT, "left")]),
-        button("employeeButton", (1, 0), (-130, 330), (200, 140), CARD, ".",
+                   label("resourceCount", "0", (0, 0.5), (180, 0), (180, 80), COUNTER_FONT, "left")]),
+        button("employeeButton", (1, 0), (-150, 330), (200, 140), CARD, ".",
                "OpenWorkerManagePanel", [label("Caption", "Workers", (0.5, 0.5), (0, 0), (190, 80), SMALL)]),
         group("resourceCanvasGroup", [image("Frame", (0, 1), (300, -420), (520, 300), FRAME, children=[
             label("Title", "Resources", (0.5, 1), (0, -50), (480, 70), TEXT),

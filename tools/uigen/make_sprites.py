@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the interface's sprites as small PNGs into content/ui/sprites/: the four resource icons
 and the diamond, the buy buttons' faces (open, closed, diamond), the furniture button's two faces,
-the requirement tick and cross, and the tutorial's pointing hand. Shapes are filled from signed
+the requirement tick and cross, and the tutorial's pointing hand (pointing down, at what lies
+under it). Shapes are filled from signed
 distance tests with 4x4 supersampling, so edges are smooth at any scale. Standard library only;
 the output is reproducible."""
 
@@ -117,8 +118,10 @@ SPRITES = {
     "cross": [(circle(0.5, 0.5, 0.46), hex_colour("#EB5757")),
               (lambda x, y: segment(0.3, 0.3, 0.7, 0.7, 0.12)(x, y) or segment(0.3, 0.7, 0.7, 0.3, 0.12)(x, y),
                (255, 255, 255, 255))],
-    "hand": [(lambda x, y: rounded(0.3, 0.1, 0.75, 0.55, 0.12)(x, y) or rounded(0.42, 0.4, 0.56, 0.92, 0.07)(x, y),
-              (255, 255, 255, 230))],
+    "hand": [(lambda x, y: rounded(0.25, 0.45, 0.8, 0.95, 0.14)(x, y) or rounded(0.4, 0.05, 0.58, 0.62, 0.09)(x, y),
+              hex_colour("#1B2A41")),
+             (lambda x, y: rounded(0.29, 0.49, 0.76, 0.91, 0.11)(x, y) or rounded(0.44, 0.09, 0.54, 0.6, 0.05)(x, y),
+              hex_colour("#FFD54F"))],
 }
 # Button faces: a rounded plate with a lighter top edge.
 FACES = {"button_time_open": "#2F80ED", "button_closed": "#8A8A8A", "button_diamond_open": "#9B51E0",
