@@ -3,6 +3,7 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PendingWrites.h"
 
 #include <cmath>
 #include <map>
@@ -22,7 +23,6 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool loaded = false;
     bool writable = true;  // false while a damaged file that could not be moved aside is in the way
-    bool stored = true;    // the file holds the values (the last write did not fail)
 };
 
 Store& GetStore() {
@@ -38,7 +38,7 @@ Store& Loaded() {
     Store& s = GetStore();
     const fs::path file = FileOfCurrentFolder();
     if (s.loaded && s.file == file) return s;
-    s = Store{file, {}, true, true, true};
+    s = Store{file, {}, true, true};
     if (!FileSystem::Exists(file)) return s;
     try {
         const auto json = nlohmann::json::parse(FileSystem::ReadAllText(file));
@@ -78,7 +78,8 @@ void Persist(const Store& s) {
         else
             json[key] = {{"string", std::get<std::string>(value)}};
     }
-    FileSystem::WriteAllText(s.file, json.dump(1));
+    // A disk that refuses keeps the text to write when it works again; the values stay in memory.
+    PendingWrites::Replace(s.file, json.dump(1));
 }
 
 template <class T>
@@ -90,25 +91,14 @@ T Get(std::string_view key, T fallback) {
     return fallback;
 }
 
-void PersistOrLog(Store& s) {
-    // A preference that cannot be stored stays in memory for the run; it must not end the game.
-    try {
-        Persist(s);
-        s.stored = true;
-    } catch (const FileError& e) {
-        s.stored = false;
-        Log::Error(std::string("preferences not stored: ") + e.what());
-    }
-}
-
 void Set(std::string_view key, Value value) {
     Store& s = Loaded();
     auto it = s.values.find(key);
     // The file holds it already: the same bytes again would only cost a flush to the disk (the
     // sound switch stores what it read at every start).
-    if (s.stored && it != s.values.end() && it->second == value) return;
+    if (it != s.values.end() && it->second == value && !PendingWrites::IsKept(s.file)) return;
     s.values[std::string(key)] = std::move(value);
-    PersistOrLog(s);
+    Persist(s);
 }
 
 }  // namespace
@@ -152,7 +142,7 @@ void DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    PersistOrLog(s);
+    Persist(s);
 }
 
 void Reload() {

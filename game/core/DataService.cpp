@@ -3,6 +3,7 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PendingWrites.h"
 
 namespace TRUV {
 
@@ -17,7 +18,8 @@ std::filesystem::path DataService::PathOf(const std::string& key) {
 void DataService::Save(const std::string& key, BaseModel& data) {
     engine::TypedJsonWriter writer(data.TypeTag());
     data.VisitFields(writer);
-    engine::FileSystem::WriteAllText(PathOf(key), writer.Finish());
+    // A save the disk refuses is kept and written when it works again; play goes on meanwhile.
+    engine::PendingWrites::Replace(PathOf(key), writer.Finish());
 }
 
 void DataService::Clear() {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PendingWrites.h"
 #include "game/core/BuildingModels.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/Player.h"
@@ -96,15 +97,21 @@ TEST_F(DataServiceTest, TwoCorruptFilesInOneSecondAreBothKept) {
     EXPECT_EQ(Files().size(), 2u);
 }
 
-TEST_F(DataServiceTest, FailedSaveRaisesAndLeavesTheOldFileIntact) {
+TEST_F(DataServiceTest, ASaveTheDiskRefusesLeavesTheOldFileAndLandsOnceItCan) {
     Player player;
     player.WoodCount = 10.0f;
     player.SaveData();
     const std::string old = Read("player_data.json");
     // The temporary file's place is taken by a folder, so the write cannot even start.
-    fs::create_directories(folder / ("player_data.json.tmp" + std::to_string(::getpid())) / "blocker");
-    EXPECT_THROW(player.IncreaseWood(5.0f), engine::FileError);
+    const fs::path blocker = folder / ("player_data.json.tmp" + std::to_string(::getpid()));
+    fs::create_directories(blocker / "blocker");
+    EXPECT_NO_THROW(player.IncreaseWood(5.0f)) << "a refused save must not end the game";
     EXPECT_EQ(Read("player_data.json"), old);
+    fs::remove_all(blocker);
+    engine::PendingWrites::Tick(engine::PendingWrites::RETRY_SECONDS);
+    EXPECT_FLOAT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->WoodCount, 15.0f);
+    EXPECT_FALSE(engine::PendingWrites::Any());
+    engine::PendingWrites::Reset();
 }
 
 TEST_F(DataServiceTest, ClearDeletesOnlyTheFilesDirectlyInTheFolder) {
