@@ -58,10 +58,11 @@ public:
     }
     void Unfill() const { ::unlink(Filler().c_str()); }
 
-    void SetReadOnly(bool readOnly) const {
+    // False when it cannot be done now: a file open for writing keeps a disk from turning
+    // read-only (EBUSY).
+    bool SetReadOnly(bool readOnly) const {
         const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
-        ASSERT_EQ(::mount("tmpfs", m_path.c_str(), "tmpfs", flags, m_options.c_str()), 0)
-            << std::strerror(errno);
+        return ::mount("tmpfs", m_path.c_str(), "tmpfs", flags, m_options.c_str()) == 0;
     }
 
     static size_t PageSize() { return static_cast<size_t>(::sysconf(_SC_PAGESIZE)); }
