@@ -58,6 +58,8 @@ void WriteAllText(const fs::path& path, const std::string& text) {
     if (fd < 0) Fail("cannot create", temp);
     try {
         WriteFully(fd, text, path, temp);
+        // The one flush: the bytes are on the disk before the rename can name them, so a power
+        // cut leaves the old text or the new one, never a file that is only partly written.
         if (::fsync(fd) != 0) Fail("cannot flush", temp);
     } catch (...) {
         ::close(fd);
@@ -74,13 +76,9 @@ void WriteAllText(const fs::path& path, const std::string& text) {
         errno = saved;
         Fail("cannot replace", path);
     }
-    // The rename lives in the folder: flush it too, so a power cut cannot bring the old text back.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The folder is not flushed, which would double the cost of every save: a power cut before the
+    // file system commits the rename brings back the old text, whole, and may leave the temporary
+    // (the next start removes it); never half of either.
 }
 
 void AppendText(const fs::path& path, const std::string& text) {

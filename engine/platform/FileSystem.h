@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file access. Writes go to a temporary file in the same folder and are renamed over the
-// target, so a reader only ever sees the old or the new text. Failures throw FileError.
+// Whole-file access. Writes go to a temporary file in the same folder, flushed to the disk, and are
+// renamed over the target, so a reader, or the disk after a power cut, only ever holds the old or
+// the new text. Failures throw FileError.
 
 #include <filesystem>
 #include <functional>
@@ -17,7 +18,7 @@ public:
 
 namespace FileSystem {
 
-// Writes `text` atomically (temporary file, flush, rename); creates missing folders. A failed
+// Writes `text` atomically (temporary file, one flush, rename); creates missing folders. A failed
 // write leaves the old file as it was and no temporary file.
 void WriteAllText(const std::filesystem::path& path, const std::string& text);
 // Appends `text` whole or not at all (a write cut short is cut off again); creates missing
