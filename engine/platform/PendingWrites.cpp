@@ -128,6 +128,12 @@ bool IsKept(const fs::path& path) {
     return Find(s, path) != s.kept.end();
 }
 
+const std::string* KeptText(const fs::path& path) {
+    State& s = GetState();
+    const auto it = Find(s, path);
+    return it == s.kept.end() || it->append ? nullptr : &it->text;
+}
+
 std::string UnsavedAtQuit() {
     State& s = GetState();
     if (s.kept.empty()) return {};

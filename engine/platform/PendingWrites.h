@@ -20,6 +20,9 @@ bool Append(const std::filesystem::path& path, std::string text);
 void Tick(double seconds);
 bool Any();
 bool IsKept(const std::filesystem::path& path);
+// The text a kept replace holds for the file (newer than the file itself), or none. A load must
+// read it, or a record read back during play would step back to what the disk last took.
+const std::string* KeptText(const std::filesystem::path& path);
 // At quit: tries the kept writes once more, and gives the one line to print when some still fail
 // (the progress since writes started failing is not saved); empty when everything is written.
 std::string UnsavedAtQuit();

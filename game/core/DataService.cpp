@@ -27,6 +27,8 @@ void DataService::Clear() {
 }
 
 std::string DataService::ReadText(const std::filesystem::path& path) {
+    // A save the disk refused is newer than the file.
+    if (const std::string* kept = engine::PendingWrites::KeptText(path)) return *kept;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return {};
     // Reading a folder as "no record" would start a fresh game over the player's progress.

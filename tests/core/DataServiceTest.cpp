@@ -107,6 +107,8 @@ TEST_F(DataServiceTest, ASaveTheDiskRefusesLeavesTheOldFileAndLandsOnceItCan) {
     fs::create_directories(blocker / "blocker");
     EXPECT_NO_THROW(player.IncreaseWood(5.0f)) << "a refused save must not end the game";
     EXPECT_EQ(Read("player_data.json"), old);
+    EXPECT_FLOAT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->WoodCount, 15.0f)
+        << "a record read back during play is the save the disk refused, not the older file";
     fs::remove_all(blocker);
     engine::PendingWrites::Tick(engine::PendingWrites::RETRY_SECONDS);
     EXPECT_FLOAT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->WoodCount, 15.0f);

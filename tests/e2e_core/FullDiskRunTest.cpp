@@ -168,8 +168,8 @@ const DiskChange UNFILL = [](const SmallDisk& d) { return d.Unfill(), true; };
 const DiskChange READ_ONLY = [](const SmallDisk& d) { return d.SetReadOnly(true); };
 const DiskChange WRITABLE = [](const SmallDisk& d) { return d.SetReadOnly(false); };
 
-// A grant is saved a moment after its line, with more saves to come.
-constexpr const char* GRANT = "grant: 600 wood";
+// The first wood is paid and saved by now, and the campfire's saves are to come.
+constexpr const char* BREAK_AT = "tutorial banner shown: Build the Campfire";
 
 }  // namespace
 
@@ -177,7 +177,7 @@ TEST_F(FullDiskRunTest, ADiskThatFillsUpOrTurnsReadOnlyAndRecoversLeavesEveryFil
     struct Case {
         const char* what;
         DiskChange before;     // before the run
-        DiskChange breakDisk;  // at the grant's line
+        DiskChange breakDisk;  // at the BREAK_AT line
         DiskChange mend;       // at the failure's line
     };
     const Case cases[] = {
@@ -193,7 +193,7 @@ TEST_F(FullDiskRunTest, ADiskThatFillsUpOrTurnsReadOnlyAndRecoversLeavesEveryFil
         if (c.before) c.before(*disk);
         bool mended = false;
         const RunResult run = RunLive(Arguments(disk->Path()), [&](const std::string& line, pid_t pid) {
-            if (c.breakDisk && line.find(GRANT) != std::string::npos)
+            if (c.breakDisk && line.find(BREAK_AT) != std::string::npos)
                 Stopped(pid, [&] { return c.breakDisk(*disk); });
             if (line.find(FAILING) != std::string::npos && !mended) {
                 Stopped(pid, [&] { return c.mend(*disk); });
@@ -214,7 +214,7 @@ TEST_F(FullDiskRunTest, AQuitWhileTheDiskStillRefusesEndsWithStatusTwoAndOneLine
     struct Case {
         const char* what;
         DiskChange before;     // before the run
-        DiskChange breakDisk;  // at the grant's line
+        DiskChange breakDisk;  // at the BREAK_AT line
         DiskChange atFailure;  // at the failure's line, to keep it failing
     };
     const Case cases[] = {
@@ -229,7 +229,7 @@ TEST_F(FullDiskRunTest, AQuitWhileTheDiskStillRefusesEndsWithStatusTwoAndOneLine
         // What the disk held when writes began to fail: saved progress, which must stay.
         std::optional<Contents> saved;
         const RunResult run = RunLive(Arguments(disk->Path()), [&](const std::string& line, pid_t pid) {
-            if (c.breakDisk && line.find(GRANT) != std::string::npos)
+            if (c.breakDisk && line.find(BREAK_AT) != std::string::npos)
                 Stopped(pid, [&] { return c.breakDisk(*disk); });
             if (line.find(FAILING) != std::string::npos && !saved)
                 Stopped(pid, [&] {
