@@ -39,8 +39,13 @@ constexpr const char* SCRIPT = R"(+0 wait shown Player
 +0.2 walk Player -6 -6.8
 +20 joystick 0 0
 )";
-// Long after the script, so the run is still going when the test has changed the disk.
+// Long after the script, so the run is still going when the test has changed the disk; the
+// sanitizers' build plays slowly enough with less.
+#ifdef SNOWHOLD_SANITIZED
+constexpr const char* SECONDS = "150";
+#else
 constexpr const char* SECONDS = "300";
+#endif
 
 constexpr const char* FAILING = "saves cannot be written";
 constexpr const char* WORKING = "saves are written again";
