@@ -208,6 +208,7 @@ TEST_F(FullDiskRunTest, ADiskThatFillsUpOrTurnsReadOnlyAndRecoversLeavesEveryFil
         EXPECT_TRUE(mended) << Joined(run);
         EXPECT_EQ(run.status, 0) << Joined(run);
         EXPECT_EQ(LinesWith(run, FAILING), 1u) << Joined(run);
+        EXPECT_EQ(LinesWith(run, "[error]"), 1u) << "said once\n" << Joined(run);
         EXPECT_EQ(LinesWith(run, WORKING), 1u) << Joined(run);
         const Contents after = Read(disk->Path());
         EXPECT_EQ(after, reference);
@@ -245,6 +246,7 @@ TEST_F(FullDiskRunTest, AQuitWhileTheDiskStillRefusesEndsWithStatusTwoAndOneLine
         });
         EXPECT_EQ(run.status, 2) << Joined(run);
         EXPECT_EQ(LinesWith(run, FAILING), 1u) << Joined(run);
+        EXPECT_EQ(LinesWith(run, "[error]"), 1u) << "said once\n" << Joined(run);
         ASSERT_FALSE(run.lines.empty());
         EXPECT_NE(run.lines.back().find(UNSAVED), std::string::npos) << Joined(run);
         EXPECT_EQ(LinesWith(run, UNSAVED), 1u) << Joined(run);
