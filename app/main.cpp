@@ -9,6 +9,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/platform/PendingWrites.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
 #include "engine/setup/EngineComponents.h"
@@ -83,10 +84,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    int status = 2;
     try {
-        return Run(parsed.options);
+        status = Run(parsed.options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "snowhold: %s\n", e.what());
+    }
+    // Saves the disk refused during play were kept; an end that leaves some unwritten is a failure.
+    if (const std::string unsaved = engine::PendingWrites::UnsavedAtQuit(); !unsaved.empty()) {
+        std::fprintf(stderr, "snowhold: %s\n", unsaved.c_str());
         return 2;
     }
+    return status;
 }

@@ -1,7 +1,7 @@
 // Saving the player record (ten villagers) through the data service, against the floors it
-// stands on: the same bytes written durably by hand (write, fsync, rename, fsync of the folder),
-// and written to a temporary file renamed over the target without any fsync. Both ratios are
-// printed after the table.
+// stands on: the same bytes written durably by hand with one flush (write, fsync, rename), and
+// written to a temporary file renamed over the target without any fsync. Both ratios are printed
+// after the table, with what a second flush (of the folder, after the rename) would add.
 #include "engine/content/TypedJson.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
@@ -68,7 +68,7 @@ void BM_SerialisePlayerRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SerialisePlayerRecord);
 
-// The same bytes through the engine's atomic write (temporary file, flush, rename).
+// The same bytes through the engine's atomic write (temporary file, one flush, rename).
 void BM_AtomicWriteSameBytes(benchmark::State& state) {
     SetUpFolder();
     const std::string text = engine::ToTypedJson(TenVillagers());
@@ -77,8 +77,9 @@ void BM_AtomicWriteSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicWriteSameBytes);
 
-// What a durable replace takes with nothing around it: the bytes and the rename both reach the disk.
-void BM_DurableByHandSameBytes(benchmark::State& state) {
+// What a durable replace takes with nothing around it: the bytes reach the disk before the rename
+// names them. With `flushFolder`, the rename is flushed too (a second fsync, of the folder).
+void DurableByHand(benchmark::State& state, bool flushFolder) {
     SetUpFolder();
     const std::string text = engine::ToTypedJson(TenVillagers());
     const std::filesystem::path target = Folder() / "player_data.json";
@@ -96,6 +97,7 @@ void BM_DurableByHandSameBytes(benchmark::State& state) {
             state.SkipWithError("cannot write or rename");
             break;
         }
+        if (!flushFolder) continue;
         const int dir = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
         if (dir >= 0) {
             ::fsync(dir);
@@ -103,7 +105,16 @@ void BM_DurableByHandSameBytes(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DurableByHandSameBytes);
+
+void BM_OneFlushByHandSameBytes(benchmark::State& state) {
+    DurableByHand(state, false);
+}
+BENCHMARK(BM_OneFlushByHandSameBytes);
+
+void BM_TwoFlushesByHandSameBytes(benchmark::State& state) {
+    DurableByHand(state, true);
+}
+BENCHMARK(BM_TwoFlushesByHandSameBytes);
 
 // The plainest temporary-file-and-rename, without the flush to disk.
 void BM_TempFileAndRenameSameBytes(benchmark::State& state) {
@@ -127,9 +138,11 @@ int main(int argc, char** argv) {
     const int status = RunWithRatios(
         argc, argv,
         [](const RatioReporter& r) {
-            r.PrintRatio("save / durable by hand", "BM_SavePlayerRecord", "BM_DurableByHandSameBytes");
+            r.PrintRatio("save / one flush by hand", "BM_SavePlayerRecord", "BM_OneFlushByHandSameBytes");
             r.PrintRatio("save / write and rename without fsync", "BM_SavePlayerRecord",
                          "BM_TempFileAndRenameSameBytes");
+            r.PrintRatio("two flushes / one flush, by hand", "BM_TwoFlushesByHandSameBytes",
+                         "BM_OneFlushByHandSameBytes");
         },
         /*wallTime=*/true);
     std::filesystem::remove_all(Folder());

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PendingWrites.h"
 
 #include <algorithm>
 #include <cassert>
@@ -90,6 +91,8 @@ void Engine::Step(float realDelta) {
     m_scene->AdvanceDelayedDestroys(scaled);
     m_scene->FlushDestroyed();
     LoadPendingScene();
+    // Saves the disk refused are tried again every few seconds of real time, after the frame's own.
+    PendingWrites::Tick(realDelta);
 
     // 7. Drawing, when a window system is installed, of the state the frame settled on.
     for (auto& s : m_systems) s->Draw();

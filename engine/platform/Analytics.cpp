@@ -2,9 +2,7 @@
 
 #include "engine/platform/AppData.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
-
-#include <fstream>
+#include "engine/platform/PendingWrites.h"
 
 namespace engine::Analytics {
 
@@ -29,14 +27,10 @@ bool IsInitialized() {
 
 void DesignEvent(std::string_view name) {
     GetState().events.emplace_back(name);
-    // An append-only log: losing its tail in a crash costs nothing of the player's.
-    std::error_code ec;
-    std::filesystem::create_directories(AppData::LogsFolder(), ec);
-    std::ofstream out(AppData::LogsFolder() / "analytics.log", std::ios::app);
-    if (out)
-        out << Clock::FormatLocal(Clock::Now()) << '\t' << name << '\n';
-    else
-        Log::Error("analytics log cannot be written");
+    // An append-only log: losing its tail in a crash costs nothing of the player's. A disk that
+    // refuses keeps the lines, stamped with their own time, for when it works again.
+    PendingWrites::Append(AppData::LogsFolder() / "analytics.log",
+                          Clock::FormatLocal(Clock::Now()) + '\t' + std::string(name) + '\n');
 }
 
 const std::vector<std::string>& Events() {

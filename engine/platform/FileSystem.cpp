@@ -18,11 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::function<int(const fs::path&)>& Fault() {
+    static std::function<int(const fs::path&)> fault;
+    return fault;
+}
+
 [[noreturn]] void Fail(const std::string& what, const fs::path& path) {
     throw FileError(what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-void WriteFully(int fd, const std::string& text, const fs::path& path) {
+// `target` is the file the caller named, `path` the one written (a temporary beside it).
+void WriteFully(int fd, const std::string& text, const fs::path& target, const fs::path& path) {
+    if (Fault()) {
+        if (const int error = Fault()(target); error != 0) {
+            errno = error;
+            Fail("cannot write", path);
+        }
+    }
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -45,7 +57,9 @@ void WriteAllText(const fs::path& path, const std::string& text) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail("cannot create", temp);
     try {
-        WriteFully(fd, text, temp);
+        WriteFully(fd, text, path, temp);
+        // The one flush: the bytes are on the disk before the rename can name them, so a power
+        // cut leaves the old text or the new one, never a file that is only partly written.
         if (::fsync(fd) != 0) Fail("cannot flush", temp);
     } catch (...) {
         ::close(fd);
@@ -62,13 +76,30 @@ void WriteAllText(const fs::path& path, const std::string& text) {
         errno = saved;
         Fail("cannot replace", path);
     }
-    // The rename lives in the folder: flush it too, so a power cut cannot bring the old text back.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    // The folder is not flushed, which would double the cost of every save: a power cut before the
+    // file system commits the rename brings back the old text, whole, and may leave the temporary
+    // (the next start removes it); never half of either.
+}
+
+void AppendText(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("cannot open", path);
+    const off_t start = ::lseek(fd, 0, SEEK_END);
+    try {
+        WriteFully(fd, text, path, path);
+    } catch (...) {
+        // A full disk may take part of the text: cut it off, so that trying again adds it once.
+        [[maybe_unused]] const int cut = start >= 0 ? ::ftruncate(fd, start) : -1;
+        ::close(fd);
+        throw;
     }
+    if (::close(fd) != 0) Fail("cannot close", path);
+}
+
+void SetWriteFault(std::function<int(const fs::path&)> fault) {
+    Fault() = std::move(fault);
 }
 
 std::string ReadAllText(const fs::path& path) {

@@ -1,8 +1,10 @@
 #pragma once
-// Whole-file access. Writes go to a temporary file in the same folder and are renamed over the
-// target, so a reader only ever sees the old or the new text. Failures throw FileError.
+// Whole-file access. Writes go to a temporary file in the same folder, flushed to the disk, and are
+// renamed over the target, so a reader, or the disk after a power cut, only ever holds the old or
+// the new text. Failures throw FileError.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,8 +18,16 @@ public:
 
 namespace FileSystem {
 
-// Writes `text` atomically (temporary file, flush, rename); creates missing folders.
+// Writes `text` atomically (temporary file, one flush, rename); creates missing folders. A failed
+// write leaves the old file as it was and no temporary file.
 void WriteAllText(const std::filesystem::path& path, const std::string& text);
+// Appends `text` whole or not at all (a write cut short is cut off again); creates missing
+// folders. Not flushed: for logs, whose tail a crash may take.
+void AppendText(const std::filesystem::path& path, const std::string& text);
+// Tests: while set, a write or append to a path for which `fault` returns an error number fails
+// with that error (ENOSPC, EROFS) after its file is opened, as a full or read-only disk fails it;
+// 0 lets it through. An empty function removes the fault.
+void SetWriteFault(std::function<int(const std::filesystem::path&)> fault);
 // The whole file; throws FileError when it cannot be read or is not a file (a folder, say).
 std::string ReadAllText(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PendingWrites.h"
 #include "engine/platform/PreferencesText.h"
 
 #include <cmath>
@@ -21,7 +22,6 @@ struct Store {
     PreferenceValues values;
     bool loaded = false;
     bool writable = true;  // false while a damaged file that could not be moved aside is in the way
-    bool stored = true;    // the file holds the values (the last write did not fail)
 };
 
 Store& GetStore() {
@@ -35,18 +35,8 @@ fs::path FileOfCurrentFolder() {
 
 void Persist(const Store& s) {
     if (!s.writable) return;
-    FileSystem::WriteAllText(s.file, WritePreferencesText(s.values));
-}
-
-void PersistOrLog(Store& s) {
-    // A preference that cannot be stored stays in memory for the run; it must not end the game.
-    try {
-        Persist(s);
-        s.stored = true;
-    } catch (const FileError& e) {
-        s.stored = false;
-        Log::Error(std::string("preferences not stored: ") + e.what());
-    }
+    // A disk that refuses keeps the text to write when it works again; the values stay in memory.
+    PendingWrites::Replace(s.file, WritePreferencesText(s.values));
 }
 
 // Leaves out of the store what a damaged file held, keeping the file aside, and stores what was
@@ -62,14 +52,14 @@ void KeepDamaged(Store& s, const std::string& why, bool storeAtOnce) {
                    "); changes this run are not stored");
         return;
     }
-    if (storeAtOnce) PersistOrLog(s);
+    if (storeAtOnce) Persist(s);
 }
 
 Store& Loaded() {
     Store& s = GetStore();
     const fs::path file = FileOfCurrentFolder();
     if (s.loaded && s.file == file) return s;
-    s = Store{file, {}, true, true, true};
+    s = Store{file, {}, true, true};
     if (!FileSystem::Exists(file)) return s;
     try {
         PreferencesRead read = ReadPreferencesText(FileSystem::ReadAllText(file));
@@ -103,9 +93,9 @@ void Set(std::string_view key, Value value) {
     auto it = s.values.find(key);
     // The file holds it already: the same bytes again would only cost a flush to the disk (the
     // sound switch stores what it read at every start).
-    if (s.stored && it != s.values.end() && it->second == value) return;
+    if (it != s.values.end() && it->second == value && !PendingWrites::IsKept(s.file)) return;
     s.values[std::string(key)] = std::move(value);
-    PersistOrLog(s);
+    Persist(s);
 }
 
 }  // namespace
@@ -149,7 +139,7 @@ void DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    PersistOrLog(s);
+    Persist(s);
 }
 
 void Reload() {

@@ -3,6 +3,7 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PendingWrites.h"
 
 namespace TRUV {
 
@@ -17,7 +18,8 @@ std::filesystem::path DataService::PathOf(const std::string& key) {
 void DataService::Save(const std::string& key, BaseModel& data) {
     engine::TypedJsonWriter writer(data.TypeTag());
     data.VisitFields(writer);
-    engine::FileSystem::WriteAllText(PathOf(key), writer.Finish());
+    // A save the disk refuses is kept and written when it works again; play goes on meanwhile.
+    engine::PendingWrites::Replace(PathOf(key), writer.Finish());
 }
 
 void DataService::Clear() {
@@ -25,6 +27,8 @@ void DataService::Clear() {
 }
 
 std::string DataService::ReadText(const std::filesystem::path& path) {
+    // A save the disk refused is newer than the file.
+    if (const std::string* kept = engine::PendingWrites::KeptText(path)) return *kept;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return {};
     // Reading a folder as "no record" would start a fresh game over the player's progress.
@@ -55,14 +59,14 @@ void DataService::SaveMended(const std::string& key, BaseModel& record, const Lo
     for (const std::string& field : damage.fields) names += (names.empty() ? "" : ", ") + field;
     const std::string why = "damaged numbers in " + names;
     const std::filesystem::path target = KeepAside(path, why);
-    try {
-        Save(key, record);
-    } catch (const engine::FileError&) {
-        // The damaged text is still the best copy of the record there is: put it back under its
-        // name, so that the next start mends it again rather than beginning from nothing.
+    Save(key, record);
+    if (engine::PendingWrites::IsKept(path)) {
+        // The damaged text is still the best copy of the record on the disk: put it back under
+        // its name, so that a quit before the mended text lands mends it again at the next start
+        // rather than beginning from nothing. The kept write replaces it once the disk takes it.
         std::error_code ignored;
         std::filesystem::rename(target, path, ignored);
-        throw;
+        return;
     }
     engine::Log::Error("save file " + path.filename().string() + " has " + why + "; kept as " +
                        target.filename().string() + ", those fields start afresh and the rest is saved back");

@@ -28,7 +28,8 @@ public:
     static const std::string& PersistentPath() { return persistentPath; }
     static std::filesystem::path PathOf(const std::string& key);
 
-    // Writes the record as the whole file; throws engine::FileError when the write fails.
+    // Writes the record as the whole file before it returns. A write the disk refuses (full, read
+    // only) does not stop the game: engine::PendingWrites keeps it and writes it when it can.
     static void Save(const std::string& key, BaseModel& data);
     // The stored record, or a new T when the file is missing, empty, blank, null or corrupt.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PendingWrites.h"
 #include "game/core/BuildingModels.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/Player.h"
@@ -97,15 +98,23 @@ TEST_F(DataServiceTest, TwoCorruptFilesInOneSecondAreBothKept) {
     EXPECT_EQ(Files().size(), 2u);
 }
 
-TEST_F(DataServiceTest, FailedSaveRaisesAndLeavesTheOldFileIntact) {
+TEST_F(DataServiceTest, ASaveTheDiskRefusesLeavesTheOldFileAndLandsOnceItCan) {
     Player player;
     player.WoodCount = 10.0f;
     player.SaveData();
     const std::string old = Read("player_data.json");
     // The temporary file's place is taken by a folder, so the write cannot even start.
-    fs::create_directories(folder / ("player_data.json.tmp" + std::to_string(::getpid())) / "blocker");
-    EXPECT_THROW(player.IncreaseWood(5.0f), engine::FileError);
+    const fs::path blocker = folder / ("player_data.json.tmp" + std::to_string(::getpid()));
+    fs::create_directories(blocker / "blocker");
+    EXPECT_NO_THROW(player.IncreaseWood(5.0f)) << "a refused save must not end the game";
     EXPECT_EQ(Read("player_data.json"), old);
+    EXPECT_FLOAT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->WoodCount, 15.0f)
+        << "a record read back during play is the save the disk refused, not the older file";
+    fs::remove_all(blocker);
+    engine::PendingWrites::Tick(engine::PendingWrites::RETRY_SECONDS);
+    EXPECT_FLOAT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->WoodCount, 15.0f);
+    EXPECT_FALSE(engine::PendingWrites::Any());
+    engine::PendingWrites::Reset();
 }
 
 TEST_F(DataServiceTest, ClearDeletesOnlyTheFilesDirectlyInTheFolder) {
@@ -226,8 +235,17 @@ TEST_F(DataServiceTest, NoVillagerIdIsHandedOutTwice) {
 TEST_F(DataServiceTest, AMendedRecordThatCannotBeSavedLeavesTheDamagedFileInItsPlace) {
     const std::string damaged = R"({"$type":"TRUV.Player, GameAssembly","Level":-4,"WoodCount":50.0})";
     Write("player_data.json", damaged);
-    fs::create_directories(folder / ("player_data.json.tmp" + std::to_string(::getpid())) / "blocker");
-    EXPECT_THROW(DataService::LoadObjectWithKey<Player>("player_data"), engine::FileError);
+    const fs::path blocker = folder / ("player_data.json.tmp" + std::to_string(::getpid()));
+    fs::create_directories(blocker / "blocker");
+    EXPECT_EQ(DataService::LoadObjectWithKey<Player>("player_data")->Level, 1);
+    // A quit now must find the damaged text at the next start, never no file at all.
     EXPECT_EQ(Read("player_data.json"), damaged);
     for (const std::string& name : Files()) EXPECT_FALSE(name.ends_with(".corrupt")) << name;
+    fs::remove_all(blocker);
+    engine::PendingWrites::Tick(engine::PendingWrites::RETRY_SECONDS);
+    EXPECT_FALSE(engine::PendingWrites::Any());
+    const auto mended = DataService::LoadObjectWithKey<Player>("player_data");
+    EXPECT_EQ(mended->Level, 1);
+    EXPECT_FLOAT_EQ(mended->WoodCount, 50.0f);
+    engine::PendingWrites::Reset();
 }
