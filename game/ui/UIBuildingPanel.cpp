@@ -545,10 +545,10 @@ void UIBuildingPanel::Bought() {
     }
 }
 
-bool UIBuildingPanel::ShowDiamondPriceText(int count) {
+bool UIBuildingPanel::ShowDiamondPriceText(BuildComponent& counting, int count) {
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return false;
-    ui::LowerFirstAmount(record, count);
+    ui::LowerFirstAmount(counting.Record(), count);
     ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
     return true;
 }
