@@ -87,6 +87,7 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
     v.Field("m_furnitureUpgradeResourceImage", m_furnitureUpgradeResourceImage);
     v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
+    v.Field("m_yeniYapiContainer", m_yeniYapiContainer);
     v.Field("m_sureSlider", m_sureSlider);
     v.Field("m_uretimSlider", m_uretimSlider);
     v.Asset("m_woodSprite", {&m_woodSprite, "sprite"});

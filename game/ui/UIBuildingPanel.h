@@ -159,6 +159,8 @@ private:
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
     engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
     std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
+    // The captioned strip holding those labels, shown only while it names a row.
+    engine::Handle<engine::GameObject> m_yeniYapiContainer;
     engine::Handle<engine::Image> m_sureSlider;
     engine::Handle<engine::Image> m_uretimSlider;
     std::string m_woodSprite;
