@@ -117,7 +117,7 @@ void Playthrough::Idle(double& now, double seconds) {
     }
 }
 
-TutorialOutcome Playthrough::RunTutorial(double limitSeconds) {
+std::vector<Playthrough::TutorialStep> Playthrough::TutorialSteps() {
     Site* campFire = &village.CampFire();
     Site* lumberjack = village.FirstOf(EBuildType::WOOD_FACTORY);
     Site* hut = village.FirstOf(EBuildType::REFUGE);
@@ -125,24 +125,14 @@ TutorialOutcome Playthrough::RunTutorial(double limitSeconds) {
     Site* tank = village.FirstOf(EBuildType::WATER_TANK);
     Site* hospital = village.FirstOf(EBuildType::HOSPITAL);
     Site* stoneMine = village.FirstOf(EBuildType::COAL_MINE_FACTORY);
-    TutorialOutcome outcome;
-    if (!lumberjack || !hut || !hall || !tank || !hospital || !stoneMine) {
-        outcome.deadEnd = "the level lacks a building the tutorial leads to";
-        return outcome;
-    }
+    if (!lumberjack || !hut || !hall || !tank || !hospital || !stoneMine) return {};
     const auto building = [](Site* site) {
         return [site](const Purchase& p) { return p.site == site && !p.row; };
     };
     const auto reached = [](Site* site, int level) {
         return [site, level] { return site->Level() >= level; };
     };
-    struct Step {
-        const char* name;
-        Wanted wanted;  // none: the character cuts wood by hand
-        std::function<bool()> done;
-        double waitAfter;  // the tutorial's own wait before the next step shows
-    };
-    const std::vector<Step> steps = {
+    return {
         {"the campfire's first level", building(campFire), reached(campFire, 1), 8.0},
         {"the lumberjack", building(lumberjack), reached(lumberjack, 1), 1.0},
         {"40 woods by hand", nullptr, [this] { return handWood >= TUTORIAL_HAND_WOOD; }, 1.0},
@@ -164,52 +154,59 @@ TutorialOutcome Playthrough::RunTutorial(double limitSeconds) {
         // The stone mine's first level, then a strike at its rock and the resources button.
         {"the stone mine", building(stoneMine), reached(stoneMine, 1), 2.0},
     };
-    std::map<std::string, double> firstSeen;
-    double lastPayment = 0.0;
-    double now = 0.0;
-    for (const Step& step : steps) {
-        const double shown = now;
-        while (!step.done()) {
-            if (now >= limitSeconds) {
-                outcome.seconds = now;
-                outcome.deadEnd = std::string("no end within the time limit, at ") + step.name;
-                return outcome;
-            }
-            FinishCountdowns(now);
-            if (step.done()) break;
-            if (!step.wanted) {
-                Produce();
-                const double hand = HandRate(EResourcesType::WOOD);
-                Count(EResourcesType::WOOD) += hand;
-                handWood += hand;
-                now += 1.0;
-                if (step.done()) outcome.paid.push_back({step.name, now, now - shown});
-                continue;
-            }
-            std::vector<Purchase> open;
-            for (Site& site : village.sites) AddCandidates(site, open);
-            for (const Purchase& p : open)
-                if (step.wanted(p)) firstSeen.emplace(Describe(p), now);
-            std::string paid;
-            if (!Second(now, step.wanted, outcome.deadEnd, &paid)) {
-                outcome.seconds = now;
-                return outcome;
-            }
-            if (!paid.empty()) {
-                const auto seen = firstSeen.find(paid);
-                const double since = std::max(lastPayment, seen == firstSeen.end() ? now : seen->second);
-                outcome.paid.push_back({paid, now, now - since});
-                lastPayment = now;
-                if (seen != firstSeen.end()) firstSeen.erase(seen);
-            }
-            now += 1.0;
+}
+
+TutorialOutcome Playthrough::RunTutorial(double limitSeconds) {
+    TutorialOutcome outcome;
+    const std::vector<TutorialStep> steps = TutorialSteps();
+    if (steps.empty()) {
+        outcome.deadEnd = "the level lacks a building the tutorial leads to";
+        return outcome;
+    }
+    for (const TutorialStep& step : steps) {
+        if (!PlayTutorialStep(step, limitSeconds, outcome)) {
+            outcome.seconds = clock;
+            return outcome;
         }
-        Idle(now, step.waitAfter);
-        lastPayment = std::max(lastPayment, now);
+        Idle(clock, step.waitAfter);
+        lastPayment = std::max(lastPayment, clock);
     }
     outcome.finished = true;
-    outcome.seconds = now;
+    outcome.seconds = clock;
     return outcome;
+}
+
+bool Playthrough::PlayTutorialStep(const TutorialStep& step, double limitSeconds, TutorialOutcome& outcome) {
+    const double shown = clock;
+    for (; !step.done(); clock += 1.0) {
+        if (clock >= limitSeconds) {
+            outcome.deadEnd = std::string("no end within the time limit, at ") + step.name;
+            return false;
+        }
+        FinishCountdowns(clock);
+        if (step.done()) break;
+        if (!step.wanted) {
+            Produce();
+            const double hand = HandRate(EResourcesType::WOOD);
+            Count(EResourcesType::WOOD) += hand;
+            handWood += hand;
+            if (step.done()) outcome.paid.push_back({step.name, clock + 1.0, clock + 1.0 - shown});
+            continue;
+        }
+        std::vector<Purchase> open;
+        for (Site& site : village.sites) AddCandidates(site, open);
+        for (const Purchase& p : open)
+            if (step.wanted(p)) firstSeen.emplace(Describe(p), clock);
+        std::string paid;
+        if (!Second(clock, step.wanted, outcome.deadEnd, &paid)) return false;
+        if (paid.empty()) continue;
+        const auto seen = firstSeen.find(paid);
+        const double since = std::max(lastPayment, seen == firstSeen.end() ? clock : seen->second);
+        outcome.paid.push_back({paid, clock, clock - since});
+        lastPayment = clock;
+        if (seen != firstSeen.end()) firstSeen.erase(seen);
+    }
+    return true;
 }
 
 std::string Playthrough::Describe(const Purchase& purchase) {

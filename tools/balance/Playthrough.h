@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ private:
         double wait = 0.0;  // seconds until it can be paid at the current rates
     };
     using Wanted = std::function<bool(const Purchase&)>;
+    struct TutorialStep {
+        const char* name;
+        Wanted wanted;  // none: the character cuts wood by hand
+        std::function<bool()> done;
+        double waitAfter;  // the tutorial's own wait before the next step shows
+    };
+    // The tutorial's steps that ask for resources, in order; none when the level lacks a building.
+    std::vector<TutorialStep> TutorialSteps();
+    // Plays one step to its end; false, with `outcome.deadEnd` set, when it cannot end.
+    bool PlayTutorialStep(const TutorialStep& step, double limitSeconds, TutorialOutcome& outcome);
     // One second of play: countdowns, workers, the hand on the soonest wanted purchase, and its
     // payment when it can be made. False, with `deadEnd` set, when nothing wanted can ever be paid.
     // `paid` takes what was paid, if anything.
@@ -94,6 +105,10 @@ private:
     std::vector<int> workers;        // per site
     TRUV::EResourcesType handKind = TRUV::EResourcesType::WOOD;
     double handWood = 0.0;  // wood the character has cut, for the 40-woods step
+    // The tutorial's play: its game time, its last payment and when each purchase could first be made.
+    double clock = 0.0;
+    double lastPayment = 0.0;
+    std::map<std::string, double> firstSeen;
 };
 
 }  // namespace balance
