@@ -26,10 +26,13 @@ ROWS = {
     "UICoalMineFurnitureModels": [
         (120, "Shaping Bench", "Stones shaped faster", 1, STONE, WOOD, 40, 20),
     ],
+    # The tutorial's "upgrade the table twice" comes at the hall's first level: the tables are its
+    # only row there and the first of the list, so the automatic selection is on them, and on
+    # them again once they are done.
     "UIDiningHallFurnitureModels": [
-        (130, "Stove", "Meals cook faster", 1, STOVE, WOOD, 30, 15),
-        (131, "Counter", "Serves more villagers", 1, COUNTER, WOOD, 40, 20),
-        (132, "Tables", "More seats", 2, TABLE, WOOD, 50, 25),
+        (132, "Tables", "More seats", 1, TABLE, WOOD, 30, 15),
+        (130, "Stove", "Meals cook faster", 2, STOVE, WOOD, 40, 15),
+        (131, "Counter", "Serves more villagers", 2, COUNTER, WOOD, 50, 20),
     ],
     "UIHospitalFurnitureModels": [
         (140, "Beds", "Villagers heal faster", 1, BED, WOOD, 40, 20),
@@ -62,6 +65,12 @@ def record(row, lst, ints, hut=None):
     return {"$type": "FurnitureModel, GameAssembly", "FurnitureNameForRefuge": hut_name(hut) if hut is not None else None,
             "ID": rid, "UpcomingLevel": opens, "UpgradeIndex": 0, "IsChanged": False, "IsGameSettingsDefault": True,
             "PerLevelRequiredResources": lst(tag, prices)}
+
+
+def totals(rows):
+    """TotalUpgradeIndexForAllFurniture: the upgrades that make 100 % at each level, twice the level
+    for every row the level has opened (level 0, which shows no furniture, keeps a 1)."""
+    return [max(1, sum(2 * level for r in rows if r[3] <= level)) for level in range(MAX_LEVEL + 1)]
 
 
 def add_to(defaults, lst, ints):

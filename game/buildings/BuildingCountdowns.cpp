@@ -49,7 +49,6 @@ engine::Task<> BuildComponent::TimedCountdown() {
     ShowLeftTimeCanvas(true);
     HideForSetUp(Kind().timedHides);
     int diamondDiscount = 0;
-    const EBuildType kind = m_buildType;
     for (;;) {
         const BuildingRecordView record = View();
         float* remaining = record.RemainingTime(*record.Level);
@@ -57,10 +56,10 @@ engine::Task<> BuildComponent::TimedCountdown() {
         SetLeftTimeText(FormatDuration(static_cast<int>(std::trunc(*remaining))));
         *remaining -= 1.0f;
         if (++diamondDiscount == PRICE_REFRESH_TICKS) {
-            // The panel acts on the building it shows: the refresh is asked of this kind's panel
-            // and skipped while it shows none.
+            // The price that drops is this building's, whichever one its kind's panel shows; the
+            // refresh is skipped while that panel has shown none.
             if (Buildings().showDiamondPriceText)
-                Buildings().showDiamondPriceText(kind, PRICE_REFRESH_AMOUNT);
+                Buildings().showDiamondPriceText(*this, PRICE_REFRESH_AMOUNT);
             diamondDiscount = 0;
         }
         SaveData();

@@ -18,9 +18,9 @@ struct BuildingHooks {
     // The building panel of a kind, applied to its current building (the one last opened).
     std::function<void(EBuildType)> showGereklilikTexts;
     std::function<void(EBuildType)> calculateProcessForUpgradeBuild;
-    // The every-fifth-tick diamond price refresh; false when that kind's panel has no current
-    // building yet.
-    std::function<bool(EBuildType kind, int count)> showDiamondPriceText;
+    // The every-fifth-tick diamond price refresh of the building counting down, asked of its
+    // kind's panel; false when that panel has no current building yet.
+    std::function<bool(BuildComponent& building, int count)> showDiamondPriceText;
     // The campfire panel.
     std::function<void(const CampFireModel&)> updateBuildLevel;
     // The task list and the worker-management panel.

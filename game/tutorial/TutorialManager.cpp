@@ -287,12 +287,12 @@ void TutorialManager::ShowCollect100Woods() {
     if (lumberjack && lumberjack->GetAllWorkSlots().size() > 2) node = lumberjack->GetAllWorkSlots()[2].Get();
     LineTo(node ? &node->GetGameObject() : arrow);
     if (arrow) arrow->SetActive(true);
-    countingWood = true;
 }
 
 void TutorialManager::UpdateCollect100WoodsText(float count) {
-    // Only the step's own strikes count: wood cut before it was shown, or after it ended, does not.
-    if (!countingWood) return;
+    // Every strike counts from the start of the game, also before the step is shown: forty cut
+    // early end the step there and then. Once it has ended its flag stops the count.
+    if (const Player* player = ThePlayer(); player && player->Collect100Wood) return;
     LineOff();
     if (WoodCount < WOOD_GOAL) {
         WoodCount += count;
@@ -303,7 +303,6 @@ void TutorialManager::UpdateCollect100WoodsText(float count) {
 }
 
 void TutorialManager::Collect100WoodsCompleteText() {
-    countingWood = false;
     SetText(std::string());
     if (engine::Label* label = WoodText.Get()) label->SetText(std::string());
     const WoodFactoryComponent* lumberjack = FirstLumberjack();

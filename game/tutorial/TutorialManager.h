@@ -49,7 +49,7 @@ public:
     engine::Routine BuildLumberjackText();
     void BuildLumberjackCompleteText();
     // Step 4, 1 s after the lumberjack rises: 40 wood by hand, counted by UpdateCollect100WoodsText
-    // with each strike's wood while the step is shown.
+    // with each strike's wood from the start of the game until the step ends.
     engine::Routine Collect100WoodsText();
     void UpdateCollect100WoodsText(float count);
     void Collect100WoodsCompleteText();
@@ -107,7 +107,6 @@ public:
     bool IsBannerShown() const { return bannerShown; }
     std::string WoodCounterText() const;
     float GetWoodCount() const { return WoodCount; }
-    bool IsCountingWood() const { return countingWood; }
 
 private:
     // The immediate part of each waiting step, also what a resume shows.
@@ -142,7 +141,6 @@ private:
     engine::Handle<engine::GameObject> m_coalMineTutorialHand;
     engine::Handle<engine::GameObject> m_bg;
     engine::Handle<engine::GameObject> m_arrow;
-    bool countingWood = false;
     bool bannerShown = false;
 };
 

@@ -88,6 +88,7 @@ void UIBuildingPanel::OpenFurnitureByLevel() {
 void UIBuildingPanel::ShowYeniYapiNames() {
     for (const auto& label : m_yeniYapiTexts) ui::SetText(label, std::string());
     yeniYapi.clear();
+    ui::SetShown(m_yeniYapiContainer, false);
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
     const BuildComponent* building = current.Get();
@@ -98,8 +99,13 @@ void UIBuildingPanel::ShowYeniYapiNames() {
         if (m_kind.hut && (!building || model->FurnitureNameForRefuge != building->BuildName)) continue;
         yeniYapi.push_back(handle);
     }
+    bool named = false;
     for (size_t i = 0; i < yeniYapi.size() && i < m_yeniYapiTexts.size(); ++i)
-        if (const UIFurnitureItem* row = yeniYapi[i].Get()) ui::SetText(m_yeniYapiTexts[i], row->EsyaIsmi);
+        if (const UIFurnitureItem* row = yeniYapi[i].Get()) {
+            ui::SetText(m_yeniYapiTexts[i], row->EsyaIsmi);
+            named = named || !row->EsyaIsmi.empty();
+        }
+    ui::SetShown(m_yeniYapiContainer, named);
 }
 
 void UIBuildingPanel::ChangeSelectedItemOto() {

@@ -1,6 +1,7 @@
 #include "game/ui/InstallInterface.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameHooks.h"
@@ -122,15 +123,15 @@ void InstallInterface() {
     buildings.calculateProcessForUpgradeBuild = [](EBuildType kind) {
         if (UIBuildingPanel* panel = PanelOf(kind)) panel->CalculateProcessForUpgradeBuild();
     };
-    buildings.showDiamondPriceText = [](EBuildType kind, int count) {
-        if (kind == EBuildType::CAMP_FIRE) {
+    buildings.showDiamondPriceText = [](BuildComponent& building, int count) {
+        if (building.GetBuildType() == EBuildType::CAMP_FIRE) {
             UICampFirePanel* panel = CampFirePanel();
             if (!panel || !panel->GetCampFire()) return false;
             panel->ShowDiamondPriceText(count);
             return true;
         }
-        UIBuildingPanel* panel = PanelOf(kind);
-        return panel && panel->ShowDiamondPriceText(count);
+        UIBuildingPanel* panel = PanelOf(building.GetBuildType());
+        return panel && panel->ShowDiamondPriceText(building, count);
     };
     buildings.updateBuildLevel = [](const CampFireModel& record) {
         if (UICampFirePanel* panel = CampFirePanel()) panel->UpdateBuildLevel(record);

@@ -87,6 +87,7 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
     v.Field("m_furnitureUpgradeResourceImage", m_furnitureUpgradeResourceImage);
     v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
+    v.Field("m_yeniYapiContainer", m_yeniYapiContainer);
     v.Field("m_sureSlider", m_sureSlider);
     v.Field("m_uretimSlider", m_uretimSlider);
     v.Asset("m_woodSprite", {&m_woodSprite, "sprite"});
@@ -545,10 +546,10 @@ void UIBuildingPanel::Bought() {
     }
 }
 
-bool UIBuildingPanel::ShowDiamondPriceText(int count) {
+bool UIBuildingPanel::ShowDiamondPriceText(BuildComponent& counting, int count) {
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return false;
-    ui::LowerFirstAmount(record, count);
+    ui::LowerFirstAmount(counting.Record(), count);
     ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
     return true;
 }

@@ -3,7 +3,8 @@
 // (requirement lines, time, diamond price, the two purchases), the furniture tab (rows, the
 // selected row's price, the progress to the next level) and the tab buttons. A panel serves
 // every building of its kind, always the one it was last opened for (its current building); the
-// buildings' refreshes act on that one and do nothing before the first opening. Each opening sets
+// buildings' refreshes act on that one and do nothing before the first opening, but for the
+// countdown's price refresh, which lowers the price of the building counting down. Each opening sets
 // every widget afresh, so nothing shown carries over from the last building. What the seven
 // panels do differently is their row of the kind table (PanelKinds.h); the seven classes
 // (BuildingPanels.h) only name their events.
@@ -59,8 +60,10 @@ public:
     void OpenFurnitureContainer();
     // The requirement lines of the current building.
     void ShowGereklilikTexts();
-    // The countdown's fifth-tick refresh; false while the panel has no current building.
-    bool ShowDiamondPriceText(int count);
+    // The countdown's fifth-tick refresh: lowers the price of `counting`, the building counting
+    // down, whichever building the panel shows; false, changing nothing, while the panel has no
+    // current building.
+    bool ShowDiamondPriceText(BuildComponent& counting, int count);
     void UpdateButtonState();
     void UpdateLeftTimeText();
     void OpenCurrentBuildIcon();
@@ -156,6 +159,8 @@ private:
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
     engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
     std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
+    // The captioned strip holding those labels, shown only while it names a row.
+    engine::Handle<engine::GameObject> m_yeniYapiContainer;
     engine::Handle<engine::Image> m_sureSlider;
     engine::Handle<engine::Image> m_uretimSlider;
     std::string m_woodSprite;

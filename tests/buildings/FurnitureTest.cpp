@@ -104,18 +104,18 @@ TEST_F(FurnitureTest, EachLevelUpShowsThePiecesDueAndTheSecondVariantTakesOverAt
     DiningHallComponent& hall = DiningHall();
     EXPECT_TRUE(ShownLevels(hall, 0).empty());
     RaiseTo(hall, 2);
-    EXPECT_EQ(ShownLevels(hall, 0), (std::vector<int>{1, 1, 1, 2}));
+    EXPECT_EQ(ShownLevels(hall, 0), (std::vector<int>{2, 2, 1, 2}));
     const HumanRandomWalkPointComponent* tablePoint = Pieces(hall, 0)[2]->GetOpenWalkPoint();
     ASSERT_NE(tablePoint, nullptr);
     EXPECT_TRUE(tablePoint->GetGameObject().ActiveSelf());
 
     RaiseTo(hall, 3);
-    EXPECT_EQ(ShownLevels(hall, 0), (std::vector<int>{1, 1, 1, 2, 3}));
+    EXPECT_EQ(ShownLevels(hall, 0), (std::vector<int>{2, 2, 1, 2, 3}));
     EXPECT_EQ(TimesListed(tablePoint), 1) << "a piece shown again lists its walk point once";
 
     RaiseTo(hall, 4);
     const std::vector<FurnitureComponent*> second = Pieces(hall, 1);
-    EXPECT_EQ(ShownLevels(hall, 1), (std::vector<int>{1, 1, 1, 2, 3, 4}));
+    EXPECT_EQ(ShownLevels(hall, 1), (std::vector<int>{2, 2, 1, 2, 3, 4}));
     const HumanRandomWalkPointComponent* copyPoint = second[2]->GetOpenWalkPoint();
     ASSERT_NE(copyPoint, nullptr);
     EXPECT_EQ(TimesListed(copyPoint), 0) << "the earlier pieces' copies come without walk points";
@@ -128,7 +128,7 @@ TEST_F(FurnitureTest, EachLevelUpShowsThePiecesDueAndTheSecondVariantTakesOverAt
 
     Stop();
     Start();
-    EXPECT_EQ(ShownLevels(DiningHall(), 1), (std::vector<int>{1, 1, 1, 2, 3, 4}))
+    EXPECT_EQ(ShownLevels(DiningHall(), 1), (std::vector<int>{2, 2, 1, 2, 3, 4}))
         << "a start shows them again";
     EXPECT_TRUE(ShownLevels(DiningHall(), 0).empty());
     EXPECT_EQ(TimesListed(copyPoint), 0);

@@ -24,7 +24,10 @@ using testsupport::RunGame;
 using testsupport::RunResult;
 
 const std::string SCRIPT = std::string(SNOWHOLD_TEST_DIR) + "/e2e_playthrough/playthrough.txt";
-constexpr double SECONDS = 5400.0;
+constexpr double SECONDS = 1800.0;
+// The tutorial's last step comes within 25 minutes of play, after the start screen's 5 seconds.
+constexpr double TUTORIAL_SECONDS = 5.0 + 25 * 60.0;
+const char* const LAST_STEP = "tutorial banner shown: You can see the resources here";
 
 nlohmann::json Record(const RunFolder& folder, const std::string& name) {
     std::ifstream file(folder / name);
@@ -135,4 +138,15 @@ TEST(Playthrough, TheWholeGameByJoystickAndTaps) {
         SCOPED_TRACE("the saves");
         EverySaveFileReadsBackAtTheNextStart(folder);
     }
+}
+
+TEST(Playthrough, TheTutorialsLastStepComesWithinTwentyFiveMinutes) {
+#ifdef SNOWHOLD_SANITIZED
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    const RunFolder folder("playthrough-tutorial");
+    const RunResult run = RunGame("--headless --seed 1 --seconds " + std::to_string(TUTORIAL_SECONDS) +
+                                  " --data-dir " + folder.Path().string() + " --input " + SCRIPT);
+    ASSERT_EQ(run.status, 0) << Joined(run);
+    EXPECT_TRUE(HasLine(run, LAST_STEP)) << "not reached in " << TUTORIAL_SECONDS << " s";
 }

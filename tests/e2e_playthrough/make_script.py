@@ -13,8 +13,8 @@ HEADER = """# The whole game from a fresh data folder, by joystick and taps: eve
 # to the campfire's third level with a worker in every working building and the villagers fed.
 # Written by make_script.py beside it; edit that, not this.
 #
-#   snowhold --headless --seconds 4600 --data-dir DIR --input playthrough.txt
-#   snowhold --seconds 4600 --data-dir DIR --input playthrough.txt --screenshot SHOTS/last.png
+#   snowhold --headless --seconds 1800 --data-dir DIR --input playthrough.txt
+#   snowhold --seconds 1800 --data-dir DIR --input playthrough.txt --screenshot SHOTS/last.png
 """
 BANNER = "TutorialCanvas/CanvasGroup"
 # The last line's picture: its log line tells the tests that the script played to its end.
@@ -23,6 +23,8 @@ PILES = {"WoodPile": (-14, -6), "IronPile": (14, -8), "CoalPile": (14, -18), "Wa
          "DiningHallWoods": (6, 1)}
 # Where the character stands to strike a tree or a rock.
 SPOTS = {"Tree00": (-6, -6.8), "Tree26": (-18.55, -10.2), "IronRock00": (6, -6.8), "CoalRock01": (21.8, -17)}
+# Inside the water tank's snow area, where the character melts snow for water.
+SNOW = (-6, -20)
 PANELS = {"Hut1": "UIRefugePanel", "DiningHall": "UIDiningHallPanel", "Hospital": "UIHospitalPanel",
           "Lumberjack": "UIWoodFactoryPanel", "IronMine": "UIIronFactoryPanel", "StoneMine": "UICoalMinePanel",
           "WaterTank": "UIWaterTankPanel"}
@@ -94,9 +96,10 @@ class Script:
                 self.walk(-14, -24)
                 self.walk(-14, -14)
 
-    def gather_iron(self, minutes):
-        """Strikes the village's iron rock."""
-        self.chop("IronRock00", minutes * 60)
+    def melt(self, seconds):
+        """Stands in the snow area for `seconds`, melting snow for water."""
+        self.walk(*SNOW)
+        self.idle(seconds)
 
     def furnish(self, panel, upgrades, after=0.5):
         """Upgrades the furniture rows in the order the panel selects them."""
@@ -177,14 +180,12 @@ def play(s):
     s.wait_hidden("UIWorkerManagePanel/canvasGroup")
     s.shown("Build the Dining Hall", "07-build-the-dining-hall", limit=60)
 
-    s.say("Step 8: the dining hall (150 wood): wood by hand, and the lumberjack's pile.")
-    s.chop("Tree00", 60)
-    s.collect("WoodPile")
+    s.say("Step 8: the dining hall (80 wood, what the steps before leave).")
     s.enter("DiningHall")
     s.buy("UIDiningHallPanel")
 
-    s.say("The campfire's second level (900 wood).")
-    s.gather_wood(11)
+    s.say("The campfire's second level (120 wood): two minutes of wood, by hand and from the pile.")
+    s.gather_wood(2)
     s.walk(0, -1.9)
     s.buy("UICampFirePanel")
     s.level("CampFire", 2)
@@ -198,18 +199,16 @@ def play(s):
     s.enter("DiningHall")
     s.wait_shown("UIDiningHallPanel/canvasGroup", limit=30)
     s.shown("upgrade the table twice", "09-upgrade-the-table-twice", limit=30)
-    s.furnish("UIDiningHallPanel", 4, after=1.0)
+    s.furnish("UIDiningHallPanel", 2, after=1.0)
 
     s.say("Steps 12 and 13: the water tank (300 wood), then its snow area.")
-    s.gather_wood(3)
     s.enter("WaterTank")
     s.buy("UIWaterTankPanel")
     s.shown("Go to the Snow Area", "10-go-to-the-snow-area", limit=60)
-    s.walk(-6, -20)
+    s.walk(*SNOW)
     s.idle(8)
 
     s.say("Step 14: the hospital (500 wood).")
-    s.gather_wood(5)
     s.enter("Hospital")
     s.buy("UIHospitalPanel")
     s.level("Hospital", 1)
@@ -219,21 +218,18 @@ def play(s):
     s.buy("UIIronFactoryPanel")
     s.level("IronMine", 1)
 
-    s.say("Every building the campfire opened to level 2, for the campfire's third level.")
-    s.gather_wood(8)
+    s.say("Every building the campfire opened to level 2, for the campfire's third level: wood, then "
+          "snow melted for the dining hall's water (150) and the hospital's (250).")
+    s.gather_wood(2)
     s.upgrade("Lumberjack", 2, furniture=2)
-    s.upgrade("Hut1", 2, furniture=2)
-    s.gather_wood(12, iron=True, water=True)
     s.upgrade("IronMine", 2, furniture=2)
     s.upgrade("WaterTank", 2, furniture=2)
+    s.melt(90)
     s.upgrade("DiningHall", 2, furniture=0)
-
-    s.say("The hospital's second level (700 water), then the campfire's third (700 iron).")
-    s.gather_wood(6, iron=True, water=True)
+    s.melt(110)
     s.upgrade("Hospital", 2, furniture=2)
-    s.gather_wood(4, iron=True)
-    s.gather_iron(3)
-    s.collect("IronPile")
+
+    s.say("The campfire's third level (600 iron, what the iron mine's opening leaves).")
     s.walk(0, -1.9)
     s.buy("UICampFirePanel")
     s.level("CampFire", 3, limit=300)
@@ -247,6 +243,10 @@ def play(s):
     s.shown("Tap to resources", "12-tap-to-resources", limit=60)
     s.tap("InterfaceManager/resourceButton")
     s.shown("You can see the resources here", "13-you-can-see-the-resources-here", limit=10)
+
+    s.say("The first hut's second level (400 wood), for its upper bunks.")
+    s.gather_wood(4)
+    s.upgrade("Hut1", 2, furniture=2)
 
     s.say("Villagers from the first hut's bunks, every fourth bunk bringing one.")
     s.enter("Hut1")

@@ -139,11 +139,12 @@ TEST_F(TutorialManagerTest, TheStartShowsTheFirstStepTheFlagsLeaveUnfinished) {
     }
 }
 
-TEST_F(TutorialManagerTest, TheWoodCounterCountsOnlyTheStepsOwnStrikesAndEndsAtForty) {
+TEST_F(TutorialManagerTest, TheWoodCounterCountsFromTheStartOfTheGameAndEndsAtForty) {
     WoodFactoryComponent& lumberjack = Lumberjack();
-    // Strikes before the step shows do not count.
+    // A strike before the step shows counts already.
     World().updateCollect100WoodsText(15.0f);
-    EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 0.0f);
+    EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 15.0f);
+    EXPECT_FALSE(ThePlayer().Collect100Wood);
 
     ThePlayer().BuildLumberjack = true;
     Buildings().collect100WoodsText(lumberjack);
@@ -155,14 +156,14 @@ TEST_F(TutorialManagerTest, TheWoodCounterCountsOnlyTheStepsOwnStrikesAndEndsAtF
     EXPECT_TRUE(Must(lumberjack.GetArrow()).ActiveSelf());
 
     std::vector<std::string> counter;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         World().updateCollect100WoodsText(15.0f);
         counter.push_back(Tutorial().WoodCounterText());
         if (i == 0) {
             EXPECT_EQ(LineTarget(), nullptr);
         }
     }
-    EXPECT_EQ(counter, (std::vector<std::string>{"15/40", "30/40", ""}));
+    EXPECT_EQ(counter, (std::vector<std::string>{"30/40", ""})) << "the third strike of 15 ends it";
     EXPECT_FLOAT_EQ(Tutorial().GetWoodCount(), 45.0f);
     EXPECT_TRUE(SavedFlag("Collect100Wood"));
     EXPECT_EQ(Banner(), "");
@@ -177,6 +178,17 @@ TEST_F(TutorialManagerTest, TheWoodCounterCountsOnlyTheStepsOwnStrikesAndEndsAtF
     RefugeComponent& hut = Must(Level().GetAllRefugeComponents().at(0).Get());
     EXPECT_EQ(LineTarget(), hut.GetUpgradeBuildCanvas());
     EXPECT_TRUE(Must(hut.GetUpgradeBuildCanvas()).ActiveSelf());
+}
+
+TEST_F(TutorialManagerTest, FortyWoodsCutBeforeTheStepShowsEndItThere) {
+    for (int i = 0; i < 3; ++i) World().updateCollect100WoodsText(15.0f);
+    EXPECT_TRUE(SavedFlag("Collect100Wood"));
+    Run(1.05);
+    EXPECT_EQ(Banner(), "Build the Hut");
+    ThePlayer().BuildLumberjack = true;
+    Lumberjack().BuyAndUpgradeRefuge();
+    Run(1.1);
+    EXPECT_EQ(Banner(), "Build the Hut") << "the lumberjack's level-up no longer starts the step";
 }
 
 TEST_F(TutorialManagerTest, CampfireLevelUpsStartTheLumberjackStepOrTheDiningHallWoods) {

@@ -30,7 +30,7 @@ TEST_F(ContentCheckTest, TheShippedContentPassesAndEachFaultIsOneLineNamingItsOb
              SaveManager::Instance()->Defaults().UIDiningHallFurnitureModels.pop_back();
          },
          "content/ui/Hud.json: object \"InterfaceManager/UIDiningHallPanel/canvasGroup/Frame/"
-         "upgradeFurnitureContainer/Rows/Tables\": furniture row 132 has no default record of its "
+         "upgradeFurnitureContainer/Rows/Counter\": furniture row 131 has no default record of its "
          "kind"},
         {"a furniture total of 0",
          [](ContentCheckTest&) {

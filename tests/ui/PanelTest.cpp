@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 
+#include "game/buildings/RefugeComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/tutorial/TutorialManager.h"
@@ -172,16 +173,36 @@ TEST_F(PanelTest, EachPurchaseStepsBothBarsByFifteenHundredthsUntilTheSixthFills
     }
 }
 
-TEST_F(PanelTest, TheFifthTickRefreshLowersTheShownBuildingsPriceButNeverBelowOne) {
+TEST_F(PanelTest, TheFifthTickRefreshLowersTheCountingBuildingsPriceButNeverBelowOne) {
     WoodFactoryComponent& lumberjack = Lumberjack();
-    EXPECT_FALSE(Buildings().showDiamondPriceText(EBuildType::WOOD_FACTORY, 10)) << "no current building yet";
-    EXPECT_EQ(FirstAmount(lumberjack), 60) << "a panel never opened changes nothing";
+    const int price = FirstAmount(lumberjack);
+    EXPECT_FALSE(Buildings().showDiamondPriceText(lumberjack, 10)) << "no current building yet";
+    EXPECT_EQ(FirstAmount(lumberjack), price) << "a panel never opened changes nothing";
     OpenLumberjackPanel(lumberjack);
     for (const auto& [from, to] : std::vector<std::pair<int, int>>{{11, 1}, {1, 1}, {5, 1}, {25, 15}}) {
         FirstAmount(lumberjack) = from;
-        EXPECT_TRUE(Buildings().showDiamondPriceText(EBuildType::WOOD_FACTORY, 10));
+        EXPECT_TRUE(Buildings().showDiamondPriceText(lumberjack, 10));
         EXPECT_EQ(FirstAmount(lumberjack), to) << from;
     }
+}
+
+TEST_F(PanelTest, ACountdownLowersItsOwnPriceWhileThePanelShowsAnotherBuildingOfItsKind) {
+    RefugeComponent& shown = Must(Level().GetAllRefugeComponents().at(0).Get());
+    RefugeComponent& counting = Must(Level().GetAllRefugeComponents().at(1).Get());
+    for (RefugeComponent* hut : {&shown, &counting}) {
+        hut->GetGameObject().SetActive(true);
+        hut->IsOpen = true;
+        FirstAmount(*hut) = 100;
+    }
+    *counting.Record().UpgradeCompleteTimes = {60.0f, 60.0f};
+    EventService::Dispatch(OpenRefugePanelEvent(&shown));
+    *counting.Record().IsUpgradeStateActive = true;
+    counting.CalculateTimeForUpgradeBuildOnline();
+    Run(4.5);
+    EXPECT_EQ(FirstAmount(counting), 90) << "the fifth tick lowers the counting hut's price";
+    EXPECT_EQ(FirstAmount(shown), 100) << "the shown hut counts nothing down";
+    EXPECT_EQ(File("refuge_data1")["RequiredResources"]["$values"][0]["ResourcesCount"]["$values"][0], 90)
+        << "and the countdown's save writes it";
 }
 
 TEST_F(PanelTest, ABuildingAtMaxLevelShowsTheFinishedLayoutAndTheNextOneGetsItsButtonsBack) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace balance {
 
@@ -15,8 +16,8 @@ constexpr double FIRST_PILE_WOOD = 600.0;         // the tutorial's first wood p
 constexpr double DINING_HALL_WOODS = 875.0;       // twice, at the campfire's second level
 constexpr double STONE_MINE_UNLOCK_COAL = 650.0;  // the campfire's unlock of the stone mine
 constexpr double IRON_MINE_UNLOCK_IRON = 1000.0;  // and of the iron mine
-// The character strikes a tree or rock about once a second, and melts one grant a second in the snow.
-constexpr double HITS_PER_SECOND = 1.0;
+// The tutorial's fourth step: wood cut by hand.
+constexpr double TUTORIAL_HAND_WOOD = 40.0;
 // Every fourth step of a hut's bunks brings a villager, who becomes a worker where there is room.
 constexpr int BUNK_STEPS_PER_VILLAGER = 4;
 
@@ -50,7 +51,22 @@ int Capacity(const Site& site) {
     return capacity;
 }
 
+// Paying strikes a second of one striker at a tree or rock: a strike every `cycle` seconds until
+// it falls, then nothing while it grows back.
+double PayingStrikesPerSecond(double cycle, int health, double regrow) {
+    if (cycle <= 0.0) return 0.0;
+    if (health <= 0) return 1.0 / cycle;
+    return health / (health * cycle + regrow);
+}
+
 }  // namespace
+
+const PaidStep* TutorialOutcome::Longest() const {
+    const auto longest = std::max_element(paid.begin(), paid.end(), [](const PaidStep& a, const PaidStep& b) {
+        return a.gathered < b.gathered;
+    });
+    return longest == paid.end() ? nullptr : &*longest;
+}
 
 Playthrough::Playthrough(Village& v) : village(v), workers(v.sites.size(), 0) {
     Count(EResourcesType::WOOD) = FIRST_PILE_WOOD;
@@ -58,6 +74,7 @@ Playthrough::Playthrough(Village& v) : village(v), workers(v.sites.size(), 0) {
 
 Outcome Playthrough::Run(double limitSeconds) {
     Outcome outcome;
+    const Wanted everything = [](const Purchase&) { return true; };
     for (double now = 0.0; now < limitSeconds; now += 1.0) {
         outcome.seconds = now;
         FinishCountdowns(now);
@@ -66,20 +83,140 @@ Outcome Playthrough::Run(double limitSeconds) {
             return outcome;
         }
         AssignWorkers();
-        for (const EResourcesType kind :
-             {EResourcesType::WOOD, EResourcesType::IRON, EResourcesType::COAL, EResourcesType::WATER})
-            Count(kind) += WorkerRate(kind);
-        Purchase next;
-        if (!PickPurchase(next, outcome.deadEnd)) {
-            if (!outcome.deadEnd.empty()) return outcome;
-            continue;  // only countdowns to wait for
-        }
-        handKind = next.kind;
-        Count(handKind) += HandRate(handKind);
-        if (Count(next.kind) >= next.amount) Pay(next, now);
+        if (!Second(now, everything, outcome.deadEnd, nullptr)) return outcome;
     }
     outcome.deadEnd = "no end within the time limit";
     return outcome;
+}
+
+bool Playthrough::Second(double now, const Wanted& wanted, std::string& deadEnd, std::string* paid) {
+    Produce();
+    Purchase next;
+    if (!PickPurchase(wanted, next, deadEnd)) return deadEnd.empty();  // only countdowns to wait for
+    handKind = next.kind;
+    const double hand = HandRate(handKind);
+    Count(handKind) += hand;
+    if (handKind == EResourcesType::WOOD) handWood += hand;
+    if (Count(next.kind) >= next.amount) {
+        if (paid) *paid = Describe(next);
+        Pay(next, now);
+    }
+    return true;
+}
+
+void Playthrough::Produce() {
+    for (const EResourcesType kind :
+         {EResourcesType::WOOD, EResourcesType::IRON, EResourcesType::COAL, EResourcesType::WATER})
+        Count(kind) += WorkerRate(kind);
+}
+
+void Playthrough::Idle(double& now, double seconds) {
+    for (const double end = now + seconds; now < end; now += 1.0) {
+        FinishCountdowns(now);
+        Produce();
+    }
+}
+
+std::vector<Playthrough::TutorialStep> Playthrough::TutorialSteps() {
+    Site* campFire = &village.CampFire();
+    Site* lumberjack = village.FirstOf(EBuildType::WOOD_FACTORY);
+    Site* hut = village.FirstOf(EBuildType::REFUGE);
+    Site* hall = village.FirstOf(EBuildType::DINING_HALL);
+    Site* tank = village.FirstOf(EBuildType::WATER_TANK);
+    Site* hospital = village.FirstOf(EBuildType::HOSPITAL);
+    Site* stoneMine = village.FirstOf(EBuildType::COAL_MINE_FACTORY);
+    if (!lumberjack || !hut || !hall || !tank || !hospital || !stoneMine) return {};
+    const auto building = [](Site* site) {
+        return [site](const Purchase& p) { return p.site == site && !p.row; };
+    };
+    const auto reached = [](Site* site, int level) {
+        return [site, level] { return site->Level() >= level; };
+    };
+    return {
+        {"the campfire's first level", building(campFire), reached(campFire, 1), 8.0},
+        {"the lumberjack", building(lumberjack), reached(lumberjack, 1), 1.0},
+        {"40 woods by hand", nullptr, [this] { return handWood >= TUTORIAL_HAND_WOOD; }, 1.0},
+        // The hut's purchase starts the worker steps 4.5 s later, the dining hall's 5 s after them.
+        {"the first hut", building(hut), reached(hut, 1), 9.5},
+        {"the dining hall", building(hall), reached(hall, 1), 0.0},
+        {"the campfire's second level", building(campFire), reached(campFire, 2), 8.0},
+        {"the dining hall's furniture", [hall](const Purchase& p) { return p.site == hall && p.row; },
+         [this, hall] { return FurnitureDone(*hall); }, 0.0},
+        {"the water tank", building(tank), reached(tank, 1), 5.0},
+        {"the hospital", building(hospital), reached(hospital, 1), 0.0},
+        // Every building the campfire has opened raised to its level, and then the campfire: the
+        // huts hold nothing back, and no furniture of a building at the campfire's level is needed.
+        {"the campfire's third level",
+         [campFire](const Purchase& p) {
+             return p.site->type != EBuildType::REFUGE && (!p.row || p.site->Level() < campFire->Level());
+         },
+         reached(campFire, 3), 0.0},
+        // The stone mine's first level, then a strike at its rock and the resources button.
+        {"the stone mine", building(stoneMine), reached(stoneMine, 1), 2.0},
+    };
+}
+
+TutorialOutcome Playthrough::RunTutorial(double limitSeconds) {
+    TutorialOutcome outcome;
+    const std::vector<TutorialStep> steps = TutorialSteps();
+    if (steps.empty()) {
+        outcome.deadEnd = "the level lacks a building the tutorial leads to";
+        return outcome;
+    }
+    for (const TutorialStep& step : steps) {
+        if (!PlayTutorialStep(step, limitSeconds, outcome)) {
+            outcome.seconds = clock;
+            return outcome;
+        }
+        Idle(clock, step.waitAfter);
+        lastPayment = std::max(lastPayment, clock);
+    }
+    outcome.finished = true;
+    outcome.seconds = clock;
+    return outcome;
+}
+
+bool Playthrough::PlayTutorialStep(const TutorialStep& step, double limitSeconds, TutorialOutcome& outcome) {
+    const double shown = clock;
+    for (; !step.done(); clock += 1.0) {
+        if (clock >= limitSeconds) {
+            outcome.deadEnd = std::string("no end within the time limit, at ") + step.name;
+            return false;
+        }
+        FinishCountdowns(clock);
+        if (step.done()) break;
+        if (!step.wanted) {
+            Produce();
+            const double hand = HandRate(EResourcesType::WOOD);
+            Count(EResourcesType::WOOD) += hand;
+            handWood += hand;
+            if (step.done()) outcome.paid.push_back({step.name, clock + 1.0, clock + 1.0 - shown});
+            continue;
+        }
+        std::vector<Purchase> open;
+        for (Site& site : village.sites) AddCandidates(site, open);
+        for (const Purchase& p : open)
+            if (step.wanted(p)) firstSeen.emplace(Describe(p), clock);
+        std::string paid;
+        if (!Second(clock, step.wanted, outcome.deadEnd, &paid)) return false;
+        if (paid.empty()) continue;
+        const auto seen = firstSeen.find(paid);
+        const double since = std::max(lastPayment, seen == firstSeen.end() ? clock : seen->second);
+        outcome.paid.push_back({paid, clock, clock - since});
+        lastPayment = clock;
+        if (seen != firstSeen.end()) firstSeen.erase(seen);
+    }
+    return true;
+}
+
+std::string Playthrough::Describe(const Purchase& purchase) {
+    const Site& site = *purchase.site;
+    if (purchase.row)
+        return site.object + " furniture " + std::to_string(purchase.row->ID) + " step " +
+               std::to_string(purchase.row->UpgradeIndex + 1) + " (" + std::to_string(purchase.amount) + " " +
+               KindName(purchase.kind) + ")";
+    return site.object + " level " + std::to_string(site.Level() + 1) + " (" +
+           std::to_string(purchase.amount) + " " + KindName(purchase.kind) + ")";
 }
 
 void Playthrough::FinishCountdowns(double now) {
@@ -131,8 +268,9 @@ double Playthrough::WorkerRate(EResourcesType kind) const {
         const Production& p = site.production;
         if (p.kind != kind || workers[i] == 0) continue;
         const int level = site.Level();
-        if (p.strikeSpeed && p.clipSeconds > 0.0f) {
-            rate += workers[i] * At(p.strikeSpeed, level) / p.clipSeconds * At(p.payPerPiece, level);
+        if (const double speed = At(p.strikeSpeed, level); speed > 0.0 && p.clipSeconds > 0.0f) {
+            rate += workers[i] * PayingStrikesPerSecond(p.clipSeconds / speed, p.health, p.regrowSeconds) *
+                    At(p.payPerPiece, level);
         } else if (const double step = At(p.stepSeconds, level); step > 0.0) {
             // A snow worker's patrol step makes a pile piece and pays its water.
             rate += workers[i] / step * (At(p.payPerPiece, level) + At(p.waterPerStep, level));
@@ -148,15 +286,23 @@ double Playthrough::HandRate(EResourcesType kind) const {
                                                            : EBuildType::WATER_TANK;
     const Site* site = village.FirstOf(type);
     if (!site) return 0.0;
-    // The snow area is there from the water tank's first level on.
+    // The snow area is there from the water tank's first level on, and pays a grant a second.
     if (kind == EResourcesType::WATER)
-        return site->Level() >= 1 ? HITS_PER_SECOND * At(site->production.waterPerStep, site->Level()) : 0.0;
-    return HITS_PER_SECOND * At(site->handPay, site->Level());
+        return site->Level() >= 1 ? At(site->production.waterPerStep, site->Level()) : 0.0;
+    // The character strikes at the campfire's pace.
+    const Site& campFire = village.sites.front();
+    const auto* campFireRecord = static_cast<const CampFireModel*>(campFire.record.record);
+    const double pace = campFireRecord ? At(&campFireRecord->ResourceSpeedPerUpgrade, campFire.Level()) : 1.0;
+    if (pace <= 0.0) return 0.0;
+    return PayingStrikesPerSecond(site->handClipSeconds / pace, site->production.health,
+                                  site->production.regrowSeconds) *
+           At(site->handPay, site->Level());
 }
 
-bool Playthrough::PickPurchase(Purchase& next, std::string& deadEnd) const {
+bool Playthrough::PickPurchase(const Wanted& wanted, Purchase& next, std::string& deadEnd) const {
     std::vector<Purchase> candidates;
     for (Site& site : village.sites) AddCandidates(site, candidates);
+    std::erase_if(candidates, [&](const Purchase& p) { return !wanted(p); });
     const Purchase* best = nullptr;
     for (const Purchase& candidate : candidates)
         if (std::isfinite(candidate.wait) && (!best || candidate.wait < best->wait)) best = &candidate;

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypedJson.h"
 #include "engine/platform/FileSystem.h"
+#include "game/world/WorkSlot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,14 @@ std::vector<FurnitureModel*> RowsOf(std::vector<FurnitureModel>& rows, const std
 float ClipSeconds(const nlohmann::json& controller, const char* clip) {
     for (const auto& entry : controller.at("clips"))
         if (entry.value("name", "") == clip) return entry.at("length").get<float>();
-    throw std::runtime_error(std::string("the workers' controller has no clip \"") + clip + "\"");
+    throw std::runtime_error(std::string("a controller has no clip \"") + clip + "\"");
 }
+
+// The workers' and the character's controllers.
+struct Clips {
+    nlohmann::json workers;
+    nlohmann::json player;
+};
 
 // The site's default record, by its level object's id, and its panel's furniture rows.
 template <class Model>
@@ -47,24 +54,31 @@ Model& BindRecord(Site& site, std::vector<Model>& records, int id, std::vector<F
     return record;
 }
 
-// A producer whose workers strike with `clip` (chop, dig, mine) and whose pieces the character
-// can also hit by hand, at the same pay.
+// A producer whose workers strike a tree or a rock with `clip` (chop, dig, mine) and whose trees
+// or rocks the character also strikes by hand (`playerClip`), at the same pay.
 template <class Model>
 void BindStrikes(Site& site, Model& record, EResourcesType kind, const std::vector<float>& speed,
-                 const nlohmann::json& clips, const char* clip) {
+                 const Clips& clips, const char* clip, const char* playerClip) {
     site.handPay = &record.EarnWoodMultiplierForPlayer;
-    site.production = {kind, &speed, &record.EarnWoodMultiplierForPlayer, ClipSeconds(clips, clip)};
+    site.handClipSeconds = ClipSeconds(clips.player, playerClip);
+    const bool tree = kind == EResourcesType::WOOD;
+    site.production = {kind,
+                       &speed,
+                       &record.EarnWoodMultiplierForPlayer,
+                       ClipSeconds(clips.workers, clip),
+                       tree ? WorkSlot::TREE_HEALTH : WorkSlot::ROCK_HEALTH,
+                       tree ? WorkSlot::TREE_REGROW_SECONDS : WorkSlot::ROCK_REGROW_SECONDS};
 }
 
 // One building class of the level: its kind, and where its site finds its defaults.
 struct BuildingClass {
     const char* component;
     EBuildType type;
-    void (*bind)(Site& site, int id, SaveDefaults& d, const nlohmann::json& clips);
+    void (*bind)(Site& site, int id, SaveDefaults& d, const Clips& clips);
 };
 
 const std::vector<BuildingClass>& BuildingClasses() {
-    using J = const nlohmann::json&;
+    using J = const Clips&;
     static const std::vector<BuildingClass> classes = {
         {"CampFireComponent", EBuildType::CAMP_FIRE,
          [](Site& site, int id, SaveDefaults& d, J) { BindRecord(site, d.CampFireModel, id, nullptr); }},
@@ -91,6 +105,8 @@ const std::vector<BuildingClass>& BuildingClasses() {
                                 nullptr,
                                 &record.EarnWoodMultiplierForPlayer,
                                 0.0f,
+                                0,
+                                0.0f,
                                 &record.EarnWaterCountPerLevel,
                                 &record.MeltSnowSpeed};
          }},
@@ -98,18 +114,19 @@ const std::vector<BuildingClass>& BuildingClasses() {
          [](Site& site, int id, SaveDefaults& d, J clips) {
              WoodFactoryModel& record =
                  BindRecord(site, d.WoodFactoryModel, id, &d.UIWoodFactoryFurnitureModels);
-             BindStrikes(site, record, EResourcesType::WOOD, record.ChoppingWoodSpeed, clips, "Chop");
+             BindStrikes(site, record, EResourcesType::WOOD, record.ChoppingWoodSpeed, clips, "Chop", "Chop");
          }},
         {"IronFactoryComponent", EBuildType::IRON_FACTORY,
          [](Site& site, int id, SaveDefaults& d, J clips) {
              IronFactoryModel& record =
                  BindRecord(site, d.IronFactoryModel, id, &d.UIIronFactoryFurnitureModels);
-             BindStrikes(site, record, EResourcesType::IRON, record.IronDiggSpeed, clips, "Dig");
+             BindStrikes(site, record, EResourcesType::IRON, record.IronDiggSpeed, clips, "Dig", "DigIron");
          }},
         {"CoalMineComponent", EBuildType::COAL_MINE_FACTORY,
          [](Site& site, int id, SaveDefaults& d, J clips) {
              CoalMineModel& record = BindRecord(site, d.CoalMineModel, id, &d.UICoalMineFurnitureModels);
-             BindStrikes(site, record, EResourcesType::COAL, record.ChoppingMineSpeed, clips, "Mine");
+             BindStrikes(site, record, EResourcesType::COAL, record.ChoppingMineSpeed, clips, "Mine",
+                         "DigCoal");
          }},
     };
     return classes;
@@ -158,7 +175,8 @@ void LoadVillage(const fs::path& content, Village& village) {
     const fs::path defaultsFile = content / "defaults/SaveDefaults.json";
     if (!engine::FromTypedJson(engine::FileSystem::ReadAllText(defaultsFile), village.defaults))
         throw std::runtime_error(defaultsFile.string() + ": holds no defaults");
-    const nlohmann::json clips = ReadJson(content / "controllers/WorkerA.json");
+    const Clips clips{ReadJson(content / "controllers/WorkerA.json"),
+                      ReadJson(content / "controllers/Player.json")};
     ReadBunkRows(ReadJson(content / "ui/Hud.json"), village.bunkRows);
     const nlohmann::json level = ReadJson(content / "levels/LevelTemplate0.json");
     for (const auto& child : level.at("children"))

@@ -20,6 +20,9 @@ struct Production {
     const std::vector<float>* strikeSpeed = nullptr;  // clip speed per level
     const std::vector<float>* payPerPiece = nullptr;  // per level
     float clipSeconds = 0.0f;                         // one strike cycle at speed 1
+    // The tree or rock struck: the strikes it takes and the seconds it then grows back, paying nothing.
+    int health = 0;
+    float regrowSeconds = 0.0f;
     // The water tank's snow workers also pay water at each patrol step.
     const std::vector<int>* waterPerStep = nullptr;
     const std::vector<float>* stepSeconds = nullptr;
@@ -30,6 +33,7 @@ struct Site {
     TRUV::EBuildType type = TRUV::EBuildType::NONE;
     TRUV::BuildingRecordView record;
     const std::vector<float>* handPay = nullptr;  // what one hit by the character earns, per level
+    float handClipSeconds = 0.0f;                 // the character's strike cycle at speed 1
     Production production;
     std::vector<TRUV::FurnitureModel*> rows;
     bool open = false;

@@ -19,7 +19,8 @@ NONE, BUNK, BED, STOVE, COUNTER, TABLE, BOILER, STORE, WOOD_BENCH, IRON_BENCH, S
 # pieces (the level-4 pass shows them) and adds its own. (type, unlock level, opens a walk point)
 FIRST = {
     "RefugeComponent": [(BUNK, 1, False), (BUNK, 2, False), (NONE, 3, True)],
-    "DiningHallComponent": [(STOVE, 1, False), (COUNTER, 1, False), (TABLE, 1, True), (TABLE, 2, False),
+    # The tables come first (the hall's first furniture row), the stove and counter a level later.
+    "DiningHallComponent": [(STOVE, 2, False), (COUNTER, 2, False), (TABLE, 1, True), (TABLE, 2, False),
                             (TABLE, 3, False)],
     "HospitalComponent": [(BED, 1, False), (BED, 2, True), (BED, 3, False)],
     "WaterTankComponent": [(STORE, 1, False), (BOILER, 2, False), (NONE, 3, False)],

@@ -244,8 +244,14 @@ def furniture_tab(root, upgrade_field, name="upgradeFurnitureContainer", rows=()
                                                {"type": "UiParticles", "count": 14, "sprite": "#FFD54F"}]),
         ]),
         hand("upgradeBuildHand", (230, 320)),
-        *[label("yeniYapiText%d" % i, "", (0.5, 0), (-220 + 440 * i, 385), (420, 56), SMALL,
-                colour=(1, 0.9, 0.5, 1)) for i in range(2)],
+        # The rows the next level opens, named on a captioned strip that shows only while it names
+        # one, so that no name stands loose in the tab.
+        image("nextLevelNames", (0.5, 0), (0, 340), (900, 76), CARD, children=[
+            label("NextLevelCaption", "Next level:", (0, 0.5), (150, 0), (280, 60), SMALL, "left",
+                  colour=(0.85, 0.85, 0.85, 1)),
+            *[label("yeniYapiText%d" % i, "", (0, 0.5), (445 + 300 * i, 0), (290, 60), SMALL, "left",
+                    colour=(1, 0.9, 0.5, 1)) for i in range(2)],
+        ], active=False),
     ])
 
 
@@ -298,9 +304,11 @@ def building_panel(cls, upgrade_field, tutorial):
     if tutorial != "NONE":
         hands.append(hand("tutorialHand", (-230, 320)))
     if tutorial == "DINING":
-        for i, h in enumerate(["furnitureHand", "upgradeFurnitureButtonHand", "upgradeBuildButtonHand",
-                               "upgradeBuildWithTimeButtonHand"]):
-            hands.append(hand(h, (-300 + 200 * i, 320)))
+        # The furniture upgrade button's hand points at the button from its lower right.
+        places = {"furnitureHand": (-300, 320), "upgradeFurnitureButtonHand": (-110, 120),
+                  "upgradeBuildButtonHand": (100, 320), "upgradeBuildWithTimeButtonHand": (300, 320)}
+        for h, place in places.items():
+            hands.append(hand(h, place))
     children = [
         furniture, buy, worker,
         image("buildIconModel_01", (0, 1), (90, -70), (110, 110), "#C0A080"),
@@ -342,7 +350,8 @@ def building_panel(cls, upgrade_field, tutorial):
         "m_kirmiziOlumsuz_02": b + "ResourceRow/kirmiziOlumsuz_02",
         "m_furnitureUpgradeImage": t + "furnitureUpgradeButton/furnitureUpgradeImage",
         "m_furnitureUpgradeResourceImage": t + "furnitureUpgradeButton/furnitureUpgradeResourceImage",
-        "m_yeniYapiTexts": [t + "yeniYapiText%d" % i for i in range(2)],
+        "m_yeniYapiTexts": [t + "nextLevelNames/yeniYapiText%d" % i for i in range(2)],
+        "m_yeniYapiContainer": t + "nextLevelNames",
         "m_sureSlider": b + "sureSlider",
         "m_uretimSlider": b + "uretimSlider",
         "m_woodSprite": WOOD, "m_ironSprite": IRON, "m_waterSprite": WATER, "m_coalSprite": COAL,
