@@ -1,5 +1,6 @@
 #include "game/ui/UIWelcomeAgainPanel.h"
 
+#include "engine/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/LargeNumber.h"
 #include "engine/platform/Log.h"
@@ -48,7 +49,13 @@ std::optional<double> SecondsAway() {
                            "\" is not an instant; no welcome-back income");
         return std::nullopt;
     }
-    return std::chrono::duration<double>(engine::Clock::Now() - *left).count();
+    const double away = std::chrono::duration<double>(engine::Clock::Now() - *left).count();
+    if (!(std::abs(away) <= UIWelcomeAgainPanel::MOST_SECONDS_AWAY)) {
+        engine::Log::Error("the stored time of leaving \"" + stored +
+                           "\" is more than ten years from now; no welcome-back income");
+        return std::nullopt;
+    }
+    return away;
 }
 
 }  // namespace
@@ -72,17 +79,28 @@ void UIWelcomeAgainPanel::Initialize() {
 }
 
 void UIWelcomeAgainPanel::OfflineIncome() {
-    if (!engine::Preferences::HasKey(LAST_LOGIN_KEY)) return;
+    if (!engine::Preferences::HasKey(LAST_LOGIN_KEY)) {
+        StoreLeavingTime();
+        return;
+    }
     const std::optional<double> away = SecondsAway();
-    if (!away) return;
+    if (!away) {
+        StoreLeavingTime();
+        return;
+    }
     // A clock set back pays nothing and takes nothing from a later absence.
     if (*away > 0.0) offlineTime += static_cast<float>(*away);
     offlineTotalSecond = static_cast<int>(offlineTime / 60.0f);
     if (offlineTotalSecond >= 1) {
         AddIncome(offlineTotalSecond);
+        // The stored time stays until the income is paid: a kill before that pays it again at the
+        // next start, never the time played since.
+        incomeWaiting = true;
         CallHook(Hooks().changePanelState, m_canvasGroup.Get(), true);
         if (engine::Image* bar = m_offlineIncomeBar.Get())
             bar->SetFillAmount(engine::Random::Range(0.0f, 1.0f));
+    } else {
+        StoreLeavingTime();
     }
     ShowAmounts();
 }
@@ -117,7 +135,9 @@ void UIWelcomeAgainPanel::ShowAmounts() const {
 }
 
 void UIWelcomeAgainPanel::ClosePanel() {
+    const bool paying = incomeWaiting;
     Pay();
+    if (paying) StoreLeavingTime();
     CallHook(Hooks().changePanelState, m_canvasGroup.Get(), false);
 }
 
@@ -135,6 +155,7 @@ void UIWelcomeAgainPanel::Pay() {
     pay(offLineWaterCount, &Player::IncreaseWater);
     pay(offLineCoalCount, &Player::IncreaseCoalMine);
     pay(offLineDiamondCount, &Player::IncreaseDiamond);
+    incomeWaiting = false;
 }
 
 void UIWelcomeAgainPanel::OnApplicationPause(bool paused) {
@@ -148,7 +169,14 @@ void UIWelcomeAgainPanel::OnApplicationQuit() {
     StoreLeavingTime();
 }
 
+void UIWelcomeAgainPanel::Update() {
+    if (incomeWaiting) return;
+    sinceStored += engine::Time::UnscaledDeltaTime();
+    if (sinceStored >= STORE_EVERY) StoreLeavingTime();
+}
+
 void UIWelcomeAgainPanel::StoreLeavingTime() {
+    sinceStored = 0.0f;
     engine::Preferences::SetString(LAST_LOGIN_KEY, engine::Clock::FormatInstant(engine::Clock::Now()));
 }
 
