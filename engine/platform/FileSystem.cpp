@@ -36,6 +36,17 @@ void WriteFully(int fd, const std::string& text, const fs::path& path) {
 
 }  // namespace
 
+namespace {
+std::function<void(const fs::path&)>& AfterWrite() {
+    static std::function<void(const fs::path&)> afterWrite;
+    return afterWrite;
+}
+}  // namespace
+
+void SetAfterWrite(std::function<void(const fs::path&)> afterWrite) {
+    AfterWrite() = std::move(afterWrite);
+}
+
 void WriteAllText(const fs::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -69,6 +80,7 @@ void WriteAllText(const fs::path& path, const std::string& text) {
         ::fsync(dir);
         ::close(dir);
     }
+    if (AfterWrite()) AfterWrite()(path);
 }
 
 std::string ReadAllText(const fs::path& path) {

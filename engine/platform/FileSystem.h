@@ -3,6 +3,7 @@
 // target, so a reader only ever sees the old or the new text. Failures throw FileError.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace FileSystem {
 
 // Writes `text` atomically (temporary file, flush, rename); creates missing folders.
 void WriteAllText(const std::filesystem::path& path, const std::string& text);
+// Called after every completed write with its path (tests: the files as a kill right then would
+// leave them); an empty function, the default, calls nothing.
+void SetAfterWrite(std::function<void(const std::filesystem::path&)> afterWrite);
 // The whole file; throws FileError when it cannot be read or is not a file (a folder, say).
 std::string ReadAllText(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
