@@ -54,8 +54,6 @@ public:
     float GetCoal() const { return offLineCoalCount; }
     float GetWater() const { return offLineWaterCount; }
     float GetDiamond() const { return offLineDiamondCount; }
-    // Income shown and not yet paid.
-    bool IsIncomeWaiting() const { return incomeWaiting; }
 
 private:
     void AddIncome(int minutes);
@@ -77,8 +75,8 @@ private:
     float offLineCoalCount = 0.0f;
     float offLineWaterCount = 0.0f;
     float offLineDiamondCount = 0.0f;
-    bool incomeWaiting = false;
-    float sinceStored = 0.0f;  // seconds of play since the time was last stored
+    bool incomeWaiting = false;  // income shown and not yet paid
+    float sinceStored = 0.0f;    // seconds of play since the time was last stored
 };
 
 }  // namespace TRUV

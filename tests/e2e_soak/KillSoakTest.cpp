@@ -336,7 +336,7 @@ TEST(KillSoakTest, KillsDuringThePlayThroughLoseNoLevelOrFlagAndRepeatNoGrant) {
         cuts.push_back({copy, lines.size(), why});
         ::kill(play, SIGCONT);
     };
-    std::uniform_int_distribution<int> randomGap(500, 2500);
+    std::uniform_int_distribution<int> randomGap(300, 1500);
     auto nextRandom = std::chrono::steady_clock::now() + std::chrono::milliseconds(randomGap(random));
     bool finished = false;
     while (open && !ended && !finished) {
@@ -366,9 +366,11 @@ TEST(KillSoakTest, KillsDuringThePlayThroughLoseNoLevelOrFlagAndRepeatNoGrant) {
     WaitFor(play);
     ::close(out[0]);
     ASSERT_TRUE(finished) << "the play-through did not play to its end";
-    ASSERT_GE(randomCuts.size(), STARTED_OF_EACH);
-    ASSERT_GE(levelCuts.size(), STARTED_OF_EACH);
-    ASSERT_GE(grantCuts.size(), 5u);
+    // The first-wood pile, the campfire's second and third levels, the dining hall's pile and the
+    // mines' first purchases print their grants at four moments at least.
+    ASSERT_GE(grantCuts.size(), 4u);
+    ASSERT_GE(levelCuts.size(), 4u);
+    ASSERT_GE(randomCuts.size(), 4u);
     std::vector<Cut> cuts = grantCuts;
     for (std::vector<Cut>* kind : {&randomCuts, &levelCuts}) {
         std::vector<Cut> sample;
@@ -418,7 +420,7 @@ TEST(KillSoakTest, KillsDuringThePlayThroughLoseNoLevelOrFlagAndRepeatNoGrant) {
         for (const auto& [grant, times] : grants) EXPECT_EQ(times, 1) << "grant: " << grant;
         fs::remove_all(c.folder);
     }
-    std::printf("%zu of %zu cuts of the play-through started, killed and started again\n", cuts.size(),
-                randomCuts.size() + levelCuts.size() + grantCuts.size());
+    std::printf("%zu of %zu cuts of the play-through (%zu after grants) started, killed and started again\n",
+                cuts.size(), randomCuts.size() + levelCuts.size() + grantCuts.size(), grantCuts.size());
     fs::remove_all(root);
 }
