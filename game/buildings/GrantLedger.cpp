@@ -8,7 +8,10 @@
 
 namespace TRUV::GrantLedger {
 
-float* CounterOf(Player& player, EResourcesType kind) {
+namespace {
+// The counter of a resource kind in a player record, const or not; none for NONE.
+template <class P>
+auto Counter(P& player, EResourcesType kind) -> decltype(&player.WoodCount) {
     switch (kind) {
         case EResourcesType::WOOD:
             return &player.WoodCount;
@@ -21,6 +24,11 @@ float* CounterOf(Player& player, EResourcesType kind) {
         default:
             return nullptr;
     }
+}
+}  // namespace
+
+float* CounterOf(Player& player, EResourcesType kind) {
+    return Counter(player, kind);
 }
 
 void Pay(Player& player, const Grant& grant) {
@@ -35,7 +43,7 @@ void Note(const std::string& building, int level, const std::vector<Grant>& gran
     if (grants.empty()) return;
     nlohmann::json owed = nlohmann::json::array();
     for (const Grant& grant : grants) {
-        const float* counter = CounterOf(const_cast<Player&>(player), grant.kind);
+        const float* counter = Counter(player, grant.kind);
         if (!counter) continue;
         owed.push_back({{"kind", static_cast<int>(grant.kind)},
                         {"amount", grant.amount},
