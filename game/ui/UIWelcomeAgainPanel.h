@@ -27,6 +27,8 @@ class UIWelcomeAgainPanel final : public engine::Behaviour {
     ENGINE_COMPONENT(UIWelcomeAgainPanel)
 public:
     static constexpr std::string_view LAST_LOGIN_KEY = "LAST_LOGIN_PLAYER";
+    // What a payment under way pays, noted before it starts (see Pay).
+    static constexpr std::string_view PAYING_KEY = "WELCOME_BACK_PAYING";
     // What one minute away earns: this many hits of each resource at its producer's level, and
     // this many diamonds per campfire level.
     static constexpr float HITS_PER_MINUTE = 6.0f;
@@ -58,7 +60,11 @@ public:
 private:
     void AddIncome(int minutes);
     void ShowAmounts() const;
+    struct Payment;
+    static const std::array<Payment, 5>& Payments();
     void Pay();
+    // Pays what a kill during the last payment left unpaid, and moves the stored time as it would have.
+    void FinishCutPayment();
     void StoreLeavingTime();
 
     engine::Handle<engine::UiGroup> m_canvasGroup;

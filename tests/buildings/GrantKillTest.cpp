@@ -32,24 +32,6 @@ struct Counters {
 
 class GrantKillTest : public testsupport::MainSceneFixture {
 public:
-    void TearDown() override {
-        engine::FileSystem::SetAfterWrite({});
-        for (const fs::path& state : states) fs::remove_all(state);
-        folder = original.empty() ? folder : original;
-        MainSceneFixture::TearDown();
-    }
-    // Runs `action`, keeping the folder as it stands after each of its writes.
-    void KeepStatesDuring(const std::function<void()>& action) {
-        original = folder;
-        engine::FileSystem::SetAfterWrite([this](const fs::path&) {
-            const fs::path copy = original.string() + "-cut" + std::to_string(states.size());
-            fs::remove_all(copy);
-            fs::copy(original, copy, fs::copy_options::recursive);
-            states.push_back(copy);
-        });
-        action();
-        engine::FileSystem::SetAfterWrite({});
-    }
     Counters Now() const { return {ThePlayer().WoodCount, ThePlayer().IronCount, ThePlayer().MineCount}; }
     // The character steps into a pile and out again, as the player would if it is shown.
     void WalkThrough(const WoodStackArea& pile) {
@@ -66,9 +48,6 @@ public:
         Stop();
         Start();
     }
-
-    fs::path original;
-    std::vector<fs::path> states;
 };
 
 struct Case {
@@ -153,18 +132,18 @@ TEST_P(AKillAfterAnyWriteOfAGrant, LeavesItPaidOnce) {
     Stop();
     Start();
     const Counters before = Now();
-    KeepStatesDuring([&] { c.action(*this); });
+    const std::vector<fs::path> cuts = StatesAfterEachWrite([&] { c.action(*this); });
     // The mines' first grants come from their content prices: what this uninterrupted run paid.
     Counters granted = c.granted;
     if (granted.wood == 0 && granted.iron == 0 && granted.stone == 0) {
         granted = {Now().wood - before.wood, Now().iron - before.iron, Now().stone - before.stone};
         ASSERT_GT(granted.iron + granted.stone, 0.0f);
     }
-    ASSERT_FALSE(states.empty());
-    for (size_t i = 0; i < states.size(); ++i) {
-        SCOPED_TRACE("killed after write " + std::to_string(i + 1) + " of " + std::to_string(states.size()));
+    ASSERT_FALSE(cuts.empty());
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        SCOPED_TRACE("killed after write " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()));
         Stop();
-        folder = states[i];
+        folder = cuts[i];
         Start();
         Run(2.0);  // an upgrade the kill cut short rises at the start
         c.goOn(*this);

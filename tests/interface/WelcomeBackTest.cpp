@@ -14,11 +14,14 @@
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/WaterTankComponent.h"
+#include "game/core/Player.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 using namespace TRUV;
@@ -223,4 +226,35 @@ TEST_F(WelcomeBackTest, AKillPaysTheAbsenceOnceAndCountsNoTimePlayed) {
     engine::Clock::SetFixedNow(left + 40min);
     Run(UIWelcomeAgainPanel::STORE_EVERY + 0.5);
     EXPECT_EQ(startAt(left + 40min + 5s).GetOfflineMinutes(), 0);
+}
+
+// Paying is five saves of the player record and a stored time: a kill after any of those writes
+// leaves the income paid once, at the latest by the next start.
+TEST_F(WelcomeBackTest, AKillAfterAnyWriteOfThePaymentLeavesItPaidOnce) {
+    const engine::Clock::TimePoint left = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+    Stop();
+    engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY, engine::Clock::FormatInstant(left));
+    engine::Clock::SetFixedNow(left + 10min);
+    Start();
+    UIWelcomeAgainPanel& panel = Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>());
+    ASSERT_EQ(panel.GetOfflineMinutes(), 10);
+    // What each counter holds once the income is paid.
+    const std::array<float, 5> paid = {
+        ThePlayer().WoodCount + panel.GetWood(), ThePlayer().IronCount + panel.GetIron(),
+        ThePlayer().WaterCount + panel.GetWater(), ThePlayer().MineCount + panel.GetCoal(),
+        ThePlayer().Diamond + panel.GetDiamond()};
+    ASSERT_GT(panel.GetWood(), 0.0f);
+    const std::vector<std::filesystem::path> cuts = StatesAfterEachWrite([&] { panel.ClosePanel(); });
+    ASSERT_GE(cuts.size(), 2u);
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        SCOPED_TRACE("killed after write " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()));
+        Stop();
+        folder = cuts[i];
+        engine::Clock::SetFixedNow(left + 10min + 5s);
+        Start();
+        EXPECT_EQ(Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>()).GetOfflineMinutes(), 0);
+        const Player& p = ThePlayer();
+        EXPECT_EQ((std::array<float, 5>{p.WoodCount, p.IronCount, p.WaterCount, p.MineCount, p.Diamond}),
+                  paid);
+    }
 }
