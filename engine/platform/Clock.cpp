@@ -113,9 +113,13 @@ std::optional<TimePoint> ParseInstant(std::string_view text) {
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59 || offsetHours > 18 || offsetMinutes > 59)
         return std::nullopt;
-    const auto local = sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
-    const minutes offset = sign * (hours(offsetHours) + minutes(offsetMinutes));
-    return time_point_cast<system_clock::duration>(local - offset);
+    const sys_seconds instant = sys_days(date) + hours(hour) + minutes(minute) + seconds(second) -
+                                sign * (hours(offsetHours) + minutes(offsetMinutes));
+    // The clock counts in units so fine that it spans only some centuries round 1970: an instant
+    // beyond them (a year 9999) is not one it can hold, and converting it would overflow.
+    constexpr auto LIMIT = duration_cast<seconds>(system_clock::duration::max()) - hours(24);
+    if (instant.time_since_epoch() > LIMIT || instant.time_since_epoch() < -LIMIT) return std::nullopt;
+    return time_point_cast<system_clock::duration>(instant);
 }
 
 }  // namespace engine::Clock

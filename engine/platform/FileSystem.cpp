@@ -48,6 +48,17 @@ void WriteFully(int fd, const std::string& text, const fs::path& target, const f
 
 }  // namespace
 
+namespace {
+std::function<void(const fs::path&)>& AfterWrite() {
+    static std::function<void(const fs::path&)> afterWrite;
+    return afterWrite;
+}
+}  // namespace
+
+void SetAfterWrite(std::function<void(const fs::path&)> afterWrite) {
+    AfterWrite() = std::move(afterWrite);
+}
+
 void WriteAllText(const fs::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -79,6 +90,7 @@ void WriteAllText(const fs::path& path, const std::string& text) {
     // The folder is not flushed, which would double the cost of every save: a power cut before the
     // file system commits the rename brings back the old text, whole, and may leave the temporary
     // (the next start removes it); never half of either.
+    if (AfterWrite()) AfterWrite()(path);
 }
 
 void AppendText(const fs::path& path, const std::string& text) {

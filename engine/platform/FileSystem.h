@@ -28,6 +28,9 @@ void AppendText(const std::filesystem::path& path, const std::string& text);
 // with that error (ENOSPC, EROFS) after its file is opened, as a full or read-only disk fails it;
 // 0 lets it through. An empty function removes the fault.
 void SetWriteFault(std::function<int(const std::filesystem::path&)> fault);
+// Called after every completed write with its path (tests: the files as a kill right then would
+// leave them); an empty function, the default, calls nothing.
+void SetAfterWrite(std::function<void(const std::filesystem::path&)> afterWrite);
 // The whole file; throws FileError when it cannot be read or is not a file (a folder, say).
 std::string ReadAllText(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);

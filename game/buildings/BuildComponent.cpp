@@ -61,11 +61,15 @@ void BuildComponent::Validate(const engine::ContentReport& report) const {
     if (Kind().hasWorkers) ValidateWorkSlots(report);
 }
 
+std::string BuildComponent::SaveKey() const {
+    return std::string(Kind().saveKey) + std::to_string(m_id);
+}
+
 void BuildComponent::SaveData() {
     const BuildingRecordView record = View();
     if (record.IsEmpty() || *record.IsGameSettingsDefault) return;
     *record.IsChanged = true;
-    record.record->SaveData(std::string(Kind().saveKey) + std::to_string(m_id));
+    record.record->SaveData(SaveKey());
 }
 
 void BuildComponent::OnBought(int id, bool isDiamond) {

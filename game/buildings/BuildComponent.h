@@ -16,8 +16,10 @@
 #include "engine/time/Task.h"
 #include "game/buildings/BuildingKinds.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/buildings/GrantLedger.h"
 #include "game/core/Enums.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +151,8 @@ protected:
     virtual void HideForCountdown(CountdownHides) {}
     // The amount a mine's first purchase grants: its level-0 price as the content gave it.
     virtual float FirstGrantAmount() const { return 0.0f; }
+    // What the next rise pays into the player record beyond the first grant (the campfire's mines).
+    virtual std::vector<GrantLedger::Grant> GrantsOfNextRise() const { return {}; }
     // What a built building shows beyond its variant (the water tank's snow, the lumberjack's
     // slots and pile).
     virtual void ShowBuiltExtras() {}
@@ -211,7 +215,9 @@ private:
     void ShowVariantOfNewLevel();
     void HideForSetUp(CountdownHides hides);
     void MarkOffline();
-    void PayFirstGrant() const;
+    void PayFirstGrant();
+    std::optional<GrantLedger::Grant> FirstGrant() const;
+    std::string SaveKey() const;
     MeshComponent* SavedVariant() const;
     void OpenPiece(FurnitureComponent& piece);
     void ValidateWorkSlots(const engine::ContentReport& report) const;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/GrantLedger.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"
@@ -22,7 +23,16 @@ void BuildComponent::BuyAndUpgradeRefuge() {
         SaveData();
         return;
     }
+    // Grants land in the player record and the rise in this building's file: noted before either
+    // is written, so that the next start can finish what a kill cuts short (GrantLedger).
+    std::vector<GrantLedger::Grant> grants = GrantsOfNextRise();
+    if (const std::optional<GrantLedger::Grant> first = FirstGrant()) grants.push_back(*first);
+    GameManager* manager = GameManager::Registered();
+    const Player* player = manager ? manager->GetPlayer() : nullptr;
+    const bool noted = player && !grants.empty() && !*record.IsGameSettingsDefault;
+    if (noted) GrantLedger::Note(SaveKey(), *record.Level + 1, grants, *player);
     for (LevelUpStep step : Kind().levelUp) RunLevelUpStep(step);
+    if (noted) GrantLedger::Clear();
 }
 
 // Variant 0 up to level 3, variant 1 from level 4; reaching 4 also moves the saved index.
@@ -45,15 +55,26 @@ void BuildComponent::ShowVariantOfNewLevel() {
     }
 }
 
-void BuildComponent::PayFirstGrant() const {
+std::optional<GrantLedger::Grant> BuildComponent::FirstGrant() const {
+    const BuildingRecordView record = View();
+    if (Kind().firstGrant == EResourcesType::NONE || record.Sold()) return std::nullopt;
+    const float amount = FirstGrantAmount();
+    const char* what = Kind().firstGrant == EResourcesType::COAL ? " stone as the stone mine is first bought"
+                                                                 : " iron as the iron mine is first bought";
+    return GrantLedger::Grant{Kind().firstGrant, amount, std::to_string(static_cast<int>(amount)) + what};
+}
+
+// Decided before the building is marked sold; the mark (the new level, sold) is saved before the
+// grant, so a kill between the two leaves a sold mine that the next start pays (GrantLedger).
+void BuildComponent::PayFirstGrant() {
     const BuildingRecordView record = View();
     GameManager* manager = GameManager::Registered();
     Player* player = manager ? manager->GetPlayer() : nullptr;
-    if (!player || record.Sold()) return;
-    const float amount = FirstGrantAmount();
-    if (Kind().firstGrant == EResourcesType::COAL) player->MineCount += amount;
-    if (Kind().firstGrant == EResourcesType::IRON) player->IronCount += amount;
-    player->SaveData();
+    const std::optional<GrantLedger::Grant> grant = FirstGrant();
+    if (!player || !grant) return;
+    if (record.IsSold) *record.IsSold = true;
+    SaveData();
+    GrantLedger::Pay(*player, *grant);
 }
 
 // Steps A to K, which every kind shares in some order.

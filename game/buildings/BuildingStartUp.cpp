@@ -5,6 +5,7 @@
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
 
 namespace TRUV {
 
@@ -18,9 +19,14 @@ void BuildComponent::RunStartStep(StartStep step) {
         case StartStep::LISTENERS:
             AddListeners();
             return;
-        case StartStep::RECORD:
+        case StartStep::RECORD: {
             LoadRecord();
+            const BuildingRecordView loaded = View();
+            GameManager* manager = GameManager::Registered();
+            if (Player* player = manager ? manager->GetPlayer() : nullptr; player && !loaded.IsEmpty())
+                GrantLedger::Settle(SaveKey(), *loaded.Level, *player);
             return;
+        }
         case StartStep::FURNITURE_OPENING:
             OpenFurnitureOfProducer();
             return;

@@ -123,6 +123,9 @@ void CampFireComponent::RunOwnStartStep(StartStep step) {
                 if (const BuildList* list = At(m_buildComponentsForOpenPerLevel, i))
                     for (const auto& building : list->UpcomingBuildComponents)
                         if (BuildComponent* b = building.Get()) OpenBuilding(*b);
+            // A kill between the rise's save and the player's leaves the dining hall's wood step
+            // unstarted: it starts now, once, as the rise would have started it.
+            RunOwnLevelUpStep(LevelUpStep::CAMPFIRE_DINING_WOODS_TUTORIAL);
             return;
         case StartStep::CAMPFIRE_TASK_ROWS:
             CallHook(Buildings().createRelatedTasks);
@@ -173,8 +176,9 @@ void CampFireComponent::RunOwnLevelUpStep(LevelUpStep step) {
             return;
         case LevelUpStep::CAMPFIRE_DINING_WOODS_TUTORIAL:
             if (player && !player->DiningHallFurnitureTutorial && record.Level > 1) {
-                CallHook(Buildings().collectDiningHallWoods, *this);
+                // The mark first: the step's grant then saves it with its wood, in one write.
                 player->DiningHallFurnitureTutorial = true;
+                CallHook(Buildings().collectDiningHallWoods, *this);
                 player->SaveData();
             }
             return;
@@ -221,18 +225,14 @@ void CampFireComponent::OpenNextComingBuilds() {
     if (list) {
         GameManager* manager = GameManager::Registered();
         Player* player = manager ? manager->GetPlayer() : nullptr;
-        for (const auto& handle : list->UpcomingBuildComponents) {
-            BuildComponent* building = handle.Get();
-            if (!building) continue;
-            OpenBuilding(*building);
-            if (player && building->GetBuildType() == EBuildType::COAL_MINE_FACTORY) {
-                player->IncreaseCoalMine(COAL_GRANT);
-                engine::Log::Info("grant: " + std::to_string(COAL_GRANT) + " stone as the stone mine opens");
-            }
-            if (player && building->GetBuildType() == EBuildType::IRON_FACTORY) {
-                player->IncreaseIron(IRON_GRANT);
-                engine::Log::Info("grant: " + std::to_string(IRON_GRANT) + " iron as the iron mine opens");
-            }
+        for (const auto& handle : list->UpcomingBuildComponents)
+            if (BuildComponent* building = handle.Get()) OpenBuilding(*building);
+        // After the rise is saved: a kill before these saves leaves a note the next start pays.
+        for (const GrantLedger::Grant& grant : GrantsOf(*list)) {
+            if (!player) break;
+            if (grant.kind == EResourcesType::COAL) player->IncreaseCoalMine(grant.amount);
+            if (grant.kind == EResourcesType::IRON) player->IncreaseIron(grant.amount);
+            engine::Log::Info("grant: " + grant.line);
         }
         for (const auto& handle : list->UpcomingBuildComponents)
             if (const BuildComponent* building = handle.Get())
@@ -241,6 +241,27 @@ void CampFireComponent::OpenNextComingBuilds() {
     if (CameraManager* cameras = CameraManager::Registered())
         cameras->ChangeCameraAfterOpenNewBuilds(tourCameras);
     engine::StartRoutine(*this, ShowExpandedText());
+}
+
+std::vector<GrantLedger::Grant> CampFireComponent::GrantsOf(const BuildList& list) {
+    std::vector<GrantLedger::Grant> grants;
+    for (const auto& handle : list.UpcomingBuildComponents) {
+        const BuildComponent* building = handle.Get();
+        if (!building) continue;
+        if (building->GetBuildType() == EBuildType::COAL_MINE_FACTORY)
+            grants.push_back({EResourcesType::COAL, static_cast<float>(COAL_GRANT),
+                              std::to_string(COAL_GRANT) + " stone as the stone mine opens"});
+        if (building->GetBuildType() == EBuildType::IRON_FACTORY)
+            grants.push_back({EResourcesType::IRON, static_cast<float>(IRON_GRANT),
+                              std::to_string(IRON_GRANT) + " iron as the iron mine opens"});
+    }
+    return grants;
+}
+
+std::vector<GrantLedger::Grant> CampFireComponent::GrantsOfNextRise() const {
+    if (!m_campFireModel) return {};
+    const BuildList* list = At(m_buildComponentsForOpenPerLevel, m_campFireModel->Level);
+    return list ? GrantsOf(*list) : std::vector<GrantLedger::Grant>{};
 }
 
 engine::Routine CampFireComponent::ShowExpandedText() {

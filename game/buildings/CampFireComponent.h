@@ -51,8 +51,11 @@ protected:
     engine::CancelSlot& TimedCountdownCancellation() override { return timeForUpgradeRefugeCancellation; }
     void RunOwnStartStep(StartStep step) override;
     void RunOwnLevelUpStep(LevelUpStep step) override;
+    std::vector<GrantLedger::Grant> GrantsOfNextRise() const override;
 
 private:
+    // The grants of the mines among `list`, in list order.
+    static std::vector<GrantLedger::Grant> GrantsOf(const BuildList& list);
     void SetBlendWeight(float weight) const;
     void OpenBuilding(BuildComponent& building) const;
     engine::Routine ShowExpandedText();

@@ -1,5 +1,6 @@
 #include "game/ui/UIWelcomeAgainPanel.h"
 
+#include "engine/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/LargeNumber.h"
 #include "engine/platform/Log.h"
@@ -20,6 +21,8 @@
 #include "game/core/Player.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PerLevel.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -48,7 +51,13 @@ std::optional<double> SecondsAway() {
                            "\" is not an instant; no welcome-back income");
         return std::nullopt;
     }
-    return std::chrono::duration<double>(engine::Clock::Now() - *left).count();
+    const double away = std::chrono::duration<double>(engine::Clock::Now() - *left).count();
+    if (!(std::abs(away) <= UIWelcomeAgainPanel::MOST_SECONDS_AWAY)) {
+        engine::Log::Error("the stored time of leaving \"" + stored +
+                           "\" is more than ten years from now; no welcome-back income");
+        return std::nullopt;
+    }
+    return away;
 }
 
 }  // namespace
@@ -72,17 +81,29 @@ void UIWelcomeAgainPanel::Initialize() {
 }
 
 void UIWelcomeAgainPanel::OfflineIncome() {
-    if (!engine::Preferences::HasKey(LAST_LOGIN_KEY)) return;
+    FinishCutPayment();
+    if (!engine::Preferences::HasKey(LAST_LOGIN_KEY)) {
+        StoreLeavingTime();
+        return;
+    }
     const std::optional<double> away = SecondsAway();
-    if (!away) return;
+    if (!away) {
+        StoreLeavingTime();
+        return;
+    }
     // A clock set back pays nothing and takes nothing from a later absence.
     if (*away > 0.0) offlineTime += static_cast<float>(*away);
     offlineTotalSecond = static_cast<int>(offlineTime / 60.0f);
     if (offlineTotalSecond >= 1) {
         AddIncome(offlineTotalSecond);
+        // The stored time stays until the income is paid: a kill before that pays it again at the
+        // next start, never the time played since.
+        incomeWaiting = true;
         CallHook(Hooks().changePanelState, m_canvasGroup.Get(), true);
         if (engine::Image* bar = m_offlineIncomeBar.Get())
             bar->SetFillAmount(engine::Random::Range(0.0f, 1.0f));
+    } else {
+        StoreLeavingTime();
     }
     ShowAmounts();
 }
@@ -121,20 +142,68 @@ void UIWelcomeAgainPanel::ClosePanel() {
     CallHook(Hooks().changePanelState, m_canvasGroup.Get(), false);
 }
 
+// The five amounts in the order the panel pays them, with the counters they go to.
+struct UIWelcomeAgainPanel::Payment {
+    const char* name;
+    float UIWelcomeAgainPanel::*amount;
+    float Player::*counter;
+    void (Player::*increase)(float);
+};
+
+const std::array<UIWelcomeAgainPanel::Payment, 5>& UIWelcomeAgainPanel::Payments() {
+    static const std::array<Payment, 5> payments = {{
+        {"wood", &UIWelcomeAgainPanel::offLineWoodCount, &Player::WoodCount, &Player::IncreaseWood},
+        {"iron", &UIWelcomeAgainPanel::offLineIronCount, &Player::IronCount, &Player::IncreaseIron},
+        {"water", &UIWelcomeAgainPanel::offLineWaterCount, &Player::WaterCount, &Player::IncreaseWater},
+        {"coal", &UIWelcomeAgainPanel::offLineCoalCount, &Player::MineCount, &Player::IncreaseCoalMine},
+        {"diamond", &UIWelcomeAgainPanel::offLineDiamondCount, &Player::Diamond, &Player::IncreaseDiamond},
+    }};
+    return payments;
+}
+
 void UIWelcomeAgainPanel::Pay() {
     GameManager* manager = GameManager::Registered();
     Player* player = manager ? manager->GetPlayer() : nullptr;
     if (!player) return;
-    // In the order the panel pays; each amount once.
-    const auto pay = [player](float& amount, void (Player::*increase)(float)) {
-        if (amount != 0.0f) (player->*increase)(amount);
+    if (!incomeWaiting) return;
+    // Five saves of the player record and the stored time are six writes. What is paid, and the
+    // counters as they stand, are noted first: a kill part way leaves the note, and the next start
+    // pays only the amounts whose counters still stand there (FinishCutPayment).
+    const std::string paidAt = engine::Clock::FormatInstant(engine::Clock::Now());
+    nlohmann::json note = {{"paidAt", paidAt}};
+    for (const Payment& p : Payments()) note[p.name] = {this->*p.amount, player->*p.counter};
+    engine::Preferences::SetString(PAYING_KEY, note.dump());
+    for (const Payment& p : Payments()) {
+        float& amount = this->*p.amount;
+        if (amount != 0.0f) (player->*p.increase)(amount);
         amount = 0.0f;
-    };
-    pay(offLineWoodCount, &Player::IncreaseWood);
-    pay(offLineIronCount, &Player::IncreaseIron);
-    pay(offLineWaterCount, &Player::IncreaseWater);
-    pay(offLineCoalCount, &Player::IncreaseCoalMine);
-    pay(offLineDiamondCount, &Player::IncreaseDiamond);
+    }
+    incomeWaiting = false;
+    engine::Preferences::SetString(LAST_LOGIN_KEY, paidAt);
+    sinceStored = 0.0f;
+    engine::Preferences::DeleteKey(PAYING_KEY);
+}
+
+void UIWelcomeAgainPanel::FinishCutPayment() {
+    if (!engine::Preferences::HasKey(PAYING_KEY)) return;
+    const nlohmann::json note =
+        nlohmann::json::parse(engine::Preferences::GetString(PAYING_KEY), nullptr, false);
+    GameManager* manager = GameManager::Registered();
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (player && note.is_object()) {
+        try {
+            for (const Payment& p : Payments()) {
+                const float amount = note.at(p.name).at(0).get<float>();
+                if (amount != 0.0f && player->*p.counter == note.at(p.name).at(1).get<float>())
+                    (player->*p.increase)(amount);
+            }
+            engine::Preferences::SetString(LAST_LOGIN_KEY, note.at("paidAt").get<std::string>());
+        } catch (const nlohmann::json::exception& e) {
+            engine::Log::Error(std::string("the note of a welcome-back payment is damaged (") + e.what() +
+                               "); nothing more paid");
+        }
+    }
+    engine::Preferences::DeleteKey(PAYING_KEY);
 }
 
 void UIWelcomeAgainPanel::OnApplicationPause(bool paused) {
@@ -148,7 +217,14 @@ void UIWelcomeAgainPanel::OnApplicationQuit() {
     StoreLeavingTime();
 }
 
+void UIWelcomeAgainPanel::Update() {
+    if (incomeWaiting) return;
+    sinceStored += engine::Time::UnscaledDeltaTime();
+    if (sinceStored >= STORE_EVERY) StoreLeavingTime();
+}
+
 void UIWelcomeAgainPanel::StoreLeavingTime() {
+    sinceStored = 0.0f;
     engine::Preferences::SetString(LAST_LOGIN_KEY, engine::Clock::FormatInstant(engine::Clock::Now()));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/setup/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/AppData.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/Time.h"
@@ -26,8 +27,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,15 +55,25 @@ public:
         // The last engine goes first: the folder and the hooks are the new one's.
         Stop();
         // The process id keeps runs of other checkouts on the same machine out of this folder.
-        folder = fs::temp_directory_path() /
-                 ("snowhold-scene-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            fs::temp_directory_path() / ("snowhold-scene-" + std::to_string(::getpid()) + "-" + TestName());
         fs::remove_all(folder);
+        madeFolder = folder;
         Start();
+    }
+    // The running test's name as one folder name: a parameterised test's holds a "/".
+    static std::string TestName() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return name;
     }
     void TearDown() override {
         Stop();
+        engine::FileSystem::SetAfterWrite({});
         fs::remove_all(folder);
+        fs::remove_all(madeFolder);
+        for (const fs::path& state : cutStates) fs::remove_all(state);
+        cutStates.clear();
     }
     void Start() {
         engine::AppData::SetDataFolder(folder);
@@ -118,8 +131,26 @@ public:
         const TRUV::BuildingRecordView record = building.Record();
         Must(record.RemainingTime(Must(record.Level))) = seconds;
     }
+    // Runs `action` and keeps the data folder as it stands after each of its writes, copied beside
+    // it: every state a kill during the action could leave. A test starts on one by pointing
+    // `folder` at it; TearDown removes them.
+    std::vector<fs::path> StatesAfterEachWrite(const std::function<void()>& action) {
+        const size_t first = cutStates.size();
+        const fs::path from = folder;
+        engine::FileSystem::SetAfterWrite([this, from](const fs::path&) {
+            const fs::path copy = from.string() + "-cut" + std::to_string(cutStates.size());
+            fs::remove_all(copy);
+            fs::copy(from, copy, fs::copy_options::recursive);
+            cutStates.push_back(copy);
+        });
+        action();
+        engine::FileSystem::SetAfterWrite({});
+        return {cutStates.begin() + static_cast<long>(first), cutStates.end()};
+    }
     fs::path folder;
+    fs::path madeFolder;  // the folder SetUp made, where `folder` points unless a test moves it
     std::unique_ptr<engine::Engine> game;
+    std::vector<fs::path> cutStates;
 };
 
 }  // namespace testsupport

@@ -14,11 +14,14 @@
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/WaterTankComponent.h"
+#include "game/core/Player.h"
 #include "game/ui/UIWelcomeAgainPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 using namespace TRUV;
@@ -155,4 +158,103 @@ TEST_F(WelcomeBackTest, TheInterfaceShowsTheIncomeAtStartAndItsCollectButtonPays
     Run(0.5);
     EXPECT_EQ(ThePlayer().WoodCount, expected);
     EXPECT_EQ(Must(canvas.GetComponent<engine::UiGroup>()).GetAlpha(), 0.0f) << "hidden";
+}
+
+TEST_F(WelcomeBackTest, AStoredTimeMoreThanTenYearsAwayPaysNothingWithOneLine) {
+    const engine::Clock::TimePoint now = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+    const std::chrono::hours year(24 * 365);
+    for (const std::string& stored :
+         {std::string("9999-12-31T23:59:59+00:00"), std::string("0000-01-01T00:00:00+00:00"),
+          engine::Clock::FormatInstant(now - 11 * year), engine::Clock::FormatInstant(now + 11 * year)}) {
+        SCOPED_TRACE(stored);
+        engine::Log::Clear();
+        // Ten years and a second before now is no absence either; the stored time is the text.
+        const UIWelcomeAgainPanel& panel = ComeBack(std::chrono::seconds(0), &stored);
+        EXPECT_EQ(panel.GetOfflineMinutes(), 0);
+        EXPECT_EQ(panel.GetWood(), 0.0f);
+        EXPECT_EQ(panel.GetDiamond(), 0.0f);
+        size_t lines = 0;
+        for (const std::string& line : engine::Log::Lines())
+            if (line.find("stored time of leaving") != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1u);
+    }
+    // Nine years away still pays.
+    const std::string nineYears = engine::Clock::FormatInstant(now - 9 * year);
+    EXPECT_EQ(ComeBack(std::chrono::seconds(0), &nineYears).GetOfflineMinutes(), 9 * 365 * 24 * 60);
+}
+
+// The absence a kill leaves: paid once whether the kill comes before or after the collect button,
+// and the time played before it is no time away.
+TEST_F(WelcomeBackTest, AKillPaysTheAbsenceOnceAndCountsNoTimePlayed) {
+    const engine::Clock::TimePoint left = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+    const auto startAt = [&](engine::Clock::TimePoint now) -> UIWelcomeAgainPanel& {
+        Stop();
+        engine::Clock::SetFixedNow(now);
+        Start();
+        Run(0.2);
+        return Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>());
+    };
+    for (const bool collectFirst : {true, false}) {
+        SCOPED_TRACE(collectFirst ? "killed after collecting" : "killed with the panel open");
+        SetUp();
+        engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY,
+                                       engine::Clock::FormatInstant(left));
+        UIWelcomeAgainPanel* panel = &startAt(left + 10min);
+        ASSERT_EQ(panel->GetOfflineMinutes(), 10);
+        const float income = panel->GetWood();
+        ASSERT_GT(income, 0.0f);
+        const float before = ThePlayer().WoodCount;
+        if (collectFirst) panel->ClosePanel();
+        // Killed: no pause, no quit.
+        panel = &startAt(left + 10min + 5s);
+        if (collectFirst) {
+            EXPECT_EQ(panel->GetOfflineMinutes(), 0) << "the collected day is not paid again";
+        } else {
+            EXPECT_EQ(panel->GetOfflineMinutes(), 10) << "the absence still shown is paid at this start";
+            panel->ClosePanel();
+        }
+        EXPECT_EQ(ThePlayer().WoodCount, before + income);
+        panel = &startAt(left + 10min + 10s);
+        EXPECT_EQ(panel->GetOfflineMinutes(), 0);
+        EXPECT_EQ(ThePlayer().WoodCount, before + income) << "paid once";
+    }
+
+    // Forty minutes played, then a kill: the half-minute stores leave no absence behind.
+    SetUp();
+    engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY, engine::Clock::FormatInstant(left));
+    ASSERT_EQ(startAt(left + 30s).GetOfflineMinutes(), 0);
+    engine::Clock::SetFixedNow(left + 40min);
+    Run(UIWelcomeAgainPanel::STORE_EVERY + 0.5);
+    EXPECT_EQ(startAt(left + 40min + 5s).GetOfflineMinutes(), 0);
+}
+
+// Paying is five saves of the player record and a stored time: a kill after any of those writes
+// leaves the income paid once, at the latest by the next start.
+TEST_F(WelcomeBackTest, AKillAfterAnyWriteOfThePaymentLeavesItPaidOnce) {
+    const engine::Clock::TimePoint left = std::chrono::sys_days(std::chrono::year(2026) / 3 / 29) + 0h;
+    Stop();
+    engine::Preferences::SetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY, engine::Clock::FormatInstant(left));
+    engine::Clock::SetFixedNow(left + 10min);
+    Start();
+    UIWelcomeAgainPanel& panel = Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>());
+    ASSERT_EQ(panel.GetOfflineMinutes(), 10);
+    // What each counter holds once the income is paid.
+    const std::array<float, 5> paid = {
+        ThePlayer().WoodCount + panel.GetWood(), ThePlayer().IronCount + panel.GetIron(),
+        ThePlayer().WaterCount + panel.GetWater(), ThePlayer().MineCount + panel.GetCoal(),
+        ThePlayer().Diamond + panel.GetDiamond()};
+    ASSERT_GT(panel.GetWood(), 0.0f);
+    const std::vector<std::filesystem::path> cuts = StatesAfterEachWrite([&] { panel.ClosePanel(); });
+    ASSERT_GE(cuts.size(), 2u);
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        SCOPED_TRACE("killed after write " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()));
+        Stop();
+        folder = cuts[i];
+        engine::Clock::SetFixedNow(left + 10min + 5s);
+        Start();
+        EXPECT_EQ(Must(game->GetScene().FindObjectOfType<UIWelcomeAgainPanel>()).GetOfflineMinutes(), 0);
+        const Player& p = ThePlayer();
+        EXPECT_EQ((std::array<float, 5>{p.WoodCount, p.IronCount, p.WaterCount, p.MineCount, p.Diamond}),
+                  paid);
+    }
 }
