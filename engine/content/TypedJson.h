@@ -10,7 +10,7 @@
 
 #include "engine/content/FloatFormat.h"
 #include "engine/content/TypedJsonReader.h"
-#include "engine/content/TypedJsonValue.h"
+#include "engine/json/TypedJsonValue.h"
 #include "engine/content/TypedJsonWriter.h"
 
 #include <string>

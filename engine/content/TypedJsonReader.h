@@ -2,7 +2,8 @@
 // Reads a record's fields from parsed save-file text (see TypedJson.h for the form and for what
 // the reader forgives and what it refuses).
 
-#include "engine/content/TypedJsonValue.h"
+#include "engine/json/TypedJsonParse.h"
+#include "engine/json/TypedJsonValue.h"
 #include "engine/scene/FieldVisitor.h"
 
 #include <cstddef>
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace engine {
-
-// Parses save-file text. Returns false (leaving `out` alone) for empty text, blanks only or the
-// literal null; throws TypedJsonError for anything that is not JSON.
-bool ParseTypedJson(std::string_view text, TypedJsonValue& out);
 
 class TypedJsonReader final : public FieldVisitor {
 public:

@@ -1,7 +1,7 @@
 #include "engine/content/TypedJsonWriter.h"
 
 #include "engine/content/FloatFormat.h"
-#include "engine/content/TypedJsonValue.h"
+#include "engine/json/TypedJsonValue.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "engine/platform/PreferencesText.h"
 
-#include "engine/content/TypedJsonReader.h"
+#include "engine/json/TypedJsonParse.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/content/TypedJsonValue.h"
+#include "engine/json/TypedJsonValue.h"
 
 namespace engine {
 
