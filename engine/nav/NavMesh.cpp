@@ -124,11 +124,23 @@ rcConfig MakeConfig(const NavBuildSettings& s, const Vec3& lo, const Vec3& hi) {
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    // The long outlines along the fences and the ground's edges are split every 12 m, so the open
+    // ground does not become long slivers whose far-apart edge midpoints mislead the path search's
+    // costs.
     cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    // In cells: an outline strays at most 0.39 m from the voxels, less than the 0.6 m the erosion
+    // keeps from every obstacle, so a simplified edge never reaches into a house or a rock.
     cfg.maxSimplificationError = 1.3f;
+    // In cells (5.8 m2): an island smaller than this, such as a pocket shut in by trunks, rocks
+    // and walls, is dropped, so that a nearest-point search never puts a villager where no path leads.
     cfg.minRegionArea = 8 * 8;
+    // In cells (36 m2): smaller regions join a neighbour, so the open ground between the buildings
+    // is few large polygons and a path search crosses few of them.
     cfg.mergeRegionArea = 20 * 20;
+    // Detour's most per polygon: the largest convex polygons it takes, so the fewest of them.
     cfg.maxVertsPerPoly = 6;
+    // The detail mesh only gives heights, the ground is flat and agents stand on the real ground
+    // (GroundHeight) anyway: coarse samples, 1.8 m apart and a cell height off, lose nothing.
     cfg.detailSampleDist = s.cellSize * 6.0f;
     cfg.detailSampleMaxError = s.cellHeight;
     rcVcopy(cfg.bmin, &lo.x);

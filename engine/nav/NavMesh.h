@@ -22,13 +22,28 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+// Tuned for the village; a baked mesh's hash covers these values, so a change means a new bake.
 struct NavBuildSettings {
-    float cellSize = 0.3f;     // horizontal voxel size, metres
-    float cellHeight = 0.2f;   // vertical voxel size, metres
-    float agentRadius = 0.4f;  // walls and obstacles are kept this far from the agents' centres
+    // Horizontal voxel size, metres. The radius below rounds up to two cells (0.6 m off every
+    // wall), and the narrowest lanes the villagers walk, 1.4 to 2 m between the mines, their rocks,
+    // the huts, the hospital and the trees, still keep a walkable strip; the 70 m ground stays a
+    // grid of some 230 cells a side.
+    float cellSize = 0.3f;
+    // Vertical voxel size, metres: the climb and the height below come out as whole cells (2 and
+    // 10), so neither rounds.
+    float cellHeight = 0.2f;
+    // Walls and obstacles are kept this far from the agents' centres. A villager's capsule is
+    // 0.3 m; 0.4 m, the character's own and the widest body in the village, keeps them clear of
+    // the house walls they walk past.
+    float agentRadius = 0.4f;
+    // An obstacle cuts the mesh where it hangs lower than this above the ground. The tallest body
+    // is the character at 1.8 m (villagers 1.6 m); nothing in the village is walked under.
     float agentHeight = 2.0f;
+    // The village is one flat ground and its obstacles are cut out, not stood on, so nothing is
+    // climbed: two cell heights only absorb the voxelised ground's rounding.
     float agentMaxClimb = 0.4f;
-    float agentMaxSlope = 45.0f;  // degrees
+    // Degrees. Sorts the input: ground is what is flatter than this, a wall given as a mesh is not.
+    float agentMaxSlope = 45.0f;
 };
 
 // What a build reads: world-space triangles (those not steeper than the slope are walkable) and

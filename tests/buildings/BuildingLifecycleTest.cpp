@@ -11,14 +11,19 @@
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/villagers/WorkerComponent.h"
 #include "game/core/GameHooks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,40 +174,119 @@ TEST_F(BuildingLifecycleTest, ABuildingAtItsLastLevelTakesNoPayment) {
     EXPECT_EQ(record.Level, record.MaxLevel);
 }
 
-TEST_F(BuildingLifecycleTest, EachKindRunsItsOwnLevelUpOrder) {
+// What a level-up tells the rest of the game, in the order it tells it: each hook's call, each
+// worker placed ("worker"), and the building's hidden workers coming back into sight ("shown",
+// noted at the next call or at the end).
+class LevelUpTrace {
+public:
+    explicit LevelUpTrace(BuildingHooks& hooks, GameHooks& game) {
+        hooks.showGereklilikTexts = [this](EBuildType) { Note("requirements"); };
+        hooks.calculateProcessForUpgradeBuild = [this](EBuildType) { Note("progress"); };
+        hooks.controlAllTaskStatus = [this] { Note("tasks"); };
+        hooks.updateHeaderWorker = [this] { Note("header"); };
+        hooks.updateWorkerImages = [this] { Note("images"); };
+        hooks.showCalisanCount = [this] { Note("worker"); };
+        hooks.goCoalChop = [this] { Note("coal chop"); };
+        hooks.diningHallTutorial = [this](BuildComponent&) { Note("dining tutorial"); };
+        hooks.hospitalTutorial = [this](BuildComponent&) { Note("hospital tutorial"); };
+        hooks.showSnowAreaText = [this] { Note("snow text"); };
+        hooks.collect100WoodsText = [this](BuildComponent&) { Note("wood hint"); };
+        hooks.buildLumberjackText = [this](BuildComponent&) { Note("lumberjack text"); };
+        hooks.collectDiningHallWoods = [this](BuildComponent&) { Note("dining woods"); };
+        hooks.updateBuildLevel = [this](const CampFireModel&) { Note("campfire level"); };
+        hooks.updateDerece = [this] { Note("temperature"); };
+        hooks.clearArrowAfterUpgradeCampFire = [this] { Note("clear arrow"); };
+        hooks.createRelatedTasks = [this] { Note("task rows"); };
+        hooks.updatePlaces = [this](BuildComponent&, bool) { Note("places"); };
+        hooks.updateActiveHumansState = [this](BuildComponent&, bool shown) {
+            Note(shown ? "villagers shown" : "villagers hidden");
+        };
+        game.campFireCanBeUpgrade = [this] { Note("campfire hint"); };
+    }
+    std::vector<std::string> Rise(BuildComponent& building) {
+        calls.clear();
+        watched = &building;
+        hidden = WorkersHidden();
+        building.BuyAndUpgradeRefuge();
+        Note(nullptr);
+        watched = nullptr;
+        return calls;
+    }
+
+private:
+    bool WorkersHidden() const {
+        if (!watched) return false;
+        for (const auto& worker : watched->GetActiveWorkerComponents())
+            if (worker.Get() && !worker->GetGameObject().ActiveSelf()) return true;
+        return false;
+    }
+    void Note(const char* call) {
+        if (hidden && !WorkersHidden()) calls.push_back("shown");
+        hidden = WorkersHidden();
+        if (call) calls.push_back(call);
+    }
     std::vector<std::string> calls;
-    BuildingHooks& hooks = Buildings();
-    hooks.showGereklilikTexts = [&](EBuildType) { calls.push_back("requirements"); };
-    hooks.calculateProcessForUpgradeBuild = [&](EBuildType) { calls.push_back("progress"); };
-    hooks.controlAllTaskStatus = [&] { calls.push_back("tasks"); };
-    hooks.updateHeaderWorker = [&] { calls.push_back("header"); };
-    hooks.updateWorkerImages = [&] { calls.push_back("images"); };
-    hooks.goCoalChop = [&] { calls.push_back("coal chop"); };
-    Hooks().campFireCanBeUpgrade = [&] { calls.push_back("campfire hint"); };
+    BuildComponent* watched = nullptr;
+    bool hidden = false;
+};
+
+// Every kind, at its first purchase and, for the six with workers, at the rise to 3 (whose level
+// brings a worker) with its workers hidden as a countdown leaves them.
+TEST_F(BuildingLifecycleTest, EachKindRunsItsOwnLevelUpOrder) {
+    LevelUpTrace trace(Buildings(), Hooks());
+    ThePlayer().BuildLumberjack = true;
     struct Case {
         const char* name;
-        BuildComponent* building;
-        std::vector<std::string> calls;
+        std::function<BuildComponent&()> building;
+        std::vector<std::string> first;
+        std::vector<std::string> later;
     };
     const Case cases[] = {
+        {"campfire",
+         [&]() -> BuildComponent& { return CampFire(); },
+         {"campfire level", "temperature", "clear arrow", "requirements", "task rows"},
+         {}},
         {"stone mine",
-         &Must(Level().GetAllCoalMineComponents().at(0).Get()),
-         {"campfire hint", "coal chop", "header", "requirements", "tasks", "images"}},
+         [&]() -> BuildComponent& { return Must(Level().GetAllCoalMineComponents().at(0).Get()); },
+         {"campfire hint", "coal chop", "worker", "header", "requirements", "tasks", "images"},
+         {"shown", "campfire hint", "header", "requirements", "tasks", "images"}},
         {"iron mine",
-         &Must(Level().GetAllIronFactoryComponents().at(0).Get()),
-         {"campfire hint", "header", "requirements", "tasks", "images"}},
+         [&]() -> BuildComponent& { return Must(Level().GetAllIronFactoryComponents().at(0).Get()); },
+         {"worker", "campfire hint", "header", "requirements", "tasks", "images"},
+         {"shown", "campfire hint", "header", "requirements", "tasks", "images"}},
         {"lumberjack",
-         &Lumberjack(),
-         {"campfire hint", "progress", "requirements", "tasks", "header", "images"}},
+         [&]() -> BuildComponent& { return Lumberjack(); },
+         {"worker", "campfire hint", "wood hint", "progress", "requirements", "tasks", "header", "images"},
+         {"shown", "campfire hint", "wood hint", "progress", "requirements", "tasks", "header", "images"}},
         {"hut",
-         &Must(Level().GetAllRefugeComponents().at(0).Get()),
-         {"campfire hint", "progress", "requirements", "tasks"}},
+         [&]() -> BuildComponent& { return Must(Level().GetAllRefugeComponents().at(0).Get()); },
+         {"villagers shown", "places", "campfire hint", "progress", "requirements", "tasks"},
+         {}},
+        {"dining hall",
+         [&]() -> BuildComponent& { return Must(Level().GetAllDiningComponents().at(0).Get()); },
+         {"dining tutorial", "campfire hint", "worker", "places", "requirements", "tasks", "header",
+          "images"},
+         {"shown", "campfire hint", "worker", "places", "requirements", "tasks", "header", "images"}},
+        {"hospital",
+         [&]() -> BuildComponent& { return Must(Level().GetAllHospitalComponents().at(0).Get()); },
+         {"hospital tutorial", "worker", "campfire hint", "places", "requirements", "tasks", "header",
+          "images"},
+         {"shown", "hospital tutorial", "worker", "campfire hint", "places", "requirements", "tasks",
+          "header", "images"}},
+        {"water tank",
+         [&]() -> BuildComponent& { return Must(Level().GetAllWaterTankComponents().at(0).Get()); },
+         {"snow text", "worker", "campfire hint", "header", "requirements", "tasks", "images"},
+         {"snow text", "worker", "campfire hint", "header", "requirements", "tasks", "images"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calls.clear();
-        c.building->BuyAndUpgradeRefuge();
-        EXPECT_EQ(calls, c.calls);
+        BuildComponent& building = c.building();
+        EXPECT_EQ(trace.Rise(building), c.first) << "first purchase";
+        if (c.later.empty()) continue;
+        // The rise to 3: level 2 brings no worker of its own.
+        trace.Rise(building);
+        building.UpdateActiveWorkersState(false);
+        EXPECT_EQ(trace.Rise(building), c.later) << "rise to 3";
     }
     const std::vector<std::string> log = engine::Analytics::Events();
     EXPECT_NE(std::find(log.begin(), log.end(), "Stone Mine Level 1"), log.end());

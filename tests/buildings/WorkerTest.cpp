@@ -8,7 +8,9 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/anim/AnimationController.h"
 #include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/EventService.h"
@@ -18,6 +20,9 @@
 #include "game/villagers/WorkerComponent.h"
 #include "game/world/WorkSlot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,4 +265,79 @@ TEST_F(WorkerTest, AWoodWorkerChopsIntoThePileUntilItIsFullAndNotDuringAnUpgrade
     Run(0.1);
     EXPECT_TRUE(lumberjack.AllPiecesOpen());
     EXPECT_FALSE(animator.GetBool("isWorkerWoodCutting")) << "a full pile stops the chopping";
+}
+
+namespace {
+
+// Strikes the animator's own clock has passed between two normalised times: the clip's event
+// fires once a pass, at its place in the clip.
+int StrikesBetween(const engine::Animator& animator, double from, double to) {
+    const engine::AnimationController& controller = Must(animator.GetController());
+    const engine::ControllerState& state =
+        controller.States().at(static_cast<size_t>(controller.FindState(animator.CurrentStateName())));
+    const engine::AnimationClip& clip = controller.Clips().at(static_cast<size_t>(state.clip));
+    EXPECT_EQ(clip.events.size(), 1u) << clip.name;
+    if (clip.events.empty()) return 0;
+    const double at = clip.events.at(0).time / clip.length;
+    return static_cast<int>(std::floor(to - at) - std::floor(from - at));
+}
+
+struct JobCase {
+    const char* name;
+    std::function<BuildComponent&(const LevelComponent&)> building;
+    std::function<int(const BuildComponent&)> pile;
+    const char* state;
+};
+
+}  // namespace
+
+// The job animation's own event is the only thing that produces: each pass of the clip adds one
+// piece to its building's pile, never two. The lumberjack's worker stops once its tree falls, and
+// its own test above follows it.
+TEST_F(WorkerTest, EachStrikeOfAJobAnimationAddsOnePieceToItsPile) {
+    const JobCase cases[] = {
+        {"iron mine",
+         [](const LevelComponent& l) -> BuildComponent& {
+             return Must(l.GetAllIronFactoryComponents().at(0).Get());
+         },
+         [](const BuildComponent& b) {
+             return static_cast<const IronFactoryComponent&>(b).GetIronFactoryModel().CurrentIronCount;
+         },
+         "Dig"},
+        {"stone mine",
+         [](const LevelComponent& l) -> BuildComponent& {
+             return Must(l.GetAllCoalMineComponents().at(0).Get());
+         },
+         [](const BuildComponent& b) {
+             return static_cast<const CoalMineComponent&>(b).GetCoalMineModel().CurrentCoalCount;
+         },
+         "Mine"},
+    };
+    for (const JobCase& c : cases) {
+        SetUp();
+        BuildComponent& building = c.building(Level());
+        building.GetGameObject().SetActive(true);
+        building.IsOpen = true;
+        RaiseTo(building, 1);
+        // One worker, so that every piece is its own.
+        building.DecreaseWorker(static_cast<int>(building.GetActiveWorkerComponents().size()) - 1);
+        Run(0.05);
+        ASSERT_EQ(building.GetActiveWorkerComponents().size(), 1u) << c.name;
+        const WorkerComponent& worker = Must(building.GetActiveWorkerComponents().at(0).Get());
+        const engine::Animator& animator = Must(worker.GetAnimator());
+        ASSERT_EQ(animator.CurrentStateName(), c.state) << c.name;
+        const int before = c.pile(building);
+        const double from = animator.NormalizedTime();
+        int largestStep = 0;
+        // Short of a full pile of ten.
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            const int last = c.pile(building);
+            game->Step(1.0f / 60.0f);
+            largestStep = std::max(largestStep, c.pile(building) - last);
+        }
+        const int strikes = StrikesBetween(animator, from, animator.NormalizedTime());
+        EXPECT_GE(strikes, 3) << c.name << ": too few passes to tell";
+        EXPECT_EQ(c.pile(building) - before, strikes) << c.name;
+        EXPECT_EQ(largestStep, 1) << c.name << ": one strike, one piece";
+    }
 }

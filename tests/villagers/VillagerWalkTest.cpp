@@ -3,7 +3,12 @@
 
 #include "tests/villagers/VillagerFixture.h"
 
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Instantiate.h"
+#include "game/core/GameSettings.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
+
+#include <fstream>
 
 using namespace TRUV;
 using testsupport::Must;
@@ -140,17 +145,74 @@ TEST_F(VillagerWalkTest, NeedGuardsFollowTheBuildingsState) {
     }
 }
 
-TEST_F(VillagerWalkTest, ANeedWithChanceHundredFiresAfterItsFirstWait) {
-    BuildVillage();
-    HumanComponent& human = Must(AddVillagers(1).at(0));
-    Quiet(human);
-    human.SetNeedChance(HumanNeed::WATER, 100.0f);
+// One row per need: its delay, its chance field, its flag and the place its search claims.
+struct NeedCase {
+    HumanNeed need;
+    const char* name;
+    float GameSettings::*delay;
+    const char* chanceKey;
+    bool HumanModel::*flag;
+    const char* flagKey;
+    std::function<const void*(const HumanComponent&)> claimed;
+};
+
+std::vector<NeedCase> NeedCases() {
+    return {
+        {HumanNeed::SICK, "sickness", &GameSettings::GetSickDelay, "m_sickPercentage", &HumanModel::IsSick,
+         "IsSick", [](const HumanComponent& h) -> const void* { return h.GetCurrentHospitalBedSlot(); }},
+        {HumanNeed::EAT, "hunger", &GameSettings::GetHungryDelay, "m_eatPercentage", &HumanModel::IsEat,
+         "IsEat", [](const HumanComponent& h) -> const void* { return h.GetCurrentTableSlot(); }},
+        {HumanNeed::SLEEP, "sleep", &GameSettings::GetSleepDelay, "m_sleepPercentage", &HumanModel::IsSleep,
+         "IsSleep", [](const HumanComponent& h) -> const void* { return h.GetCurrentBed(); }},
+        {HumanNeed::WATER, "thirst", &GameSettings::GetWaterDelay, "m_waterPercentage",
+         &HumanModel::IsBuyWater, "IsBuyWater",
+         [](const HumanComponent& h) -> const void* { return h.GetCurrentWaterTakeSlot(); }},
+    };
+}
+
+// Each need at chance 100, the others at 0: it fires on its own delay, by its own chance, sets only
+// its own flag and claims its own kind of place.
+TEST_F(VillagerWalkTest, EachNeedFiresAfterItsOwnDelayOnItsOwnChance) {
+    for (const NeedCase& c : NeedCases()) {
+        // A fresh village each: the last case's villager would hold its place.
+        SetUp();
+        BuildVillage();
+        const GameSettings& settings = Must(Must(GameManager::Registered()).GetGameSettings());
+        HumanComponent& human = Must(AddVillagers(1).at(0));
+        Quiet(human);
+        human.SetNeedChance(c.need, 100.0f);
+        const double delay = settings.*c.delay;
+        const double fired = RunUntil([&] { return human.GetHumanModel().get()->*c.flag; }, delay + 5.0);
+        EXPECT_NEAR(fired, delay, 0.1) << c.name;
+        EXPECT_NE(c.claimed(human), nullptr) << c.name << ": its search claimed no place";
+        const nlohmann::json saved = HumanFile(human);
+        for (const NeedCase& other : NeedCases())
+            EXPECT_EQ(saved[other.flagKey].get<bool>(), other.need == c.need)
+                << c.name << ": " << other.flagKey;
+        if (c.need == HumanNeed::WATER) {
+            EXPECT_EQ(human.GetCurrentWaterTakeSlot(), Tank().GetWaterTakeSlot());
+        }
+    }
+}
+
+// Each villager template's chances reach the need they are named for.
+TEST_F(VillagerWalkTest, EachTemplatesChancesReachTheirNeeds) {
     const GameSettings& settings = Must(Must(GameManager::Registered()).GetGameSettings());
-    const double fired =
-        RunUntil([&] { return human.GetHumanModel()->IsBuyWater; }, settings.GetWaterDelay + 5.0);
-    EXPECT_NEAR(fired, settings.GetWaterDelay, 0.1);
-    EXPECT_EQ(human.GetCurrentWaterTakeSlot(), Tank().GetWaterTakeSlot());
-    EXPECT_TRUE(HumanFile(human)["IsBuyWater"].get<bool>());
+    ASSERT_FALSE(settings.AllHumanComponents.empty());
+    for (const engine::TemplateRef& tmpl : settings.AllHumanComponents) {
+        std::ifstream in(engine::ContentFile(tmpl.Path()));
+        const nlohmann::json file = nlohmann::json::parse(in);
+        const nlohmann::json* fields = nullptr;
+        for (const nlohmann::json& component : file["components"])
+            if (component["type"] == "HumanComponent") fields = &component;
+        ASSERT_NE(fields, nullptr) << tmpl.Path();
+        engine::GameObject& made = Must(engine::Instantiate(tmpl));
+        const HumanComponent& human = Must(made.GetComponent<HumanComponent>());
+        for (const NeedCase& c : NeedCases())
+            EXPECT_FLOAT_EQ(human.GetNeedChance(c.need), (*fields)[c.chanceKey].get<float>())
+                << tmpl.Path() << ": " << c.name;
+        made.GetScene().Destroy(&made);
+    }
 }
 
 }  // namespace
