@@ -24,11 +24,6 @@
 namespace TRUV {
 namespace {
 
-Player* ThePlayer() {
-    GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 // n × 10 diamonds, n being the record's entry for its level (none past the table's end).
 void PayDiamonds(const std::vector<int>& perLevel, int level) {
     Player* player = ThePlayer();

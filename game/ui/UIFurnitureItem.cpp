@@ -202,7 +202,7 @@ void UIFurnitureItem::OnDestroy() {
 }
 
 bool UIFurnitureItem::CheckResourcesForFurnitureItem() {
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player || !m_furnitureModel) return false;
     const auto& prices = m_furnitureModel->PerLevelRequiredResources;
     const int index = m_furnitureModel->UpgradeIndex;
@@ -250,7 +250,7 @@ void UIFurnitureItem::SpecificFurnitureEffect() {
             if (shown) shown->SaveData();
             break;
     }
-    if (Player* player = ui::ThePlayer()) player->SaveData();
+    if (Player* player = ThePlayer()) player->SaveData();
 }
 
 void UIFurnitureItem::SaveData() {

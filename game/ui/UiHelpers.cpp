@@ -43,11 +43,6 @@ std::string Large(double value) {
     return engine::FormatLargeNumber(value);
 }
 
-Player* ThePlayer() {
-    const GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 const GameSettings* Settings() {
     const GameManager* manager = GameManager::Registered();
     return manager ? manager->GetGameSettings() : nullptr;

@@ -39,7 +39,6 @@ void SetEnabled(const engine::Handle<engine::Button>& button, bool enabled);
 // The large-number notation of the counters and prices.
 std::string Large(double value);
 
-Player* ThePlayer();
 const GameSettings* Settings();
 LevelComponent* TheLevel();
 // The campfire's record level, 0 without a campfire.
