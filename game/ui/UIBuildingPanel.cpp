@@ -314,13 +314,8 @@ void UIBuildingPanel::ShowGereklilikTexts() {
     if (record.IsEmpty()) return;
     const int level = *record.Level;
     ui::SetText(m_gereklilikCampAtesiText, "Camp Fire Level " + std::to_string(level + 1));
-    const bool campFireAhead = level < ui::CampFireRecordLevel();
-    ui::SetObjectShown(m_yesilTik_01, campFireAhead);
-    ui::SetObjectShown(m_kirmiziOlumsuz_01, !campFireAhead);
-    const ui::Requirement requirement = ui::RequirementOf(record);
-    ui::SetText(m_hammaddeText, requirement.text);
-    ui::SetObjectShown(m_yesilTik_02, requirement.met);
-    ui::SetObjectShown(m_kirmiziOlumsuz_02, !requirement.met);
+    ui::ShowMark(m_yesilTik_01, m_kirmiziOlumsuz_01, level < ui::CampFireRecordLevel());
+    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_02, m_kirmiziOlumsuz_02);
 }
 
 void UIBuildingPanel::UpdateButtonState() {

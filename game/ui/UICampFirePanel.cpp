@@ -236,10 +236,7 @@ void UICampFirePanel::ShowGereklilikTexts() {
     if (!campFire || !campFire->HasRecord()) return;
     const BuildingRecordView record = campFire->Record();
     if (*record.Level >= *record.MaxLevel) return;
-    const ui::Requirement requirement = ui::RequirementOf(record);
-    ui::SetText(m_hammaddeText, requirement.text);
-    ui::SetObjectShown(m_yesilTik_01, requirement.met);
-    ui::SetObjectShown(m_kirmiziOlumsuz_01, !requirement.met);
+    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_01, m_kirmiziOlumsuz_01);
 }
 
 void UICampFirePanel::UpdateButtonState() {

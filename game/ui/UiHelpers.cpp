@@ -69,6 +69,19 @@ Requirement RequirementOf(const BuildingRecordView& record) {
     return {Large(have) + "/" + Large(need), have >= need};
 }
 
+void ShowMark(const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross,
+              bool met) {
+    SetObjectShown(tick, met);
+    SetObjectShown(cross, !met);
+}
+
+void ShowRequirement(const BuildingRecordView& record, const engine::Handle<engine::Label>& text,
+                     const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross) {
+    const Requirement requirement = RequirementOf(record);
+    SetText(text, requirement.text);
+    ShowMark(tick, cross, requirement.met);
+}
+
 void LowerFirstAmount(const BuildingRecordView& record, int count) {
     if (record.IsEmpty()) return;
     const PriceLine price = record.Price(*record.Level);

@@ -52,6 +52,12 @@ struct Requirement {
     bool met = false;
 };
 Requirement RequirementOf(const BuildingRecordView& record);
+// A mark beside a condition: the tick when it is met, the cross when not.
+void ShowMark(const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross,
+              bool met);
+// The record's requirement line in `text`, with its mark.
+void ShowRequirement(const BuildingRecordView& record, const engine::Handle<engine::Label>& text,
+                     const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross);
 
 // The countdown's fifth-tick price refresh on a record: the current level's first amount drops
 // by `count` while it is above 1, never below 1.
