@@ -15,20 +15,6 @@ namespace engine::render {
 
 namespace {
 
-const char* EFFECT_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
 const char* EFFECT_FRAGMENT = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -53,7 +39,7 @@ Vec3 SideOf(const Vec3& along, const Vec3& facing) {
 }  // namespace
 
 EffectDrawer::EffectDrawer(TextureCache& textures)
-    : m_textures(textures), m_program(EFFECT_VERTEX, EFFECT_FRAGMENT) {
+    : m_textures(textures), m_program(TEXTURED_VERTEX_SHADER, EFFECT_FRAGMENT) {
     CreateTexturedVertexArray(m_vao, m_buffer);
 }
 
@@ -181,7 +167,7 @@ int EffectDrawer::DrawRuns(const ViewCamera& camera) {
     glDepthMask(GL_FALSE);
     m_program.Use();
     const Mat4 viewProjection = camera.ViewProjection();
-    glUniformMatrix4fv(m_program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(m_program.Uniform(TEXTURED_TO_CLIP), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(m_program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vao);

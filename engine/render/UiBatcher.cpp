@@ -8,20 +8,6 @@ namespace engine::render {
 
 namespace {
 
-const char* UI_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uToClip;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uToClip * vec4(aPosition, 1.0);
-}
-)";
-
 const char* UI_FRAGMENT = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -36,7 +22,7 @@ void main() {
 
 }  // namespace
 
-UiBatcher::UiBatcher() : m_program(UI_VERTEX, UI_FRAGMENT) {
+UiBatcher::UiBatcher() : m_program(TEXTURED_VERTEX_SHADER, UI_FRAGMENT) {
     CreateTexturedVertexArray(m_vao, m_buffer);
     // Sprites repeat for the scrolling lines; on the interface their edges must not wrap round.
     glGenSamplers(1, &m_sampler);
@@ -88,7 +74,7 @@ int UiBatcher::Flush(const Mat4& toClip) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
 
     m_program.Use();
-    glUniformMatrix4fv(m_program.Uniform("uToClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+    glUniformMatrix4fv(m_program.Uniform(TEXTURED_TO_CLIP), 1, GL_FALSE, glm::value_ptr(toClip));
     glUniform1i(m_program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);

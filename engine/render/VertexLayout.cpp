@@ -2,6 +2,20 @@
 
 namespace engine::render {
 
+const char* const TEXTURED_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+)";
+
 void CreateTexturedVertexArray(GLuint& vertexArray, GLuint& buffer) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);

@@ -26,4 +26,10 @@ inline const void* BufferOffset(size_t bytes) {
 // 1 texture coordinate, 2 colour. Leaves no vertex array bound.
 void CreateTexturedVertexArray(GLuint& vertexArray, GLuint& buffer);
 
+// The vertex shader of TexturedVertex for the effects and the interface: passes texture
+// coordinate and colour on, and takes the position to clip space by the uniform named
+// TEXTURED_TO_CLIP.
+extern const char* const TEXTURED_VERTEX_SHADER;
+inline constexpr const char* TEXTURED_TO_CLIP = "uToClip";
+
 }  // namespace engine::render

@@ -130,8 +130,7 @@ bool BuildComponent::CheckResourcesForControl() const {
     const BuildingRecordView record = View();
     if (record.IsEmpty() || *record.Level >= *record.MaxLevel) return false;
     const PriceLine price = record.Price(*record.Level);
-    const GameManager* manager = GameManager::Registered();
-    const Player* player = manager ? manager->GetPlayer() : nullptr;
+    const Player* player = ThePlayer();
     if (price.IsEmpty() || !player) return false;
     const EResourcesType kind = price.types->front();
     if (!Kind().Accepts(kind)) return false;
@@ -142,8 +141,7 @@ bool BuildComponent::CheckResources() {
     if (!CheckResourcesForControl()) return false;
     const BuildingRecordView record = View();
     const PriceLine price = record.Price(*record.Level);
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     if (!player) return false;
     return player->Decrease(price.types->front(), price.counts->front());
 }

@@ -27,8 +27,7 @@ void BuildComponent::BuyAndUpgradeRefuge() {
     // is written, so that the next start can finish what a kill cuts short (GrantLedger).
     std::vector<GrantLedger::Grant> grants = GrantsOfNextRise();
     if (const std::optional<GrantLedger::Grant> first = FirstGrant()) grants.push_back(*first);
-    GameManager* manager = GameManager::Registered();
-    const Player* player = manager ? manager->GetPlayer() : nullptr;
+    const Player* player = ThePlayer();
     const bool noted = player && !grants.empty() && !*record.IsGameSettingsDefault;
     if (noted) GrantLedger::Note(SaveKey(), *record.Level + 1, grants, *player);
     for (LevelUpStep step : Kind().levelUp) RunLevelUpStep(step);
@@ -68,8 +67,7 @@ std::optional<GrantLedger::Grant> BuildComponent::FirstGrant() const {
 // grant, so a kill between the two leaves a sold mine that the next start pays (GrantLedger).
 void BuildComponent::PayFirstGrant() {
     const BuildingRecordView record = View();
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     const std::optional<GrantLedger::Grant> grant = FirstGrant();
     if (!player || !grant) return;
     if (record.IsSold) *record.IsSold = true;
@@ -135,8 +133,7 @@ void BuildComponent::RunLevelUpStep(LevelUpStep step) {
 // The steps a few kinds share: the parts they show and what they tell the other subsystems.
 void BuildComponent::RunSideStep(LevelUpStep step) {
     const BuildingRecordView record = View();
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     BuildingHooks& hooks = Buildings();
     switch (step) {
         case LevelUpStep::SHOW_WORKERS:

@@ -22,8 +22,7 @@ void BuildComponent::RunStartStep(StartStep step) {
         case StartStep::RECORD: {
             LoadRecord();
             const BuildingRecordView loaded = View();
-            GameManager* manager = GameManager::Registered();
-            if (Player* player = manager ? manager->GetPlayer() : nullptr; player && !loaded.IsEmpty())
+            if (Player* player = ThePlayer(); player && !loaded.IsEmpty())
                 GrantLedger::Settle(SaveKey(), *loaded.Level, *player);
             return;
         }

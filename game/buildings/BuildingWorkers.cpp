@@ -25,11 +25,6 @@ namespace {
 // Requests are refused once a building has more than this many workers.
 constexpr int REQUEST_LIMIT = 3;
 
-Player* ThePlayer() {
-    GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 // The newest live villager leaves the village for good: its record goes from the player's list
 // and its object is destroyed.
 void TakeNewestVillager() {

@@ -137,8 +137,7 @@ void CampFireComponent::RunOwnStartStep(StartStep step) {
 
 void CampFireComponent::RunOwnLevelUpStep(LevelUpStep step) {
     CampFireModel& record = *m_campFireModel;
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::CAMPFIRE_SIGN:
             ShowLevelSign(record.Level);
@@ -223,8 +222,7 @@ void CampFireComponent::OpenNextComingBuilds() {
     const BuildList* list = At(m_buildComponentsForOpenPerLevel, m_campFireModel->Level - 1);
     tourCameras.clear();
     if (list) {
-        GameManager* manager = GameManager::Registered();
-        Player* player = manager ? manager->GetPlayer() : nullptr;
+        Player* player = ThePlayer();
         for (const auto& handle : list->UpcomingBuildComponents)
             if (BuildComponent* building = handle.Get()) OpenBuilding(*building);
         // After the rise is saved: a kill before these saves leaves a note the next start pays.

@@ -57,8 +57,7 @@ void DiningHallComponent::RaiseOpenPanelEvent() {
 }
 
 void DiningHallComponent::RunOwnLevelUpStep(LevelUpStep step) {
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::DINING_HALL_TUTORIAL:
             if (player && !player->BuildDiningHall) {

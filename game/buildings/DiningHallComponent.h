@@ -23,7 +23,7 @@ public:
     void OnDiningHallBought(BuyAndUpgradeDiningHallEvent& e);
     DiningHallModel& GetDiningHallModel() const { return *m_diningHallModel; }
 
-    // Villagers' places (BuildingPlaces.cpp). CookSlots are where hungry villagers look for soup.
+    // Villagers' places (DiningHallPlaces.cpp). CookSlots are where hungry villagers look for soup.
     std::vector<engine::Handle<DiningHallTakeCookSlot>> CookSlots;
     // The seats of the variant the record's MeshComponentIndex names.
     const std::vector<engine::Handle<DiningHallTableSlot>>& GetRelatedTableSlotsList() const;

@@ -84,13 +84,7 @@ engine::TweenId FurnitureComponent::PunchId() const {
 }
 
 void FurnitureComponent::UpgradeAnim() {
-    const engine::TweenId id = PunchId();
-    if (engine::IsTweening(id)) return;
-    engine::Sequence sequence;
-    sequence.Append(engine::PunchScaleTween(GetTransform(), engine::Vec3(PUNCH), PUNCH_SECONDS, 1, 1.0f)
-                        .SetEase(engine::Ease::IN_OUT_SINE));
-    sequence.SetId(id).SetTarget(*this);
-    sequence.Play();
+    PlayFurniturePunch(*this, PunchId(), PUNCH);
 }
 
 void FurnitureComponent::SaveData() {
@@ -115,6 +109,16 @@ void FurnitureComponent::OpenWalkPoint() {
 
 void FurnitureComponent::SetShown(bool shown) {
     GetGameObject().SetActive(shown);
+}
+
+void PlayFurniturePunch(engine::Component& owner, const engine::TweenId& id, float punch) {
+    if (engine::IsTweening(id)) return;
+    engine::Sequence sequence;
+    sequence.Append(engine::PunchScaleTween(owner.GetTransform(), engine::Vec3(punch),
+                                            FurnitureComponent::PUNCH_SECONDS, 1, 1.0f)
+                        .SetEase(engine::Ease::IN_OUT_SINE));
+    sequence.SetId(id).SetTarget(owner);
+    sequence.Play();
 }
 
 }  // namespace TRUV

@@ -61,4 +61,8 @@ private:
     bool m_initialized = false;
 };
 
+// The upgrade punch of a piece and of its panel row: one eased scale kick of `punch` over
+// PUNCH_SECONDS; while one with the same id runs, another does not start.
+void PlayFurniturePunch(engine::Component& owner, const engine::TweenId& id, float punch);
+
 }  // namespace TRUV

@@ -53,8 +53,7 @@ void HospitalComponent::RaiseOpenPanelEvent() {
 }
 
 void HospitalComponent::RunOwnLevelUpStep(LevelUpStep step) {
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::HOSPITAL_TUTORIAL:
             CallHook(Buildings().hospitalTutorial, *this);

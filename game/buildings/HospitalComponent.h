@@ -22,7 +22,7 @@ public:
     void OnHospitalBought(BuyAndUpgradeHospitalEvent& e);
     HospitalModel& GetHospitalModel() const { return *m_hospitalModel; }
 
-    // Villagers' places (BuildingPlaces.cpp): the beds of the variant the record's
+    // Villagers' places (HospitalPlaces.cpp): the beds of the variant the record's
     // MeshComponentIndex names.
     const std::vector<engine::Handle<HospitalBedSlot>>& GetRelatedBedFurnitureList() const;
     void EarnDiamond();

@@ -85,8 +85,7 @@ template <class Piece>
 float PayPile(const std::vector<engine::Handle<Piece>>& pieces, float amount, void (Player::*pay)(float),
               int* lowered, BuildComponent& building) {
     float sum = 0.0f;
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     for (const auto& handle : pieces) {
         if (AllPiecesClosed(pieces)) break;
         Piece* piece = handle.Get();

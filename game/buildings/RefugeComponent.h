@@ -23,7 +23,7 @@ public:
     void OnRefugeBought(BuyAndUpgradeRefugeEvent& e);
     RefugeModel& GetRefugeModel() const { return *m_refugeModel; }
 
-    // Villagers' places (BuildingPlaces.cpp). activeHumanComponents: the villagers that claimed
+    // Villagers' places (RefugePlaces.cpp). activeHumanComponents: the villagers that claimed
     // a bunk, until they wake.
     std::vector<engine::Handle<HumanComponent>> activeHumanComponents;
     const std::vector<engine::Handle<RefugeBedComponet>>& GetAllRefugeBeds() const { return m_allBeds; }

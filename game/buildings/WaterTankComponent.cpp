@@ -68,8 +68,7 @@ void WaterTankComponent::RunOwnSoldStep(SoldStep step) {
 }
 
 void WaterTankComponent::RunOwnLevelUpStep(LevelUpStep step) {
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::SHOW_SNOW_AREA:
             SetShown(m_snowArea, true);

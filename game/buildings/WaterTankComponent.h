@@ -38,7 +38,7 @@ public:
     // The flying copies of a collection, a routine of this building.
     engine::Routine SpawnWaters();
 
-    // Villagers' place (BuildingPlaces.cpp): the one tap.
+    // Villagers' place (WaterTankPlaces.cpp): the one tap.
     WaterTakeSlot* GetWaterTakeSlot() const { return m_waterTakeSlot.Get(); }
     engine::GameObject* GetSnowArea() const { return m_snowArea.Get(); }
     void EarnDiamond();

@@ -72,8 +72,7 @@ void WoodFactoryComponent::RunOwnSoldStep(SoldStep step) {
 }
 
 void WoodFactoryComponent::RunOwnLevelUpStep(LevelUpStep step) {
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::SHOW_WOOD_SLOTS_PARENT:
             SetShown(m_woodSlotsParent, true);

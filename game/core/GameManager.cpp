@@ -199,4 +199,9 @@ void GameManager::OnDestroy() {
     if (loadingCancellation) loadingCancellation.Cancel();
 }
 
+Player* ThePlayer() {
+    const GameManager* manager = GameManager::Registered();
+    return manager ? manager->GetPlayer() : nullptr;
+}
+
 }  // namespace TRUV

@@ -83,4 +83,7 @@ private:
     std::string m_skyBox;
 };
 
+// The running game's player record; none before the main scene has started or after it ends.
+Player* ThePlayer();
+
 }  // namespace TRUV

@@ -61,8 +61,8 @@ void CollectDiningHallWoods(BuildComponent& campFire) {
     if (!tutorial) return;
     const GameManager* manager = GameManager::Registered();
     if (Player* player = manager ? manager->GetPlayer() : nullptr) {
-        player->IncreaseWood(TutorialManager::DINING_HALL_WOOD);
-        engine::Log::Info("grant: " + std::to_string(static_cast<int>(TutorialManager::DINING_HALL_WOOD)) +
+        player->IncreaseWood(WoodStackArea::DINING_HALL_WOOD);
+        engine::Log::Info("grant: " + std::to_string(static_cast<int>(WoodStackArea::DINING_HALL_WOOD)) +
                           " wood as the dining hall's wood step starts");
     }
     engine::StartRoutine(campFire, tutorial->CollectDiningHallWoods());

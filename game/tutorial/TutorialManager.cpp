@@ -46,11 +46,6 @@ constexpr const char* DIG_STONES = "Dig to collect stones";
 constexpr const char* TAP_RESOURCES = "Tap to resources";
 constexpr const char* SEE_RESOURCES = "You can see the resources here";
 
-Player* ThePlayer() {
-    const GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 const LevelComponent* TheLevel() {
     const GameManager* manager = GameManager::Registered();
     return manager ? manager->GetLevelComponent() : nullptr;

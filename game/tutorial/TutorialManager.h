@@ -32,7 +32,6 @@ class TutorialManager final : public Singleton<TutorialManager> {
     ENGINE_COMPONENT(TutorialManager)
 public:
     static constexpr float WOOD_GOAL = 40.0f;
-    static constexpr float DINING_HALL_WOOD = 875.0f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "game/core/Events.h"
 #include "game/core/FurnitureModels.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Player.h"
 #include "game/ui/InterfaceHooks.h"
@@ -122,7 +123,7 @@ void UIBuildingPanel::ChangeSelectedItemOto() {
         UpdatePrice(found);
         UpdateFurnitureTexts();
         if (m_kind.tutorial == PanelTutorial::DINING_HALL)
-            if (Player* player = ui::ThePlayer()) {
+            if (Player* player = ThePlayer()) {
                 CallHook(World().deactivateLine);
                 player->DiningHallCollectWoods = true;
                 player->SaveData();
@@ -236,7 +237,7 @@ void UIBuildingPanel::UpgradeFurniture() {
     ControlAllFurnitureLevelAfterPerUpgrade();
     UpdatePrice(selectedFurnitureItem.Get());
     if (m_kind.tutorial != PanelTutorial::DINING_HALL) return;
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     const UIFurnitureItem* now = selectedFurnitureItem.Get();
     if (player && player->ShowDiningHallForFurniture && !player->PressUpgradeFurniture && now &&
         now->GetFurnitureModel() && now->GetFurnitureModel()->UpgradeIndex >= 2) {

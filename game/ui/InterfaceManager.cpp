@@ -18,6 +18,7 @@
 #include "game/buildings/CampFireComponent.h"
 #include "game/core/DevKeys.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelService.h"
 #include "game/core/Player.h"
 #include "game/ui/BuildingPanels.h"
@@ -91,7 +92,7 @@ bool InterfaceManager::ReceiveMessage(std::string_view method) {
 
 void InterfaceManager::Initialize() {
     CheckInterfaceContent(*this);
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (player && player->ChoppingCoal) ui::SetEnabled(m_resourceButton, true);
     UpdateClock();
     if (UILosePanel* lose = m_losePanel.Get()) lose->Initialize();
@@ -127,23 +128,23 @@ void InterfaceManager::SetCounter(const engine::Handle<engine::Label>& label, fl
 }
 
 void InterfaceManager::UpdateDiamondText() {
-    if (const Player* player = ui::ThePlayer()) SetCounter(m_diamondText, player->Diamond);
+    if (const Player* player = ThePlayer()) SetCounter(m_diamondText, player->Diamond);
 }
 void InterfaceManager::UpdateWoodText() {
-    if (const Player* player = ui::ThePlayer()) SetCounter(m_woodText, player->WoodCount);
+    if (const Player* player = ThePlayer()) SetCounter(m_woodText, player->WoodCount);
 }
 void InterfaceManager::UpdateIronText() {
-    if (const Player* player = ui::ThePlayer()) SetCounter(m_ironText, player->IronCount);
+    if (const Player* player = ThePlayer()) SetCounter(m_ironText, player->IronCount);
 }
 void InterfaceManager::UpdateWaterText() {
-    if (const Player* player = ui::ThePlayer()) SetCounter(m_waterText, player->WaterCount);
+    if (const Player* player = ThePlayer()) SetCounter(m_waterText, player->WaterCount);
 }
 void InterfaceManager::UpdateCoalMineText() {
-    if (const Player* player = ui::ThePlayer()) SetCounter(m_coalMineText, player->MineCount);
+    if (const Player* player = ThePlayer()) SetCounter(m_coalMineText, player->MineCount);
 }
 
 void InterfaceManager::FindMaksResource() {
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (!player) return;
     const std::array<float, 4> amounts = {player->WoodCount, player->IronCount, player->MineCount,
                                           player->WaterCount};
@@ -181,7 +182,7 @@ void InterfaceManager::EnableResourcesButton() {
 void InterfaceManager::OpenResourceCanvas() {
     isResourceCanvasOpen = !isResourceCanvasOpen;
     ChangePanelState(m_resourceCanvasGroup.Get(), isResourceCanvasOpen);
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player) return;
     if (!player->OpenResourcesPanel) {
         player->OpenResourcesPanel = true;
@@ -198,7 +199,7 @@ void InterfaceManager::OpenResourceCanvas() {
 void InterfaceManager::OpenWorkerManagePanel() {
     if (UIWorkerManagePanel* workers = m_workerManagePanel.Get())
         ChangePanelState(workers->GetCanvasGroup(), true);
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player || player->ClickWorkerPanelButton) return;
     CallHook(Interface().clickEmployeeButtonCompleteText);
     player->ClickWorkerPanelButton = true;

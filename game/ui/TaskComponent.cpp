@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UITaskSystemPanel.h"
@@ -68,7 +69,7 @@ void TaskComponent::TaskStatusControl() {
 void TaskComponent::Complete() {
     if (!isTaskDone) return;
     if (InterfaceManager* manager = InterfaceManager::Registered()) manager->CreatePrize();
-    if (Player* player = ui::ThePlayer()) player->IncreaseDiamond(static_cast<float>(prize));
+    if (Player* player = ThePlayer()) player->IncreaseDiamond(static_cast<float>(prize));
     if (UITaskSystemPanel* panel = Panel()) panel->Collected(*this);
     GetGameObject().GetScene().Destroy(&GetGameObject());
 }

@@ -247,7 +247,7 @@ void UIBuildingPanel::ChooseTab(bool sold) {
 }
 
 void UIBuildingPanel::RunOpenTutorial() {
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player) return;
     switch (m_kind.tutorial) {
         case PanelTutorial::NONE:
@@ -314,18 +314,13 @@ void UIBuildingPanel::ShowGereklilikTexts() {
     if (record.IsEmpty()) return;
     const int level = *record.Level;
     ui::SetText(m_gereklilikCampAtesiText, "Camp Fire Level " + std::to_string(level + 1));
-    const bool campFireAhead = level < ui::CampFireRecordLevel();
-    ui::SetObjectShown(m_yesilTik_01, campFireAhead);
-    ui::SetObjectShown(m_kirmiziOlumsuz_01, !campFireAhead);
-    const ui::Requirement requirement = ui::RequirementOf(record);
-    ui::SetText(m_hammaddeText, requirement.text);
-    ui::SetObjectShown(m_yesilTik_02, requirement.met);
-    ui::SetObjectShown(m_kirmiziOlumsuz_02, !requirement.met);
+    ui::ShowMark(m_yesilTik_01, m_kirmiziOlumsuz_01, level < ui::CampFireRecordLevel());
+    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_02, m_kirmiziOlumsuz_02);
 }
 
 void UIBuildingPanel::UpdateButtonState() {
     const BuildComponent* building = current.Get();
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (!building || !player) return;
     ui::SetSprite(m_buyWithDiamondImage, player->Diamond < ui::DiamondPrice(building->Record())
                                              ? Sprite(&GameSettings::UpgradeWithTimeCloseButton)
@@ -386,7 +381,7 @@ void UIBuildingPanel::OpenBuyBuildContainer() {
     ShowTabButtons(false);
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
         ui::SetObjectShown(m_upgradeBuildButtonHand, false);
-        const Player* player = ui::ThePlayer();
+        const Player* player = ThePlayer();
         if (player && player->PressUpgradeFurniture) ui::SetObjectShown(m_upgradeBuildButtonHand, true);
     }
     ShowGereklilikTexts();
@@ -457,7 +452,7 @@ void UIBuildingPanel::BuyBuild() {
     building->IsBuyState = true;
     ui::SetEnabled(m_buyWithTimeButton, false);
     ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (m_kind.tutorial == PanelTutorial::LUMBERJACK && player && !player->BuildLumberjack) {
         ui::SetObjectShown(m_tutorialHand, false);
         player->BuildLumberjack = true;
@@ -485,7 +480,7 @@ void UIBuildingPanel::BuyBuild() {
 void UIBuildingPanel::BuyBuildWithDiamond() {
     BuildComponent* building = current.Get();
     const BuildingRecordView record = Record();
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!building || record.IsEmpty() || !player) return;
     if (building->DiamondActiveAfterBuyWithTime) return;
     const float price = ui::DiamondPrice(record);

@@ -155,7 +155,7 @@ void UICampFirePanel::OnCampFirePanelOpened(OpenCampFirePanelEvent& e) {
                       campFire->CheckResourcesForControl(false) ? faces.timeOpen : faces.closed);
     }
     ui::SetEnabled(m_buyWithDiamondButton, true);
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (player && !player->BuildCampFire) {
         ui::SetObjectShown(m_tutorialHand, true);
         CallHook(World().deactivateLine);
@@ -236,15 +236,12 @@ void UICampFirePanel::ShowGereklilikTexts() {
     if (!campFire || !campFire->HasRecord()) return;
     const BuildingRecordView record = campFire->Record();
     if (*record.Level >= *record.MaxLevel) return;
-    const ui::Requirement requirement = ui::RequirementOf(record);
-    ui::SetText(m_hammaddeText, requirement.text);
-    ui::SetObjectShown(m_yesilTik_01, requirement.met);
-    ui::SetObjectShown(m_kirmiziOlumsuz_01, !requirement.met);
+    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_01, m_kirmiziOlumsuz_01);
 }
 
 void UICampFirePanel::UpdateButtonState() {
     const CampFireComponent* campFire = campFireComponent.Get();
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (!campFire || !campFire->HasRecord() || !player) return;
     const Faces faces = ButtonFaces();
     ui::SetSprite(m_buyWithDiamondImage,
@@ -320,7 +317,7 @@ void UICampFirePanel::BuyBuild() {
     ui::SetSprite(m_buyWithTimeImage, ButtonFaces().closed);
     BuyAndUpgradeCampFireEvent bought(*record.ID, false);
     EventService::Dispatch(bought);
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (player && !player->BuildCampFire) {
         ui::SetObjectShown(m_tutorialHand, false);
         player->BuildCampFire = true;
@@ -331,7 +328,7 @@ void UICampFirePanel::BuyBuild() {
 
 void UICampFirePanel::BuyBuildWithDiamond() {
     CampFireComponent* campFire = campFireComponent.Get();
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!campFire || !campFire->HasRecord() || !player) return;
     if (campFire->DiamondActiveAfterBuyWithTime) return;
     if (!LaggingBuildings().empty()) return;

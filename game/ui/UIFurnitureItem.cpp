@@ -3,9 +3,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/NamedMethods.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/WaterTankComponent.h"
@@ -65,8 +64,8 @@ UIBuildingPanel* PanelOf(EBuildType kind) {
     return manager ? manager->GetBuildingPanel(kind) : nullptr;
 }
 
+// A row's punch is smaller than its piece's in the world.
 constexpr float PUNCH = 0.15f;
-constexpr float PUNCH_SECONDS = 0.25f;
 
 }  // namespace
 
@@ -202,7 +201,7 @@ void UIFurnitureItem::OnDestroy() {
 }
 
 bool UIFurnitureItem::CheckResourcesForFurnitureItem() {
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player || !m_furnitureModel) return false;
     const auto& prices = m_furnitureModel->PerLevelRequiredResources;
     const int index = m_furnitureModel->UpgradeIndex;
@@ -250,7 +249,7 @@ void UIFurnitureItem::SpecificFurnitureEffect() {
             if (shown) shown->SaveData();
             break;
     }
-    if (Player* player = ui::ThePlayer()) player->SaveData();
+    if (Player* player = ThePlayer()) player->SaveData();
 }
 
 void UIFurnitureItem::SaveData() {
@@ -261,13 +260,7 @@ void UIFurnitureItem::SaveData() {
 }
 
 void UIFurnitureItem::UpgradeEffect() {
-    const engine::TweenId id("FurnitureUIUpgradeAnim" + std::to_string(m_id));
-    if (engine::IsTweening(id)) return;
-    engine::Sequence sequence;
-    sequence.Append(engine::PunchScaleTween(GetTransform(), engine::Vec3(PUNCH), PUNCH_SECONDS, 1, 1.0f)
-                        .SetEase(engine::Ease::IN_OUT_SINE));
-    sequence.SetId(id).SetTarget(*this);
-    sequence.Play();
+    PlayFurniturePunch(*this, engine::TweenId("FurnitureUIUpgradeAnim" + std::to_string(m_id)), PUNCH);
 }
 
 void UIFurnitureItem::Select() {

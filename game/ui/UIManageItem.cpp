@@ -11,6 +11,7 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/InterfaceManager.h"
@@ -117,7 +118,7 @@ void UIManageItem::IncreaseWorkerInAnyBuild() {
     bound->IncreaseWorker(1);
     Refresh(*bound);
     RefreshWorkerTab(*bound);
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player || player->ClickWorkerItemDecreaseAndIncreaseButton) return;
     player->ClickWorkerItemDecreaseAndIncreaseButton = true;
     player->SaveData();
@@ -134,7 +135,7 @@ void UIManageItem::DecreaseWorkerInAnyBuild() {
     bound->DecreaseWorker(1);
     Refresh(*bound);
     RefreshWorkerTab(*bound);
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (player && !player->ClickWorkerItemDecreaseAndIncreaseButton)
         CallHook(Interface().showManageItemIncreaseButton);
 }

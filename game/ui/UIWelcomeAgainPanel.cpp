@@ -162,8 +162,7 @@ const std::array<UIWelcomeAgainPanel::Payment, 5>& UIWelcomeAgainPanel::Payments
 }
 
 void UIWelcomeAgainPanel::Pay() {
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     if (!player) return;
     if (!incomeWaiting) return;
     // Five saves of the player record and the stored time are six writes. What is paid, and the
@@ -188,8 +187,7 @@ void UIWelcomeAgainPanel::FinishCutPayment() {
     if (!engine::Preferences::HasKey(PAYING_KEY)) return;
     const nlohmann::json note =
         nlohmann::json::parse(engine::Preferences::GetString(PAYING_KEY), nullptr, false);
-    GameManager* manager = GameManager::Registered();
-    Player* player = manager ? manager->GetPlayer() : nullptr;
+    Player* player = ThePlayer();
     if (player && note.is_object()) {
         try {
             for (const Payment& p : Payments()) {

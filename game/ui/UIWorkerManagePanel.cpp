@@ -131,7 +131,7 @@ void UIWorkerManagePanel::CurrentWorker() {
     }
     totalActiveWorkerCount = working;
     ui::SetText(m_calisanCount, std::to_string(working));
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (player) ui::SetText(m_dinleniyorCount, std::to_string(player->TotalWorkerCount - working));
 }
 
@@ -140,7 +140,7 @@ void UIWorkerManagePanel::ShowCalisanCount() {
 }
 
 void UIWorkerManagePanel::ShowHastaCount() {
-    Player* player = ui::ThePlayer();
+    Player* player = ThePlayer();
     if (!player) return;
     // The count is taken from the villagers themselves, so one who left or died sick stops counting.
     player->TotalHastaCount = SickVillagers();
@@ -148,12 +148,11 @@ void UIWorkerManagePanel::ShowHastaCount() {
 }
 
 void UIWorkerManagePanel::ShowTotalHumanCount() {
-    if (const Player* player = ui::ThePlayer())
-        ui::SetText(TotalHumanText, std::to_string(player->HumanCount));
+    if (const Player* player = ThePlayer()) ui::SetText(TotalHumanText, std::to_string(player->HumanCount));
 }
 
 void UIWorkerManagePanel::UpdateHeaderWorker() {
-    const Player* player = ui::ThePlayer();
+    const Player* player = ThePlayer();
     if (!player) return;
     ui::SetText(m_headerPanelText,
                 std::to_string(totalActiveWorkerCount) + "/" + std::to_string(player->TotalWorkerCount));

@@ -43,11 +43,6 @@ std::string Large(double value) {
     return engine::FormatLargeNumber(value);
 }
 
-Player* ThePlayer() {
-    const GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 const GameSettings* Settings() {
     const GameManager* manager = GameManager::Registered();
     return manager ? manager->GetGameSettings() : nullptr;
@@ -72,6 +67,19 @@ Requirement RequirementOf(const BuildingRecordView& record) {
     const float have = player->CountOf(price.types->front());
     const auto need = static_cast<float>(price.counts->front());
     return {Large(have) + "/" + Large(need), have >= need};
+}
+
+void ShowMark(const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross,
+              bool met) {
+    SetObjectShown(tick, met);
+    SetObjectShown(cross, !met);
+}
+
+void ShowRequirement(const BuildingRecordView& record, const engine::Handle<engine::Label>& text,
+                     const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross) {
+    const Requirement requirement = RequirementOf(record);
+    SetText(text, requirement.text);
+    ShowMark(tick, cross, requirement.met);
 }
 
 void LowerFirstAmount(const BuildingRecordView& record, int count) {

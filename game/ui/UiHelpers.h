@@ -39,7 +39,6 @@ void SetEnabled(const engine::Handle<engine::Button>& button, bool enabled);
 // The large-number notation of the counters and prices.
 std::string Large(double value);
 
-Player* ThePlayer();
 const GameSettings* Settings();
 LevelComponent* TheLevel();
 // The campfire's record level, 0 without a campfire.
@@ -53,6 +52,12 @@ struct Requirement {
     bool met = false;
 };
 Requirement RequirementOf(const BuildingRecordView& record);
+// A mark beside a condition: the tick when it is met, the cross when not.
+void ShowMark(const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross,
+              bool met);
+// The record's requirement line in `text`, with its mark.
+void ShowRequirement(const BuildingRecordView& record, const engine::Handle<engine::Label>& text,
+                     const engine::Handle<engine::Image>& tick, const engine::Handle<engine::Image>& cross);
 
 // The countdown's fifth-tick price refresh on a record: the current level's first amount drops
 // by `count` while it is above 1, never below 1.

@@ -34,11 +34,6 @@ namespace TRUV {
 
 namespace {
 
-Player* ThePlayer() {
-    GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 // The building whose zone `other` is: a building's zone carries its kind's tag.
 BuildComponent* BuildingOfZone(const engine::GameObject& other) {
     for (const BuildingKind& kind : AllBuildingKinds()) {

@@ -37,11 +37,6 @@ const LevelComponent* TheLevel() {
     return manager ? manager->GetLevelComponent() : nullptr;
 }
 
-Player* ThePlayer() {
-    GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 // The first building of a kind, when it has its record.
 template <class B>
 const B* FirstOf(const std::vector<engine::Handle<B>>& list) {

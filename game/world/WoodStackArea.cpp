@@ -25,11 +25,6 @@ void LightHaptic() {
         haptics->PlayHaptic(EHapticType::LIGHT_IMPACT);
 }
 
-Player* ThePlayer() {
-    GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetPlayer() : nullptr;
-}
-
 }  // namespace
 
 void WoodStackArea::VisitFields(engine::FieldVisitor& v) {

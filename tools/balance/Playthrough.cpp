@@ -1,5 +1,7 @@
 #include "tools/balance/Playthrough.h"
 
+#include "game/world/WoodStackArea.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,8 +14,9 @@ using namespace TRUV;
 namespace {
 
 // The game's own grants, as its steps pay them.
-constexpr double FIRST_PILE_WOOD = 600.0;         // the tutorial's first wood pile
-constexpr double DINING_HALL_WOODS = 875.0;       // twice, at the campfire's second level
+constexpr double FIRST_PILE_WOOD = 600.0;  // the tutorial's first wood pile
+// Twice, at the campfire's second level.
+constexpr double DINING_HALL_WOODS = WoodStackArea::DINING_HALL_WOOD;
 constexpr double STONE_MINE_UNLOCK_COAL = 650.0;  // the campfire's unlock of the stone mine
 constexpr double IRON_MINE_UNLOCK_IRON = 1000.0;  // and of the iron mine
 // The tutorial's fourth step: wood cut by hand.
