@@ -10,6 +10,7 @@
 #include "game/buildings/BuildingHooks.h"
 #include "game/core/GameHooks.h"
 #include "game/core/Hook.h"
+#include "game/core/SaveManager.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/ui/InterfaceHooks.h"
 #include "game/villagers/VillagerHooks.h"
@@ -35,6 +36,8 @@ protected:
     }
     void TearDown() override {
         game.reset();
+        // The installed check of the shipped defaults would refuse the core tests' small ones.
+        SaveManager::SetDefaultsCheck(nullptr);
         CoreFolderTest::TearDown();
     }
     // The check's one line, or empty when it passes.
