@@ -4,6 +4,7 @@
 #include "game/GameComponents.h"
 #include "game/buildings/BuildingDefaultsCheck.h"
 #include "game/core/DataService.h"
+#include "game/core/Hook.h"
 #include "game/core/SaveManager.h"
 #include "game/tutorial/InstallTutorial.h"
 #include "game/ui/InstallInterface.h"
@@ -19,6 +20,8 @@ void InstallGame(engine::Engine&) {
     InstallTutorial();
     InstallInterface();
     SaveManager::SetDefaultsCheck(&CheckBuildingDefaults);
+    // A hook left empty here would make some step of the game silently never happen.
+    CheckHooksSet();
     // The data folder is known by now (the command line has set it).
     DataService::Init();
 }

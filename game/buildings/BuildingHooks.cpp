@@ -2,13 +2,17 @@
 
 namespace TRUV {
 
+namespace {
+// Made with the program, not at first use, so the installation check knows the set.
+BuildingHooks g_hooks;
+}  // namespace
+
 BuildingHooks& Buildings() {
-    static BuildingHooks hooks;
-    return hooks;
+    return g_hooks;
 }
 
 void ResetBuildingHooks() {
-    Buildings() = BuildingHooks();
+    Buildings().Clear();
 }
 
 }  // namespace TRUV

@@ -5,8 +5,8 @@
 // simply do not happen).
 
 #include "game/core/Enums.h"
+#include "game/core/Hook.h"
 
-#include <functional>
 #include <string>
 
 namespace TRUV {
@@ -14,39 +14,41 @@ namespace TRUV {
 class BuildComponent;
 class CampFireModel;
 
-struct BuildingHooks {
+struct BuildingHooks : HookSet {
+    BuildingHooks() : HookSet("BuildingHooks") {}
+
     // The building panel of a kind, applied to its current building (the one last opened).
-    std::function<void(EBuildType)> showGereklilikTexts;
-    std::function<void(EBuildType)> calculateProcessForUpgradeBuild;
+    TRUV_HOOK(showGereklilikTexts, void(EBuildType));
+    TRUV_HOOK(calculateProcessForUpgradeBuild, void(EBuildType));
     // The every-fifth-tick diamond price refresh of the building counting down, asked of its
     // kind's panel; false when that panel has no current building yet.
-    std::function<bool(BuildComponent& building, int count)> showDiamondPriceText;
+    TRUV_HOOK(showDiamondPriceText, bool(BuildComponent& building, int count));
     // The campfire panel.
-    std::function<void(const CampFireModel&)> updateBuildLevel;
+    TRUV_HOOK(updateBuildLevel, void(const CampFireModel&));
     // The task list and the worker-management panel.
-    std::function<void()> controlAllTaskStatus;
-    std::function<void()> createRelatedTasks;
-    std::function<void()> updateHeaderWorker;
-    std::function<void()> updateWorkerImages;
+    TRUV_HOOK(controlAllTaskStatus, void());
+    TRUV_HOOK(createRelatedTasks, void());
+    TRUV_HOOK(updateHeaderWorker, void());
+    TRUV_HOOK(updateWorkerImages, void());
     // UIWorkerManagePanel.ShowCalisanCount, after every worker added or removed.
-    std::function<void()> showCalisanCount;
+    TRUV_HOOK(showCalisanCount, void());
     // The HUD temperature.
-    std::function<void()> updateDerece;
+    TRUV_HOOK(updateDerece, void());
     // The tutorial banner (shown or hidden, with its text).
-    std::function<void(bool shown, const std::string& text)> tutorialBanner;
+    TRUV_HOOK(tutorialBanner, void(bool shown, const std::string& text));
     // Tutorial steps; the ones taking a building run as routines of that building.
-    std::function<void(BuildComponent&)> diningHallTutorial;
-    std::function<void(BuildComponent&)> hospitalTutorial;
-    std::function<void(BuildComponent&)> collect100WoodsText;
-    std::function<void(BuildComponent&)> buildLumberjackText;
-    std::function<void(BuildComponent&)> collectDiningHallWoods;
-    std::function<void()> goCoalChop;
-    std::function<void()> showSnowAreaText;
-    std::function<void()> clearArrowAfterUpgradeCampFire;
+    TRUV_HOOK(diningHallTutorial, void(BuildComponent&));
+    TRUV_HOOK(hospitalTutorial, void(BuildComponent&));
+    TRUV_HOOK(collect100WoodsText, void(BuildComponent&));
+    TRUV_HOOK(buildLumberjackText, void(BuildComponent&));
+    TRUV_HOOK(collectDiningHallWoods, void(BuildComponent&));
+    TRUV_HOOK(goCoalChop, void());
+    TRUV_HOOK(showSnowAreaText, void());
+    TRUV_HOOK(clearArrowAfterUpgradeCampFire, void());
     // The villagers' places of a building's current variant update their use (start-up and
     // level-up), and the hut shows or hides its villagers.
-    std::function<void(BuildComponent&, bool levelUp)> updatePlaces;
-    std::function<void(BuildComponent&, bool shown)> updateActiveHumansState;
+    TRUV_HOOK(updatePlaces, void(BuildComponent&, bool levelUp));
+    TRUV_HOOK(updateActiveHumansState, void(BuildComponent&, bool shown));
 };
 
 // The one set of building hooks of the process.

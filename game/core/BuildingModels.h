@@ -14,6 +14,25 @@
 
 namespace TRUV {
 
+// The saved state that opens the coal mine's, dining hall's, iron mine's and water tank's records.
+// The other four save these fields in an order of their own, so they spell theirs out.
+#define TRUV_BUILDING_HEAD_FIELDS(FIELD)     \
+    FIELD(int, ID, 0)                        \
+    FIELD(int, Level, 0)                     \
+    FIELD(int, MaxLevel, 0)                  \
+    FIELD(bool, IsSold, false)               \
+    FIELD(bool, IsUpgradeStateActive, false) \
+    FIELD(int, MeshComponentIndex, 0)        \
+    FIELD(int, CurrentWorkerCount, 0)        \
+    FIELD(bool, IsChanged, false)            \
+    FIELD(bool, IsGameSettingsDefault, false)
+
+// The fields that close every building's record.
+#define TRUV_BUILDING_TAIL_FIELDS(FIELD)  \
+    FIELD(float, OfflineTime, 0.0f)       \
+    FIELD(std::string, OfflineString, {}) \
+    FIELD(bool, OfflineBool, false)
+
 #define TRUV_CAMP_FIRE_MODEL_FIELDS(FIELD)                                  \
     FIELD(int, ID, 0)                                                       \
     FIELD(int, Level, 0)                                                    \
@@ -28,9 +47,7 @@ namespace TRUV {
     FIELD(std::vector<float>, UpgradeCompleteTimes, {})                     \
     FIELD(std::vector<float>, PlayerSpeedPerUpgrade, {})                    \
     FIELD(std::vector<float>, ResourceSpeedPerUpgrade, {})                  \
-    FIELD(float, OfflineTime, 0.0f)                                         \
-    FIELD(std::string, OfflineString, {})                                   \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class CampFireModel : public BaseModel {
     TRUV_RECORD("CampFireModel, GameAssembly")
@@ -42,15 +59,7 @@ public:
 };
 
 #define TRUV_COAL_MINE_MODEL_FIELDS(FIELD)                                  \
-    FIELD(int, ID, 0)                                                       \
-    FIELD(int, Level, 0)                                                    \
-    FIELD(int, MaxLevel, 0)                                                 \
-    FIELD(bool, IsSold, false)                                              \
-    FIELD(bool, IsUpgradeStateActive, false)                                \
-    FIELD(int, MeshComponentIndex, 0)                                       \
-    FIELD(int, CurrentWorkerCount, 0)                                       \
-    FIELD(bool, IsChanged, false)                                           \
-    FIELD(bool, IsGameSettingsDefault, false)                               \
+    TRUV_BUILDING_HEAD_FIELDS(FIELD)                                        \
     FIELD(int, CurrentCoalCount, 0)                                         \
     FIELD(std::vector<float>, ChoppingMineSpeed, {})                        \
     FIELD(std::vector<int>, EarnMineMultiplier, {})                         \
@@ -59,9 +68,7 @@ public:
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})           \
     FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})              \
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                        \
-    FIELD(float, OfflineTime, 0.0f)                                         \
-    FIELD(std::string, OfflineString, {})                                   \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class CoalMineModel : public BaseModel {
     TRUV_RECORD("CoalMineModel, GameAssembly")
@@ -73,15 +80,7 @@ public:
 };
 
 #define TRUV_DINING_HALL_MODEL_FIELDS(FIELD)                                  \
-    FIELD(int, ID, 0)                                                         \
-    FIELD(int, Level, 0)                                                      \
-    FIELD(int, MaxLevel, 0)                                                   \
-    FIELD(bool, IsSold, false)                                                \
-    FIELD(bool, IsUpgradeStateActive, false)                                  \
-    FIELD(int, MeshComponentIndex, 0)                                         \
-    FIELD(int, CurrentWorkerCount, 0)                                         \
-    FIELD(bool, IsChanged, false)                                             \
-    FIELD(bool, IsGameSettingsDefault, false)                                 \
+    TRUV_BUILDING_HEAD_FIELDS(FIELD)                                          \
     FIELD(std::vector<float>, UpgradeCompleteTimes, {})                       \
     FIELD(std::vector<float>, CookTime, {})                                   \
     FIELD(std::vector<float>, TakeCookTime, {})                               \
@@ -90,9 +89,7 @@ public:
     FIELD(std::vector<RequiredResourcesForDiningHall>, RequiredResources, {}) \
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                          \
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})             \
-    FIELD(float, OfflineTime, 0.0f)                                           \
-    FIELD(std::string, OfflineString, {})                                     \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class DiningHallModel : public BaseModel {
     TRUV_RECORD("DiningHallModel, GameAssembly")
@@ -123,9 +120,7 @@ public:
     FIELD(std::vector<float>, UpgradeCompleteTimes, {})                     \
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                        \
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})           \
-    FIELD(float, OfflineTime, 0.0f)                                         \
-    FIELD(std::string, OfflineString, {})                                   \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class HospitalModel : public BaseModel {
     TRUV_RECORD("HospitalModel, GameAssembly")
@@ -137,15 +132,7 @@ public:
 };
 
 #define TRUV_IRON_FACTORY_MODEL_FIELDS(FIELD)                                  \
-    FIELD(int, ID, 0)                                                          \
-    FIELD(int, Level, 0)                                                       \
-    FIELD(int, MaxLevel, 0)                                                    \
-    FIELD(bool, IsSold, false)                                                 \
-    FIELD(bool, IsUpgradeStateActive, false)                                   \
-    FIELD(int, MeshComponentIndex, 0)                                          \
-    FIELD(int, CurrentWorkerCount, 0)                                          \
-    FIELD(bool, IsChanged, false)                                              \
-    FIELD(bool, IsGameSettingsDefault, false)                                  \
+    TRUV_BUILDING_HEAD_FIELDS(FIELD)                                           \
     FIELD(int, CurrentIronCount, 0)                                            \
     FIELD(std::vector<float>, IronDiggSpeed, {})                               \
     FIELD(std::vector<int>, EarnIronCount, {})                                 \
@@ -154,9 +141,7 @@ public:
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})              \
     FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})                 \
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                           \
-    FIELD(float, OfflineTime, 0.0f)                                            \
-    FIELD(std::string, OfflineString, {})                                      \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class IronFactoryModel : public BaseModel {
     TRUV_RECORD("IronFactoryModel, GameAssembly")
@@ -168,15 +153,7 @@ public:
 };
 
 #define TRUV_WATER_TANK_MODEL_FIELDS(FIELD)                                  \
-    FIELD(int, ID, 0)                                                        \
-    FIELD(int, Level, 0)                                                     \
-    FIELD(int, MaxLevel, 0)                                                  \
-    FIELD(bool, IsSold, false)                                               \
-    FIELD(bool, IsUpgradeStateActive, false)                                 \
-    FIELD(int, MeshComponentIndex, 0)                                        \
-    FIELD(int, CurrentWorkerCount, 0)                                        \
-    FIELD(bool, IsChanged, false)                                            \
-    FIELD(bool, IsGameSettingsDefault, false)                                \
+    TRUV_BUILDING_HEAD_FIELDS(FIELD)                                         \
     FIELD(int, CurrentWaterCount, 0)                                         \
     FIELD(std::vector<float>, MeltSnowSpeed, {})                             \
     FIELD(std::vector<int>, EarnWaterCountPerLevel, {})                      \
@@ -186,9 +163,7 @@ public:
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                         \
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})            \
     FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})               \
-    FIELD(float, OfflineTime, 0.0f)                                          \
-    FIELD(std::string, OfflineString, {})                                    \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class WaterTankModel : public BaseModel {
     TRUV_RECORD("WaterTankModel, GameAssembly")
@@ -218,9 +193,7 @@ public:
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})              \
     FIELD(std::vector<float>, EarnWoodMultiplierForPlayer, {})                 \
     FIELD(std::vector<int>, WorkerCountPerLevel, {})                           \
-    FIELD(float, OfflineTime, 0.0f)                                            \
-    FIELD(std::string, OfflineString, {})                                      \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class WoodFactoryModel : public BaseModel {
     TRUV_RECORD("WoodFactoryModel, GameAssembly")
@@ -246,9 +219,7 @@ public:
     FIELD(std::vector<float>, UpgradeCompleteTimes, {})                   \
     FIELD(std::vector<RequiredResourcesForRefuge>, RequiredResources, {}) \
     FIELD(std::vector<int>, TotalUpgradeIndexForAllFurniture, {})         \
-    FIELD(float, OfflineTime, 0.0f)                                       \
-    FIELD(std::string, OfflineString, {})                                 \
-    FIELD(bool, OfflineBool, false)
+    TRUV_BUILDING_TAIL_FIELDS(FIELD)
 
 class RefugeModel : public BaseModel {
     TRUV_RECORD("TRUV.RefugeModel, GameAssembly")

@@ -11,7 +11,7 @@ GameHooks& Hooks() {
 }
 
 void ResetHooks() {
-    g_hooks = GameHooks();
+    g_hooks.Clear();
 }
 
 }  // namespace TRUV

@@ -5,8 +5,8 @@
 
 #include "engine/content/TemplateRef.h"
 #include "engine/scene/Handle.h"
+#include "game/core/Hook.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -21,55 +21,49 @@ class HumanComponent;
 class HumanModel;
 class LevelComponent;
 
-struct GameHooks {
+struct GameHooks : HookSet {
+    GameHooks() : HookSet("GameHooks") {}
+
     // HUD refreshes after a counter changes (InterfaceManager).
-    std::function<void()> updateWoodText;
-    std::function<void()> updateIronText;
-    std::function<void()> updateWaterText;
-    std::function<void()> updateCoalMineText;
-    std::function<void()> updateDiamondText;
-    std::function<void()> findMaksResource;
+    TRUV_HOOK(updateWoodText, void());
+    TRUV_HOOK(updateIronText, void());
+    TRUV_HOOK(updateWaterText, void());
+    TRUV_HOOK(updateCoalMineText, void());
+    TRUV_HOOK(updateDiamondText, void());
+    TRUV_HOOK(findMaksResource, void());
     // The campfire panel's re-check after every wood gain (UICampFirePanel.CampFireCanBeUpgrade).
-    std::function<void()> campFireCanBeUpgrade;
+    TRUV_HOOK(campFireCanBeUpgrade, void());
 
     // World start. The level template has been instantiated at the scene root: findLevel gives
     // its LevelComponent, which the game manager holds before initializeLevel starts it (and
     // every building, which may already ask the manager for the registry).
-    std::function<engine::Handle<LevelComponent>(engine::GameObject& levelRoot)> findLevel;
-    std::function<void(LevelComponent& level)> initializeLevel;
+    TRUV_HOOK(findLevel, engine::Handle<LevelComponent>(engine::GameObject& levelRoot));
+    TRUV_HOOK(initializeLevel, void(LevelComponent& level));
     // InterfaceManager.Initialize: the HUD and every panel.
-    std::function<void()> initializeInterface;
+    TRUV_HOOK(initializeInterface, void());
     // InterfaceManager.ChangePanelState(group, visible): hides the loading screen.
-    std::function<void(engine::UiGroup* group, bool visible)> changePanelState;
+    TRUV_HOOK(changePanelState, void(engine::UiGroup* group, bool visible));
     // Instantiates a villager from `tmpl` under the level's villager parent, hands it `record`
     // (UpdateHumanModel, which saves it) and initialises it.
-    std::function<engine::Handle<HumanComponent>(const engine::TemplateRef& tmpl,
-                                                 std::shared_ptr<HumanModel> record)>
-        spawnHuman;
+    TRUV_HOOK(spawnHuman, engine::Handle<HumanComponent>(const engine::TemplateRef& tmpl,
+                                                         std::shared_ptr<HumanModel> record));
     // Instantiates a new villager from `tmpl`, gives its own record the ID `id`, saves and
     // initialises it; returns the villager and its record.
-    std::function<std::pair<engine::Handle<HumanComponent>, std::shared_ptr<HumanModel>>(
-        const engine::TemplateRef& tmpl, int id)>
-        createHuman;
+    TRUV_HOOK(createHuman, std::pair<engine::Handle<HumanComponent>, std::shared_ptr<HumanModel>>(
+                               const engine::TemplateRef& tmpl, int id));
     // The worker-management panel's villager count (UIWorkerManagementPanel.ShowTotalHumanCount).
-    std::function<void()> showTotalHumanCount;
+    TRUV_HOOK(showTotalHumanCount, void());
     // The first tutorial step (TutorialManager.CollectTheWoodText).
-    std::function<void()> collectTheWoodText;
+    TRUV_HOOK(collectTheWoodText, void());
 
     // The character (PlayerComponent): speed switch during camera tours, walking switch.
-    std::function<void(bool)> updateUpdateSpeed;
-    std::function<void(bool)> updateIsCanWalk;
+    TRUV_HOOK(updateUpdateSpeed, void(bool));
+    TRUV_HOOK(updateIsCanWalk, void(bool));
 };
 
 // The one set of hooks of the process.
 GameHooks& Hooks();
 // Empties every hook (tests).
 void ResetHooks();
-
-// Calls a hook when it is set.
-template <class F, class... Args>
-void CallHook(const F& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
 
 }  // namespace TRUV

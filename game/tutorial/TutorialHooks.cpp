@@ -2,13 +2,17 @@
 
 namespace TRUV {
 
+namespace {
+// Made with the program, not at first use, so the installation check knows the set.
+TutorialHooks g_hooks;
+}  // namespace
+
 TutorialHooks& Tutorial() {
-    static TutorialHooks hooks;
-    return hooks;
+    return g_hooks;
 }
 
 void ResetTutorialHooks() {
-    Tutorial() = TutorialHooks();
+    Tutorial().Clear();
 }
 
 }  // namespace TRUV

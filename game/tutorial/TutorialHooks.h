@@ -2,17 +2,19 @@
 // The tutorial's calls into the interface and the villagers, which fill them when they are
 // installed; an empty hook does nothing, so the tutorial runs on its own.
 
-#include <functional>
+#include "game/core/Hook.h"
 
 namespace TRUV {
 
 class BuildComponent;
 
-struct TutorialHooks {
+struct TutorialHooks : HookSet {
+    TutorialHooks() : HookSet("TutorialHooks") {}
+
     // The HUD's resources button becomes usable (the coal step).
-    std::function<void()> enableResourcesButton;
+    TRUV_HOOK(enableResourcesButton, void());
     // The tutorial villager of the dining hall, hospital or water tank walks (TutorialHumanWalk).
-    std::function<void(BuildComponent&)> tutorialHumanWalk;
+    TRUV_HOOK(tutorialHumanWalk, void(BuildComponent&));
 };
 
 // The one set of tutorial hooks of the process.

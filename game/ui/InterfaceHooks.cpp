@@ -2,13 +2,17 @@
 
 namespace TRUV {
 
+namespace {
+// Made with the program, not at first use, so the installation check knows the set.
+InterfaceHooks g_hooks;
+}  // namespace
+
 InterfaceHooks& Interface() {
-    static InterfaceHooks hooks;
-    return hooks;
+    return g_hooks;
 }
 
 void ResetInterfaceHooks() {
-    Interface() = InterfaceHooks();
+    Interface().Clear();
 }
 
 }  // namespace TRUV

@@ -2,7 +2,7 @@
 // The interface's calls into the tutorial, which is built on it. The tutorial fills these when it
 // is installed; an empty hook does nothing, so the panels work on their own.
 
-#include <functional>
+#include "game/core/Hook.h"
 
 namespace engine {
 class Behaviour;
@@ -10,30 +10,32 @@ class Behaviour;
 
 namespace TRUV {
 
-struct InterfaceHooks {
+struct InterfaceHooks : HookSet {
+    InterfaceHooks() : HookSet("InterfaceHooks") {}
+
     // The resources button's first tap, and the routine that puts the hand away after it (hosted
     // on the behaviour given).
-    std::function<void()> clickResourceStartFinish;
-    std::function<void(engine::Behaviour& host)> closeHand;
-    std::function<void()> clickEmployeeButtonCompleteText;
+    TRUV_HOOK(clickResourceStartFinish, void());
+    TRUV_HOOK(closeHand, void(engine::Behaviour& host));
+    TRUV_HOOK(clickEmployeeButtonCompleteText, void());
     // Worker management: the first minus moves the hint to the plus; the first plus ends the step
     // with the lumberjack's tour and, a routine hosted on the row, the dining hall's step.
-    std::function<void()> showManageItemIncreaseButton;
-    std::function<void()> showWoodWorkerAndWoodStackArea;
-    std::function<void(engine::Behaviour& host)> buildDiningHallText;
+    TRUV_HOOK(showManageItemIncreaseButton, void());
+    TRUV_HOOK(showWoodWorkerAndWoodStackArea, void());
+    TRUV_HOOK(buildDiningHallText, void(engine::Behaviour& host));
     // The first opening of a building's panel before that building was ever bought.
-    std::function<void()> buildCampFireCompleteText;
-    std::function<void()> buildLumberjackCompleteText;
-    std::function<void()> buildDiningHallCompleteText;
-    std::function<void()> buildHutCompleteText;
+    TRUV_HOOK(buildCampFireCompleteText, void());
+    TRUV_HOOK(buildLumberjackCompleteText, void());
+    TRUV_HOOK(buildDiningHallCompleteText, void());
+    TRUV_HOOK(buildHutCompleteText, void());
     // After the first hut purchase, a routine hosted on the panel.
-    std::function<void(engine::Behaviour& host)> clickEmployeeButtonText;
+    TRUV_HOOK(clickEmployeeButtonText, void(engine::Behaviour& host));
     // The "Upgrade Campfire" hint.
-    std::function<void()> showCampFireForUpgrade;
+    TRUV_HOOK(showCampFireForUpgrade, void());
     // The dining hall's furniture steps.
-    std::function<void()> selectFurnitureCompleteText;
-    std::function<void()> upgradeFurnitureText;
-    std::function<void()> upgradeFurnitureCompleteText;
+    TRUV_HOOK(selectFurnitureCompleteText, void());
+    TRUV_HOOK(upgradeFurnitureText, void());
+    TRUV_HOOK(upgradeFurnitureCompleteText, void());
 };
 
 // The one set of interface hooks of the process.

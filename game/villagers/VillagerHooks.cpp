@@ -2,13 +2,17 @@
 
 namespace TRUV {
 
+namespace {
+// Made with the program, not at first use, so the installation check knows the set.
+VillagerHookSet g_hooks;
+}  // namespace
+
 VillagerHookSet& VillagerHooks() {
-    static VillagerHookSet hooks;
-    return hooks;
+    return g_hooks;
 }
 
 void ResetVillagerHooks() {
-    VillagerHooks() = VillagerHookSet();
+    VillagerHooks().Clear();
 }
 
 }  // namespace TRUV

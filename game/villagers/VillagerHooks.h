@@ -2,13 +2,15 @@
 // The villagers' calls into the interface, filled by the interface when it is installed; an
 // empty hook does nothing.
 
-#include <functional>
+#include "game/core/Hook.h"
 
 namespace TRUV {
 
-struct VillagerHookSet {
+struct VillagerHookSet : HookSet {
+    VillagerHookSet() : HookSet("VillagerHooks") {}
+
     // The worker-management panel's sick-villager count (UIWorkerManagementPanel.ShowHastaCount).
-    std::function<void()> showHastaCount;
+    TRUV_HOOK(showHastaCount, void());
 };
 
 VillagerHookSet& VillagerHooks();

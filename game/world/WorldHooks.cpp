@@ -2,13 +2,17 @@
 
 namespace TRUV {
 
+namespace {
+// Made with the program, not at first use, so the installation check knows the set.
+WorldHooks g_hooks;
+}  // namespace
+
 WorldHooks& World() {
-    static WorldHooks hooks;
-    return hooks;
+    return g_hooks;
 }
 
 void ResetWorldHooks() {
-    World() = WorldHooks();
+    World().Clear();
 }
 
 }  // namespace TRUV

@@ -249,3 +249,42 @@ TEST_F(DataServiceTest, AMendedRecordThatCannotBeSavedLeavesTheDamagedFileInItsP
     EXPECT_FLOAT_EQ(mended->WoodCount, 50.0f);
     engine::PendingWrites::Reset();
 }
+
+namespace {
+
+// A building's record loaded from its file and saved straight back.
+template <class T>
+void LoadAndSave(const std::string& key) {
+    DataService::Save(key, *DataService::LoadObjectWithKey<T>(key));
+}
+
+struct StoredRecord {
+    const char* key;
+    void (*loadAndSave)(const std::string&);
+};
+
+}  // namespace
+
+// Files saved by an earlier build, every state field away from its initial value: a member that
+// moves, changes its type or loses its name in any building's record shows here.
+TEST_F(DataServiceTest, StoredBuildingRecordsReadAndWriteBackByteForByte) {
+    const StoredRecord records[] = {
+        {"campfire_data0", &LoadAndSave<CampFireModel>},
+        {"coal_mine_data0", &LoadAndSave<CoalMineModel>},
+        {"dining_hall_data0", &LoadAndSave<DiningHallModel>},
+        {"hospital_data0", &LoadAndSave<HospitalModel>},
+        {"iron_factory_data0", &LoadAndSave<IronFactoryModel>},
+        {"water_tank_data0", &LoadAndSave<WaterTankModel>},
+        {"wood_factory_data0", &LoadAndSave<WoodFactoryModel>},
+        {"refuge_data2", &LoadAndSave<RefugeModel>},
+    };
+    for (const StoredRecord& record : records) {
+        const std::string name = std::string(record.key) + ".json";
+        const std::string stored =
+            engine::FileSystem::ReadAllText(fs::path(SNOWHOLD_TEST_DIR) / "core/fixtures/records" / name);
+        Write(name, stored);
+        record.loadAndSave(record.key);
+        EXPECT_EQ(Read(name), stored) << name;
+    }
+    EXPECT_EQ(Files().size(), std::size(records)) << "nothing was kept aside as damaged";
+}
