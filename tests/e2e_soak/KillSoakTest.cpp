@@ -336,8 +336,14 @@ TEST(KillSoakTest, KillsDuringThePlayThroughLoseNoLevelOrFlagAndRepeatNoGrant) {
         cuts.push_back({copy, lines.size(), why});
         ::kill(play, SIGCONT);
     };
-    std::uniform_int_distribution<int> randomGap(300, 1500);
-    auto nextRandom = std::chrono::steady_clock::now() + std::chrono::milliseconds(randomGap(random));
+    // The play-through takes a few seconds on a quick machine and over a minute on a busy one: the
+    // gaps start short, so that a quick run has moments enough, and widen as the cuts add up, so
+    // that a slow one does not copy the folder thousands of times.
+    std::uniform_int_distribution<int> randomGap(20, 200);
+    const auto nextGap = [&] {
+        return std::chrono::milliseconds(randomGap(random) * static_cast<int>(1 + randomCuts.size() / 16));
+    };
+    auto nextRandom = std::chrono::steady_clock::now() + nextGap();
     bool finished = false;
     while (open && !ended && !finished) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -345,7 +351,7 @@ TEST(KillSoakTest, KillsDuringThePlayThroughLoseNoLevelOrFlagAndRepeatNoGrant) {
         pollfd ready{out[0], POLLIN, 0};
         if (::poll(&ready, 1, static_cast<int>(std::max<long>(0, wait.count()))) == 0) {
             cut(randomCuts, "at a random moment");
-            nextRandom = std::chrono::steady_clock::now() + std::chrono::milliseconds(randomGap(random));
+            nextRandom = std::chrono::steady_clock::now() + nextGap();
             continue;
         }
         const size_t before = lines.size();
