@@ -168,7 +168,9 @@ TEST_F(ReadableFrameTest, HudCountersSignsAndTheWoodCountRead) {
         hut.GetGameObject().SetActive(true);
         hut.RaiseByDevelopmentKey();
         manager.GetPlayerComponent()->GetGameObject().GetTransform().SetPosition({-2.0f, 0.0f, -3.0f});
-        for (int i = 0; i < 120; ++i) game.Step(1.0f / 60.0f);
+        // Long enough for the camera to come to rest (the campfire's rise may start a tour), so the
+        // few real-time frames the window then draws, slow ones in a sanitizer build, move nothing.
+        for (int i = 0; i < 900; ++i) game.Step(1.0f / 60.0f);
         // The 40-wood step's count, on the banner as the step shows it.
         const engine::Scene& scene = game.GetScene();
         engine::GameObject& banner = *engine::PickByPath(scene, "TutorialCanvas/CanvasGroup");
