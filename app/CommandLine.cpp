@@ -1,11 +1,19 @@
 #include "app/CommandLine.h"
 
+#include "engine/platform/QuoteInput.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace app {
 
 namespace {
+
+// No run needs more game time than this (about 116 days); a larger figure is a slip, and one
+// that never ends the run.
+constexpr double MAX_SECONDS = 1e7;
+
+using engine::QuoteInput;
 
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
@@ -47,8 +55,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             if (!value(text)) return result;
             double s = 0.0;
-            if (!ParseDouble(text, s) || s < 0.0) {
-                result.error = "snowhold: --seconds takes a number of seconds, not '" + text + "'";
+            if (!ParseDouble(text, s) || s < 0.0 || s > MAX_SECONDS) {
+                result.error = "snowhold: --seconds takes a number of seconds from 0 to 10000000, not " +
+                               QuoteInput(text);
                 return result;
             }
             o.seconds = s;
@@ -56,7 +65,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(text)) return result;
             uint64_t seed = 0;
             if (!ParseUnsigned(text, seed)) {
-                result.error = "snowhold: --seed takes a whole number, not '" + text + "'";
+                result.error = "snowhold: --seed takes a whole number, not " + QuoteInput(text);
                 return result;
             }
             o.seed = seed;
@@ -69,7 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--dev-keys") {
             o.devKeys = true;
         } else {
-            result.error = "snowhold: unknown argument '" + arg + "' (see the README for the options)";
+            result.error =
+                "snowhold: unknown argument " + QuoteInput(arg) + " (see the README for the options)";
             return result;
         }
     }
