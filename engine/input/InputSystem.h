@@ -45,7 +45,8 @@ public:
     void Push(InputEvent event);
     // Timed events (an input script), after those already scheduled.
     void Schedule(std::vector<InputEvent> events);
-    // Takes a script's screenshot lines (the window); without one they are logged and skipped.
+    // Takes a script's screenshot lines (the window) when they run, before the lines after them
+    // are applied; without one they are logged and skipped.
     using ScreenshotHandler = std::function<void(const std::string& name)>;
     void SetScreenshotHandler(ScreenshotHandler handler) { m_screenshot = std::move(handler); }
     size_t PendingCount() const { return m_immediate.size() + m_scheduled.size() + (m_underWay ? 1 : 0); }

@@ -20,15 +20,12 @@ constexpr double TARGET_FRAME = 1.0 / 60.0;
 // A stalled frame (a dragged window, a debugger) counts as this long at most.
 constexpr double MAX_FRAME = 0.1;
 
-void TakeShots(const std::string& folder, std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
-        if (CaptureScreenshot(path))
-            Log::Info("screenshot " + path);
-        else
-            Log::Error("cannot write the screenshot " + path);
-    }
-    names.clear();
+void TakeShot(const std::string& folder, const std::string& name) {
+    const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+    if (CaptureScreenshot(path))
+        Log::Info("screenshot " + path);
+    else
+        Log::Error("cannot write the screenshot " + path);
 }
 }  // namespace
 
@@ -40,10 +37,11 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         std::fprintf(stderr, "snowhold: %s\n", e.what());
         return 2;
     }
-    // A script's screenshot is of the frame its line applied in, once that frame is drawn.
-    std::vector<std::string> shots;
+    // A script's screenshot is the last frame drawn when its line runs: what the script's waits
+    // have just seen, before the input of any line after it.
     if (InputSystem* input = engine.GetSystem<InputSystem>(); input && !options.scriptShotFolder.empty())
-        input->SetScreenshotHandler([&shots](const std::string& name) { shots.push_back(name); });
+        input->SetScreenshotHandler(
+            [folder = options.scriptShotFolder](const std::string& name) { TakeShot(folder, name); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     int frames = 0;
@@ -58,7 +56,6 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         window->PollEvents(engine);
         engine.Step(static_cast<float>(delta));
         window->Render(engine);
-        TakeShots(options.scriptShotFolder, shots);
         ++frames;
         // The work of a frame, without the wait for the next one.
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
