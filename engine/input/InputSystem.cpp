@@ -40,7 +40,13 @@ std::string Where(const InputEvent& event) {
     return event.origin.empty() ? std::string() : event.origin + ": ";
 }
 
+uint64_t g_reads = 0;
+
 }  // namespace
+
+uint64_t InputSystem::ReadCount() {
+    return g_reads;
+}
 
 void InputSystem::Push(InputEvent event) {
     m_immediate.push_back(std::move(event));
@@ -70,6 +76,8 @@ void InputSystem::ReadInput() {
     for (const InputEvent& event : due) Apply(event);
     RunScheduled(now);
     if (m_joystick) m_joystick->RefreshView();
+    // Last: what a button's handler asked during the read is asked again after it.
+    ++g_reads;
 }
 
 void InputSystem::RunScheduled(double now) {

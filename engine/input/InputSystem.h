@@ -59,6 +59,11 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    // The keys that went down this frame, by their canonical names (usually none).
+    const std::unordered_set<std::string>& KeysDown() const { return m_down; }
+    // Counts every frame's input read by any input system of the process: what was read from
+    // one frame's keys may be kept until this changes.
+    static uint64_t ReadCount();
 
     // The pointer, in canvas points.
     const Vec2& PointerPosition() const { return m_pointer; }
