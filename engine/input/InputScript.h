@@ -21,7 +21,8 @@
 // done. Lines run in order: a walk is done on arrival and a wait when its condition holds, and
 // the lines after them wait too. A walk or wait that is not done within its limit (90 s for a
 // walk and 600 s for a wait unless the wait names one) stops the run with an error naming its
-// line. Absolute times may not go back.
+// line, and so does a walk to a point off the navigation mesh, at once. Absolute times may not
+// go back.
 //
 // A bad line is one error line naming the file and the line ("input.txt:4: ...").
 

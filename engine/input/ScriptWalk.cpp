@@ -14,9 +14,9 @@ Vec2 Flat(const Vec3& v) {
     return Vec2(v.x, v.z);
 }
 
-// Within `within` of the surface. Far outside the surface's extent the nearest-point search would
-// sweep the whole plane between (a frame of minutes at 100 km), so the extent answers first;
-// inside it the search stays within the mesh's own size.
+// Within `within` of the surface. Far outside the surface's extent the nearest-point search sweeps
+// the whole plane between (30 ms a frame at 100 km, growing with the square of the distance), so
+// the extent answers first; inside it the search stays within the mesh's own size.
 bool NearMesh(const NavMesh& mesh, const Vec3& point, float within) {
     if (!mesh.IsBuilt()) return false;
     const Bounds extent = mesh.GetBounds();
@@ -30,7 +30,7 @@ bool NearMesh(const NavMesh& mesh, const Vec3& point, float within) {
 // The first corner of the path that is not where the walker stands.
 std::optional<Vec2> NextCorner(const NavMesh& mesh, const Vec3& from, const Vec2& goal) {
     NavPath path;
-    // A walker off the mesh (pushed or placed there) heads straight back, as without a mesh.
+    // A walker off the mesh (pushed or placed there) heads straight for the goal, as without a mesh.
     if (!NearMesh(mesh, from, WALK_OFF_MESH) || !mesh.FindPath(from, Vec3(goal.x, from.y, goal.y), path))
         return std::nullopt;
     const Vec2 here = Flat(from);
