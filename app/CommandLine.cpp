@@ -2,6 +2,7 @@
 
 #include "engine/platform/QuoteInput.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +20,15 @@ bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// A scene is content/scenes/NAME.json: a name with a folder in it would read another file, and
+// no scene's name is longer than an error line quotes.
+bool IsSceneName(const std::string& name) {
+    if (name.empty() || name.size() > engine::QUOTE_LIMIT) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
 }
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
@@ -75,6 +85,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshotFile)) return result;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return result;
+            if (!IsSceneName(o.scene)) {
+                result.error = "snowhold: --scene takes a scene's name (letters, digits, '-' and '_'), not " +
+                               QuoteInput(o.scene);
+                return result;
+            }
         } else if (arg == "--dev-keys") {
             o.devKeys = true;
         } else {

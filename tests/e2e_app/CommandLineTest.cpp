@@ -51,6 +51,7 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithOneLineBeforeTheRun) {
         "--input {ROOT}/folder",
         "--data-dir ''",
         "--scene ''",
+        "--scene ../scenes/rocks",
         "--input ''",
         "--data-dir {ROOT}/file",
         "--data-dir {ROOT}/file/below",
@@ -73,7 +74,7 @@ TEST(CommandLineTest, ALongBadArgumentIsQuotedShortInItsLine) {
     const ScratchFolder scratch("snowhold-cli-long");
     const std::string huge(100000, '9');
     for (const std::string& args : {"--" + huge, "--seconds " + huge + "x", "--seed x" + huge,
-                                    "--input {ROOT}/" + huge.substr(0, 200)}) {
+                                    "--scene " + huge, "--input {ROOT}/" + huge.substr(0, 200)}) {
         SCOPED_TRACE(args.substr(0, 20));
         const auto run = RunGame(scratch.Fill("--headless --data-dir {ROOT}/data " + args),
                                  testsupport::Output::ERRORS_ONLY);
