@@ -10,8 +10,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -38,13 +40,19 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         return 2;
     }
     // A script's screenshot is the last frame drawn when its line runs: what the script's waits
-    // have just seen, before the input of any line after it.
+    // have just seen, before the input of any line after it. In the first frame none is drawn
+    // yet, and that frame is the picture.
+    int frames = 0;
+    std::vector<std::string> firstFrameShots;
     if (InputSystem* input = engine.GetSystem<InputSystem>(); input && !options.scriptShotFolder.empty())
-        input->SetScreenshotHandler(
-            [folder = options.scriptShotFolder](const std::string& name) { TakeShot(folder, name); });
+        input->SetScreenshotHandler([&](const std::string& name) {
+            if (frames == 0)
+                firstFrameShots.push_back(name);
+            else
+                TakeShot(options.scriptShotFolder, name);
+        });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    int frames = 0;
     double delta = TARGET_FRAME;
     // The start scene loads in the first frame; the next load is its handing over to the game.
     int startLoads = -1;
@@ -56,6 +64,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         window->PollEvents(engine);
         engine.Step(static_cast<float>(delta));
         window->Render(engine);
+        for (const std::string& name : firstFrameShots) TakeShot(options.scriptShotFolder, name);
+        firstFrameShots.clear();
         ++frames;
         // The work of a frame, without the wait for the next one.
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;

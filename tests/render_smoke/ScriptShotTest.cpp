@@ -1,5 +1,5 @@
 // An input script's screenshot line in the real window: its picture is the frame as it stands
-// when the line runs, before the input of the lines after it.
+// when the line runs, before the input of the lines after it (in the first frame, that frame).
 
 #include "engine/Engine.h"
 #include "engine/input/InputScript.h"
@@ -44,8 +44,8 @@ TEST(ScriptShot, AScreenshotLineShowsTheFrameBeforeTheTapAfterIt) {
     image->SetSprite("#E01010");
     go->AddComponent<engine::Button>()->AddHandler([image] { image->SetSprite("#10E010"); });
 
-    engine::InputScript script =
-        engine::ParseInputScript("0.1 screenshot before\n+0 tap Square\n0.3 screenshot after\n", "shots.txt");
+    engine::InputScript script = engine::ParseInputScript(
+        "0 screenshot first\n0.1 screenshot before\n+0 tap Square\n0.3 screenshot after\n", "shots.txt");
     ASSERT_EQ(script.error, "");
     engine.GetSystem<engine::InputSystem>()->Schedule(std::move(script.events));
 
@@ -60,7 +60,8 @@ TEST(ScriptShot, AScreenshotLineShowsTheFrameBeforeTheTapAfterIt) {
         const char* name;
         Pixel colour;
     };
-    for (const Case& c : {Case{"before", red}, Case{"after", green}}) {
+    // In the first frame no frame is drawn yet when the line runs: its picture is that frame.
+    for (const Case& c : {Case{"first", red}, Case{"before", red}, Case{"after", green}}) {
         SCOPED_TRACE(c.name);
         const Screenshot shot((dir / (std::string(c.name) + ".png")).string());
         ASSERT_TRUE(shot.Loaded());
