@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "engine/platform/QuoteInput.h"
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -7,10 +10,25 @@ namespace app {
 
 namespace {
 
+// No run needs more game time than this (about 116 days); a larger figure is a slip, and one
+// that never ends the run.
+constexpr double MAX_SECONDS = 1e7;
+
+using engine::QuoteInput;
+
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// A scene is content/scenes/NAME.json: a name with a folder in it would read another file, and
+// no scene's name is longer than an error line quotes.
+bool IsSceneName(const std::string& name) {
+    if (name.empty() || name.size() > engine::QUOTE_LIMIT) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
 }
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
@@ -47,8 +65,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             if (!value(text)) return result;
             double s = 0.0;
-            if (!ParseDouble(text, s) || s < 0.0) {
-                result.error = "snowhold: --seconds takes a number of seconds, not '" + text + "'";
+            if (!ParseDouble(text, s) || s < 0.0 || s > MAX_SECONDS) {
+                result.error = "snowhold: --seconds takes a number of seconds from 0 to 10000000, not " +
+                               QuoteInput(text);
                 return result;
             }
             o.seconds = s;
@@ -56,7 +75,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(text)) return result;
             uint64_t seed = 0;
             if (!ParseUnsigned(text, seed)) {
-                result.error = "snowhold: --seed takes a whole number, not '" + text + "'";
+                result.error = "snowhold: --seed takes a whole number, not " + QuoteInput(text);
                 return result;
             }
             o.seed = seed;
@@ -66,10 +85,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshotFile)) return result;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return result;
+            if (!IsSceneName(o.scene)) {
+                result.error = "snowhold: --scene takes a scene's name (letters, digits, '-' and '_'), not " +
+                               QuoteInput(o.scene);
+                return result;
+            }
         } else if (arg == "--dev-keys") {
             o.devKeys = true;
         } else {
-            result.error = "snowhold: unknown argument '" + arg + "' (see the README for the options)";
+            result.error =
+                "snowhold: unknown argument " + QuoteInput(arg) + " (see the README for the options)";
             return result;
         }
     }

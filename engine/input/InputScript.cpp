@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
+#include "engine/platform/QuoteInput.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cctype>
@@ -83,8 +84,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
     event.relative = !w[0].empty() && w[0][0] == '+';
     const std::optional<double> time = Number(event.relative ? w[0].substr(1) : w[0]);
     if (!time || *time < 0.0)
-        return "expected a time in seconds (0 or more, or +S after the line before), got '" +
-               std::string(w[0]) + "'";
+        return "expected a time in seconds (0 or more, or +S after the line before), got " + QuoteInput(w[0]);
     event.time = *time;
     if (w.size() < 2) return "expected an event after the time";
     const std::string_view verb = w[1];
@@ -111,7 +111,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
         event.kind = w[2] == "down" ? InputEvent::Kind::KEY_DOWN : InputEvent::Kind::KEY_UP;
         const std::string name = Join(w, 3);
         event.name = CanonicalKeyName(name);
-        if (event.name.empty()) return "unknown key '" + name + "'";
+        if (event.name.empty()) return "unknown key " + QuoteInput(name);
         return {};
     }
     if (verb == "pointer") {
@@ -141,6 +141,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
         event.kind = InputEvent::Kind::WALK;
         event.name = Join(std::vector<std::string_view>(w.begin(), w.end() - 2), 2);
         event.value = Vec2(static_cast<float>(*x), static_cast<float>(*z));
+        if (!std::isfinite(event.value.x) || !std::isfinite(event.value.y)) return "walk: X Z out of range";
         return {};
     }
     if (verb == "wait") return ParseWait(w, event);
@@ -151,8 +152,8 @@ std::string ParseLine(const std::vector<std::string_view>& w, InputEvent& event)
         event.name = std::string(w[2]);
         return {};
     }
-    return "unknown event '" + std::string(verb) +
-           "' (expected joystick, key, pointer, tap, pause, resume, walk, wait or screenshot)";
+    return "unknown event " + QuoteInput(verb) +
+           " (expected joystick, key, pointer, tap, pause, resume, walk, wait or screenshot)";
 }
 
 }  // namespace

@@ -14,13 +14,15 @@
 //   +0.5 walk Player -14 -6   the joystick steers Player along the navigation mesh to (x, z)
 //   +0 wait shown Panel/Buy   until a UI object is shown (also "wait hidden PATH")
 //   +0 wait 60 text Banner Build the Campfire   until a label at or below Banner shows the text
-//   +1 screenshot campfire    in the window, campfire.png beside the --screenshot file
+//   +1 screenshot campfire    in the window, campfire.png beside the --screenshot file: the frame
+//                             as it stands when the line runs, before any later line's input
 //
 // A time is seconds of game time from the start, or "+S": S seconds after the line before was
 // done. Lines run in order: a walk is done on arrival and a wait when its condition holds, and
 // the lines after them wait too. A walk or wait that is not done within its limit (90 s for a
 // walk and 600 s for a wait unless the wait names one) stops the run with an error naming its
-// line. Absolute times may not go back.
+// line, and so does a walk to a point off the navigation mesh, at once. Absolute times may not
+// go back.
 //
 // A bad line is one error line naming the file and the line ("input.txt:4: ...").
 

@@ -7,6 +7,7 @@
 #include "engine/input/ObjectPath.h"
 #include "engine/input/ScriptWalk.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/QuoteInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
@@ -39,7 +40,13 @@ std::string Where(const InputEvent& event) {
     return event.origin.empty() ? std::string() : event.origin + ": ";
 }
 
+uint64_t g_reads = 0;
+
 }  // namespace
+
+uint64_t InputSystem::ReadCount() {
+    return g_reads;
+}
 
 void InputSystem::Push(InputEvent event) {
     m_immediate.push_back(std::move(event));
@@ -69,6 +76,8 @@ void InputSystem::ReadInput() {
     for (const InputEvent& event : due) Apply(event);
     RunScheduled(now);
     if (m_joystick) m_joystick->RefreshView();
+    // Last: what a button's handler asked during the read is asked again after it.
+    ++g_reads;
 }
 
 void InputSystem::RunScheduled(double now) {
@@ -103,7 +112,14 @@ bool InputSystem::StepUnderWay(double now) {
     bool done = false;
     if (event.kind == InputEvent::Kind::WALK) {
         const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
-        if (!walker) StopScript(Where(event) + "walk: no object named '" + event.name + "'");
+        if (!walker) StopScript(Where(event) + "walk: no object named " + QuoteInput(event.name));
+        // Checked every frame: in the window the mesh may come a few frames after the walk began.
+        if (IsOffMesh(*m_engine, event.value, walker->GetTransform().GetPosition().y)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "walk: (%g, %g) is off the navigation mesh; no walk gets there",
+                          event.value.x, event.value.y);
+            StopScript(Where(event) + text);
+        }
         const std::optional<Vec2> direction = m_walk.Step(*m_engine, *walker, event.value, now);
         done = !direction;
         if (direction) {
@@ -141,11 +157,11 @@ void InputSystem::Overdue(const InputEvent& event, double now) {
     if (event.kind == InputEvent::Kind::WALK) {
         const GameObject* walker = PickByPath(m_engine->GetScene(), event.name);
         const Vec3 at = walker ? walker->GetTransform().GetPosition() : Vec3(0.0f);
-        std::snprintf(text, sizeof text,
-                      "walk: %s did not reach (%g, %g) in %.1f s; it stands at (%.2f, %.2f)",
-                      event.name.c_str(), event.value.x, event.value.y, now - m_underWaySince, at.x, at.z);
+        std::snprintf(
+            text, sizeof text, "walk: %s did not reach (%g, %g) in %.1f s; it stands at (%.2f, %.2f)",
+            QuoteInput(event.name).c_str(), event.value.x, event.value.y, now - m_underWaySince, at.x, at.z);
     } else {
-        std::snprintf(text, sizeof text, "wait: '%s' still not %s after %.1f s", event.name.c_str(),
+        std::snprintf(text, sizeof text, "wait: %s still not %s after %.1f s", QuoteInput(event.name).c_str(),
                       event.kind == InputEvent::Kind::WAIT_SHOWN    ? "shown"
                       : event.kind == InputEvent::Kind::WAIT_HIDDEN ? "hidden"
                                                                     : "showing its text",
@@ -267,8 +283,8 @@ void InputSystem::Tap(const InputEvent& event) {
     GameObject* object = PickByPath(m_engine->GetScene(), event.name);
     UiRect* rect = object ? FindUi<UiRect>(*object) : nullptr;
     const std::string where = Where(event);
-    if (!object) throw std::runtime_error(where + "tap: no object named '" + event.name + "'");
-    if (!rect) throw std::runtime_error(where + "tap: '" + event.name + "' is not a UI object");
+    if (!object) throw std::runtime_error(where + "tap: no object named " + QuoteInput(event.name));
+    if (!rect) throw std::runtime_error(where + "tap: " + QuoteInput(event.name) + " is not a UI object");
     const Vec2 centre = rect->ScreenBox().Center();
     PointerDown(centre);
     PointerUp(centre);

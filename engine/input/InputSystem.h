@@ -45,7 +45,8 @@ public:
     void Push(InputEvent event);
     // Timed events (an input script), after those already scheduled.
     void Schedule(std::vector<InputEvent> events);
-    // Takes a script's screenshot lines (the window); without one they are logged and skipped.
+    // Takes a script's screenshot lines (the window) when they run, before the lines after them
+    // are applied; without one they are logged and skipped.
     using ScreenshotHandler = std::function<void(const std::string& name)>;
     void SetScreenshotHandler(ScreenshotHandler handler) { m_screenshot = std::move(handler); }
     size_t PendingCount() const { return m_immediate.size() + m_scheduled.size() + (m_underWay ? 1 : 0); }
@@ -58,6 +59,11 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    // The keys that went down this frame, by their canonical names (usually none).
+    const std::unordered_set<std::string>& KeysDown() const { return m_down; }
+    // Counts every frame's input read by any input system of the process: what was read from
+    // one frame's keys may be kept until this changes.
+    static uint64_t ReadCount();
 
     // The pointer, in canvas points.
     const Vec2& PointerPosition() const { return m_pointer; }

@@ -14,16 +14,45 @@ Vec2 Flat(const Vec3& v) {
     return Vec2(v.x, v.z);
 }
 
+// Within `within` of the surface. Far outside the surface's extent the nearest-point search sweeps
+// the whole plane between (30 ms a frame at 100 km, growing with the square of the distance), so
+// the extent answers first; inside it the search stays within the mesh's own size.
+bool NearMesh(const NavMesh& mesh, const Vec3& point, float within) {
+    if (!mesh.IsBuilt()) return false;
+    const Bounds extent = mesh.GetBounds();
+    if (point.x < extent.min.x - within || point.x > extent.max.x + within ||
+        point.z < extent.min.z - within || point.z > extent.max.z + within)
+        return false;
+    Vec3 nearest;
+    return mesh.FindNearest(point, nearest) && glm::length(Flat(nearest) - Flat(point)) <= within;
+}
+
 // The first corner of the path that is not where the walker stands.
 std::optional<Vec2> NextCorner(const NavMesh& mesh, const Vec3& from, const Vec2& goal) {
     NavPath path;
-    if (!mesh.IsBuilt() || !mesh.FindPath(from, Vec3(goal.x, from.y, goal.y), path)) return std::nullopt;
-    for (const Vec3& corner : path.corners)
-        if (glm::length(Flat(corner) - Flat(from)) > WALK_ARRIVAL * 0.5f) return Flat(corner);
+    // A walker off the mesh (pushed or placed there) heads straight for the goal, as without a mesh.
+    if (!NearMesh(mesh, from, WALK_OFF_MESH) || !mesh.FindPath(from, Vec3(goal.x, from.y, goal.y), path))
+        return std::nullopt;
+    const Vec2 here = Flat(from);
+    for (size_t i = 0; i < path.corners.size(); ++i) {
+        const Vec2 corner = Flat(path.corners[i]);
+        if (glm::length(corner - here) <= WALK_ARRIVAL * 0.5f) continue;
+        // A walker already past the end of a path cut short (off the mesh's edge, nearer the goal
+        // than the path gets) is on the straight last stretch: back to the edge would undo it.
+        if (i + 1 == path.corners.size() && glm::length(goal - here) < glm::length(goal - corner))
+            return std::nullopt;
+        return corner;
+    }
     return std::nullopt;
 }
 
 }  // namespace
+
+bool IsOffMesh(const Engine& engine, const Vec2& goal, float height) {
+    const NavSystem* nav = engine.GetSystem<NavSystem>();
+    if (!nav || !nav->GetMesh().IsBuilt()) return false;
+    return !NearMesh(nav->GetMesh(), Vec3(goal.x, height, goal.y), WALK_OFF_MESH);
+}
 
 std::optional<Vec2> WalkDirection(const Engine& engine, const GameObject& walker, const Vec2& goal) {
     const Vec3 position = walker.GetTransform().GetPosition();

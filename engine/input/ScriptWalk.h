@@ -14,9 +14,17 @@ class GameObject;
 
 // Within this distance (on the ground plane) a walk has arrived.
 inline constexpr float WALK_ARRIVAL = 0.3f;
+// A goal farther than this from the navigation mesh (on the ground plane) is off it, and no walk
+// gets there; a zone beside a wall lies closer.
+inline constexpr float WALK_OFF_MESH = 2.0f;
+
+// True when the engine has a built mesh and `goal` (x, z) lies off it, at the walker's `height`.
+// Without a mesh nothing is known, and the walk heads straight for the goal.
+bool IsOffMesh(const Engine& engine, const Vec2& goal, float height);
 
 // The direction (unit length) for this frame, or nothing once `walker` stands within
-// WALK_ARRIVAL of `goal` (x, z). Without a mesh, or off it, the walk heads straight for the goal.
+// WALK_ARRIVAL of `goal` (x, z). Without a mesh, or with the walker off it, the walk heads
+// straight for the goal.
 std::optional<Vec2> WalkDirection(const Engine& engine, const GameObject& walker, const Vec2& goal);
 
 // One walk's steering: the path's direction, and a step aside when the walker has not moved for a

@@ -1,6 +1,7 @@
 #include "engine/platform/AppData.h"
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/QuoteInput.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -46,7 +47,7 @@ void PrepareDataFolder() {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
-        throw FileError("cannot use the data folder " + folder.string() +
+        throw FileError("cannot use the data folder " + QuoteInput(folder.string()) +
                         (ec ? ": " + ec.message() : std::string(": it is not a folder")));
     // Permissions alone do not tell (a read-only mount, a full disk, root): try a real file.
     const fs::path probe = folder / (".write-check" + std::to_string(::getpid()));
@@ -55,7 +56,7 @@ void PrepareDataFolder() {
         const std::string why = std::strerror(errno);
         if (fd >= 0) ::close(fd);
         ::unlink(probe.c_str());
-        throw FileError("cannot write in the data folder " + folder.string() + ": " + why);
+        throw FileError("cannot write in the data folder " + QuoteInput(folder.string()) + ": " + why);
     }
     ::close(fd);
     ::unlink(probe.c_str());

@@ -10,8 +10,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -20,15 +22,12 @@ constexpr double TARGET_FRAME = 1.0 / 60.0;
 // A stalled frame (a dragged window, a debugger) counts as this long at most.
 constexpr double MAX_FRAME = 0.1;
 
-void TakeShots(const std::string& folder, std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
-        if (CaptureScreenshot(path))
-            Log::Info("screenshot " + path);
-        else
-            Log::Error("cannot write the screenshot " + path);
-    }
-    names.clear();
+void TakeShot(const std::string& folder, const std::string& name) {
+    const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+    if (CaptureScreenshot(path))
+        Log::Info("screenshot " + path);
+    else
+        Log::Error("cannot write the screenshot " + path);
 }
 }  // namespace
 
@@ -40,13 +39,20 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         std::fprintf(stderr, "snowhold: %s\n", e.what());
         return 2;
     }
-    // A script's screenshot is of the frame its line applied in, once that frame is drawn.
-    std::vector<std::string> shots;
+    // A script's screenshot is the last frame drawn when its line runs: what the script's waits
+    // have just seen, before the input of any line after it. In the first frame none is drawn
+    // yet, and that frame is the picture.
+    int frames = 0;
+    std::vector<std::string> firstFrameShots;
     if (InputSystem* input = engine.GetSystem<InputSystem>(); input && !options.scriptShotFolder.empty())
-        input->SetScreenshotHandler([&shots](const std::string& name) { shots.push_back(name); });
+        input->SetScreenshotHandler([&](const std::string& name) {
+            if (frames == 0)
+                firstFrameShots.push_back(name);
+            else
+                TakeShot(options.scriptShotFolder, name);
+        });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    int frames = 0;
     double delta = TARGET_FRAME;
     // The start scene loads in the first frame; the next load is its handing over to the game.
     int startLoads = -1;
@@ -58,7 +64,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         window->PollEvents(engine);
         engine.Step(static_cast<float>(delta));
         window->Render(engine);
-        TakeShots(options.scriptShotFolder, shots);
+        for (const std::string& name : firstFrameShots) TakeShot(options.scriptShotFolder, name);
+        firstFrameShots.clear();
         ++frames;
         // The work of a frame, without the wait for the next one.
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;

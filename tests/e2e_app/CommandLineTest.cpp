@@ -43,12 +43,15 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithOneLineBeforeTheRun) {
         "--seconds",
         "--seconds abc",
         "--seconds -1",
+        "--seconds 1e300",
+        "--seconds 10000001",
         "--seed 1.5",
         "--data-dir",
         "--input /nonexistent/script.txt",
         "--input {ROOT}/folder",
         "--data-dir ''",
         "--scene ''",
+        "--scene ../scenes/rocks",
         "--input ''",
         "--data-dir {ROOT}/file",
         "--data-dir {ROOT}/file/below",
@@ -65,6 +68,33 @@ TEST(CommandLineTest, BadArgumentsExitTwoWithOneLineBeforeTheRun) {
         EXPECT_FALSE(std::filesystem::exists(scratch.Root() / "data/player_data.json"))
             << "the run started: " << args;
     }
+}
+
+TEST(CommandLineTest, ALongBadArgumentIsQuotedShortInItsLine) {
+    const ScratchFolder scratch("snowhold-cli-long");
+    const std::string huge(100000, '9');
+    for (const std::string& args : {"--" + huge, "--seconds " + huge + "x", "--seed x" + huge,
+                                    "--scene " + huge, "--input {ROOT}/" + huge.substr(0, 200)}) {
+        SCOPED_TRACE(args.substr(0, 20));
+        const auto run = RunGame(scratch.Fill("--headless --data-dir {ROOT}/data " + args),
+                                 testsupport::Output::ERRORS_ONLY);
+        EXPECT_EQ(run.status, 2);
+        ASSERT_EQ(run.lines.size(), 1u) << Joined(run).substr(0, 400);
+        EXPECT_LT(run.lines[0].size(), 200u) << run.lines[0].substr(0, 400);
+    }
+}
+
+TEST(CommandLineTest, AWalkOffTheNavigationMeshEndsTheRunAtOnceNamingItsLine) {
+    const ScratchFolder scratch("snowhold-cli-walk");
+    std::ofstream(scratch.Root() / "far.txt") << "0 wait shown Player\n+0.5 walk Player 100000 100000\n";
+    const auto run =
+        RunGame(scratch.Fill("--headless --seconds 30 --data-dir {ROOT}/data --input {ROOT}/far.txt"),
+                testsupport::Output::ERRORS_ONLY);
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.lines.size(), 1u) << Joined(run);
+    EXPECT_NE(run.lines[0].find("far.txt:2: walk: (100000, 100000) is off the navigation mesh"),
+              std::string::npos)
+        << run.lines[0];
 }
 
 TEST(CommandLineTest, ScreenshotIntoAMissingFolderFailsBeforeTheWindowOpens) {

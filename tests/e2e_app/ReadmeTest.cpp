@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,74 @@ std::string BlockAfter(const std::string& text, const std::string& marker) {
     if (open == std::string::npos) return {};
     const size_t close = text.find("```", open + 4);
     return close == std::string::npos ? std::string() : text.substr(open + 4, close - open - 4);
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every command the README shows: the lines of its fenced blocks and its inline `code` spans.
+std::vector<std::string> Commands(const std::string& text) {
+    std::vector<std::string> commands;
+    std::istringstream lines(text);
+    bool fenced = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("```", 0) == 0) {
+            fenced = !fenced;
+            continue;
+        }
+        if (fenced) {
+            commands.push_back(line);
+            continue;
+        }
+        for (size_t open = line.find('`'); open != std::string::npos; open = line.find('`', open + 1)) {
+            const size_t close = line.find('`', open + 1);
+            if (close == std::string::npos) break;
+            commands.push_back(line.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return commands;
+}
+
+TEST(ReadmeTest, ItsCommandsNameTheGameWhereTheQuickStartBuildsIt) {
+    const fs::path root = fs::path(SNOWHOLD_TEST_DIR) / "..";
+    const std::string program = "build/app/snowhold";
+    ASSERT_NE(ReadText(root / "scripts/play").find(program), std::string::npos)
+        << "the quick start builds and runs " << program;
+    std::vector<std::string> folders;  // made by a `mkdir -p` shown before
+    int runs = 0;
+    for (const std::string& command : Commands(ReadText(root / "README.md"))) {
+        std::istringstream words(command);
+        std::string first;
+        words >> first;
+        if (first == "mkdir") {
+            for (std::string word; words >> word;)
+                if (word != "-p") folders.push_back(word);
+            continue;
+        }
+        // A run of the game is its name followed by options (a folder named snowhold is not).
+        std::string option;
+        if (first.size() < 8 || first.compare(first.size() - 8, 8, "snowhold") != 0 || !(words >> option) ||
+            (option[0] != '-' && option[0] != '['))
+            continue;
+        EXPECT_EQ(first, program) << command;
+        words.seekg(0);
+        words >> first;
+        ++runs;
+        // A picture goes into a folder that exists in a fresh clone, or one the README makes.
+        for (std::string word; words >> word;) {
+            if (word != "--screenshot" || !(words >> word)) continue;
+            const std::string folder = fs::path(word).parent_path().string();
+            EXPECT_TRUE(folder.empty() || fs::is_directory(root / folder) ||
+                        std::find(folders.begin(), folders.end(), folder) != folders.end())
+                << command;
+        }
+    }
+    EXPECT_GE(runs, 4) << "the command line, both example runs and the play-through";
 }
 
 TEST(ReadmeTest, TheExampleInputScriptsRun) {

@@ -106,6 +106,7 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
         {"nan tap A", "expected a time in seconds (0 or more, or +S after the line before), got 'nan'"},
         {"1.0 walk Player 3", "expected 'walk NAME X Z'"},
         {"1.0 walk Player x 3", "expected 'walk NAME X Z'"},
+        {"1.0 walk Player 1e300 3", "walk: X Z out of range"},
         {"1.0 wait shown", "expected 'wait [LIMIT] shown|hidden PATH' or 'wait [LIMIT] text PATH TEXT'"},
         {"1.0 wait 0 shown A", "a wait's limit must be more than 0 seconds"},
         {"1.0 wait text Banner", "expected 'wait text PATH TEXT'"},
@@ -120,6 +121,16 @@ TEST(InputScriptParse, ABadLineIsOneErrorNamingFileAndLine) {
             ParseInputScript(std::string("0.5 key down W\n# note\n") + c.line, "in.txt");
         EXPECT_EQ(script.error, std::string("in.txt:3: ") + c.error);
         EXPECT_TRUE(script.events.empty());
+    }
+}
+
+TEST(InputScriptParse, ALongBadWordIsQuotedShort) {
+    const std::string huge(1 << 20, 'x');
+    for (const std::string& line : {huge + " tap A", "1.0 " + huge, "1.0 key down " + huge}) {
+        const InputScript script = ParseInputScript(line, "in.txt");
+        SCOPED_TRACE(script.error.substr(0, 60));
+        EXPECT_LT(script.error.size(), 300u);
+        EXPECT_NE(script.error.find("'" + std::string(80, 'x') + "'... (1048576 bytes)"), std::string::npos);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/ui/Label.h"
 
 #include <glm/geometric.hpp>
@@ -69,6 +70,47 @@ TEST_F(ScriptLines, AWalkHeldByWhatItsPathLeavesOutStepsAsideAndArrives) {
                          << walker->GetTransform().GetPosition().z;
 }
 
+TEST_F(ScriptLines, AWalkToAPointOffTheMeshFailsAtOnceAndOneBesideItArrives) {
+    // A 40 m square of ground around the origin with an 8 m block in its north-east quarter.
+    NavSystem& nav = engine.AddSystem<NavSystem>();
+    NavGeometry geometry;
+    geometry.AddRectangle(Mat4(1.0f), Vec2(40.0f, 40.0f));
+    geometry.AddBox(Mat4(1.0f), Vec3(10.0f, 1.5f, 10.0f), Vec3(8.0f, 3.0f, 8.0f));
+    ASSERT_TRUE(nav.Build(geometry));
+    struct Case {
+        const char* line;
+        const char* error;  // empty: the walk arrives
+    };
+    const Case cases[] = {
+        {"0 walk Walker 100000 100000", "in.txt:1: walk: (100000, 100000) is off the navigation mesh"},
+        {"0 walk Walker -3e+07 5", "in.txt:1: walk: (-3e+07, 5) is off the navigation mesh"},
+        {"0 walk Walker 0 25", "in.txt:1: walk: (0, 25) is off the navigation mesh"},
+        {"0 walk Walker 10 10", "in.txt:1: walk: (10, 10) is off the navigation mesh"},  // inside the block
+        {"0 walk Walker 0 20.5", ""},                                                    // beside the edge
+        {"0 walk Walker 10 5.5", ""},                                                    // beside the block
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        walker->GetTransform().SetPosition(Vec3(0.0f));
+        Play(std::string(c.line) + "\n");
+        std::string error;
+        int frames = 0;
+        try {
+            // Past the walk's limit, so that a walk held in error ends before the next case.
+            for (; frames < 100 * 60 && input.PendingCount() > 0; ++frames) StepAndWalk();
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        if (*c.error) {
+            EXPECT_EQ(frames, 0) << "the walk fails in its first frame";
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(input.PendingCount(), 0u) << "the walk arrives";
+        }
+    }
+}
+
 TEST_F(ScriptLines, AWaitHoldsTheLinesAfterItUntilItsConditionHolds) {
     engine::Button* buy = MakeButton("Buy", {100, 100});
     GameObject* banner = scene.CreateObject("Banner", &canvas->GetTransform());
@@ -111,7 +153,7 @@ TEST_F(ScriptLines, AWalkOrWaitPastItsLimitStopsTheRunNamingItsLine) {
     };
     const Case cases[] = {
         {"0 key down W\n0.1 wait 0.5 shown Missing\n", "in.txt:2: wait: 'Missing' still not shown after 0.5"},
-        {"0 walk Walker 3 4\n", "in.txt:1: walk: Walker did not reach (3, 4) in 90"},
+        {"0 walk Walker 3 4\n", "in.txt:1: walk: 'Walker' did not reach (3, 4) in 90"},
         {"0 walk Nobody 3 4\n", "in.txt:1: walk: no object named 'Nobody'"},
     };
     for (const Case& c : cases) {
