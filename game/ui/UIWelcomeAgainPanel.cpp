@@ -5,6 +5,7 @@
 #include "engine/platform/LargeNumber.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuoteInput.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/NamedMethods.h"
@@ -47,14 +48,14 @@ std::optional<double> SecondsAway() {
     const std::string stored = engine::Preferences::GetString(UIWelcomeAgainPanel::LAST_LOGIN_KEY);
     const std::optional<engine::Clock::TimePoint> left = engine::Clock::ParseInstant(stored);
     if (!left) {
-        engine::Log::Error("the stored time of leaving \"" + stored +
-                           "\" is not an instant; no welcome-back income");
+        engine::Log::Error("the stored time of leaving " + engine::QuoteInput(stored) +
+                           " is not an instant; no welcome-back income");
         return std::nullopt;
     }
     const double away = std::chrono::duration<double>(engine::Clock::Now() - *left).count();
     if (!(std::abs(away) <= UIWelcomeAgainPanel::MOST_SECONDS_AWAY)) {
-        engine::Log::Error("the stored time of leaving \"" + stored +
-                           "\" is more than ten years from now; no welcome-back income");
+        engine::Log::Error("the stored time of leaving " + engine::QuoteInput(stored) +
+                           " is more than ten years from now; no welcome-back income");
         return std::nullopt;
     }
     return away;

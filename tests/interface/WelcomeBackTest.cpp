@@ -165,8 +165,9 @@ TEST_F(WelcomeBackTest, AStoredTimeMoreThanTenYearsAwayPaysNothingWithOneLine) {
     const std::chrono::hours year(24 * 365);
     for (const std::string& stored :
          {std::string("9999-12-31T23:59:59+00:00"), std::string("0000-01-01T00:00:00+00:00"),
-          engine::Clock::FormatInstant(now - 11 * year), engine::Clock::FormatInstant(now + 11 * year)}) {
-        SCOPED_TRACE(stored);
+          engine::Clock::FormatInstant(now - 11 * year), engine::Clock::FormatInstant(now + 11 * year),
+          std::string(10 << 20, '9')}) {
+        SCOPED_TRACE(stored.substr(0, 40));
         engine::Log::Clear();
         // Ten years and a second before now is no absence either; the stored time is the text.
         const UIWelcomeAgainPanel& panel = ComeBack(std::chrono::seconds(0), &stored);
@@ -175,7 +176,10 @@ TEST_F(WelcomeBackTest, AStoredTimeMoreThanTenYearsAwayPaysNothingWithOneLine) {
         EXPECT_EQ(panel.GetDiamond(), 0.0f);
         size_t lines = 0;
         for (const std::string& line : engine::Log::Lines())
-            if (line.find("stored time of leaving") != std::string::npos) ++lines;
+            if (line.find("stored time of leaving") != std::string::npos) {
+                ++lines;
+                EXPECT_LT(line.size(), 200u) << "a stored text is quoted short";
+            }
         EXPECT_EQ(lines, 1u);
     }
     // Nine years away still pays.
