@@ -8,7 +8,6 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/nav/NavSystem.h"
 #include "engine/platform/PendingWrites.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Window.h"
@@ -36,10 +35,6 @@ int Run(const app::Options& options) {
     engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
     engine::UseContentScenes(engine);
     TRUV::InstallGame(engine);
-    // Headless runs build the navigation mesh at once, so they repeat exactly; the window would
-    // freeze on it.
-    if (engine::NavSystem* nav = engine.GetSystem<engine::NavSystem>(); nav && !options.headless)
-        nav->SetBuildsInBackground(true);
     if (!options.inputFile.empty()) {
         const std::string error =
             engine::ScheduleInputScript(*engine.GetSystem<engine::InputSystem>(), options.inputFile);
