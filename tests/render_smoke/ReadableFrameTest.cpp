@@ -5,34 +5,23 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/MainCamera.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/input/ObjectPath.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
-#include "game/InstallGame.h"
-#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/CameraManager.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/ui/InterfaceHooks.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WorldHooks.h"
 
 #include "Screenshot.h"
+#include "tests/buildings/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,32 +121,13 @@ Area FromCanvas(const engine::Box2& box) {
             static_cast<int>(std::ceil(box.max.x * s)), static_cast<int>(std::ceil(HEIGHT - box.min.y * s))};
 }
 
-class ReadableFrameTest : public ::testing::Test {
-protected:
-    void TearDown() override { fs::remove_all(Folder()); }
-    fs::path Folder() const {
-        return fs::temp_directory_path() / ("snowhold-readable-frame-" + std::to_string(::getpid()));
-    }
-};
+// The real main scene on a fresh folder of its own, as the program starts it.
+using ReadableFrameTest = testsupport::MainSceneFixture;
 
 TEST_F(ReadableFrameTest, HudCountersSignsAndTheWoodCountRead) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    fs::remove_all(Folder());
-    engine::AppData::SetDataFolder(Folder());
-    engine::Preferences::Reload();
-    engine::Log::SetQuiet(true);
-    ResetHooks();
-    ResetWorldHooks();
-    ResetBuildingHooks();
-    ResetInterfaceHooks();
     {
-        engine::Engine game;
-        engine::InstallEngineSystems(game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-        engine::UseContentScenes(game);
-        InstallGame(game);
-        game.LoadScene("MainScene");
-        for (int i = 0; i < 12; ++i) game.Step(1.0f / 60.0f);
+        Run(0.1);
         GameManager& manager = *GameManager::Registered();
         manager.GetPlayer()->IncreaseWood(250);
         // The campfire and the first hut bought, so their signs stand; the character between
@@ -170,23 +140,23 @@ TEST_F(ReadableFrameTest, HudCountersSignsAndTheWoodCountRead) {
         manager.GetPlayerComponent()->GetGameObject().GetTransform().SetPosition({-2.0f, 0.0f, -3.0f});
         // Long enough for the camera to come to rest (the campfire's rise may start a tour), so the
         // few real-time frames the window then draws, slow ones in a sanitizer build, move nothing.
-        for (int i = 0; i < 900; ++i) game.Step(1.0f / 60.0f);
+        Run(15.0);
         // The 40-wood step's count, on the banner as the step shows it.
-        const engine::Scene& scene = game.GetScene();
+        const engine::Scene& scene = game->GetScene();
         engine::GameObject& banner = *engine::PickByPath(scene, "TutorialCanvas/CanvasGroup");
         banner.GetComponent<engine::UiGroup>()->SetAlpha(1.0f);
         engine::GameObject* woodCount = engine::PickByPath(scene, "TutorialCanvas/WoodText");
         ASSERT_NE(woodCount, nullptr);
         woodCount->GetComponent<engine::Label>()->SetText("2/40");
 
-        const std::string path = (Folder() / "frame.png").string();
+        const std::string path = (folder / "frame.png").string();
         engine::render::WindowOptions options;
         options.width = WIDTH;
         options.height = HEIGHT;
         options.maxFrames = 3;
         options.vsync = false;
         options.screenshotPath = path;
-        ASSERT_EQ(engine::render::RunWindow(game, options), 0);
+        ASSERT_EQ(engine::render::RunWindow(*game, options), 0);
         const Screenshot shot(path);
         ASSERT_TRUE(shot.Loaded());
         if (const char* keep = std::getenv("SNOWHOLD_KEEP_SHOTS"))
@@ -244,7 +214,6 @@ TEST_F(ReadableFrameTest, HudCountersSignsAndTheWoodCountRead) {
         }
         EXPECT_GE(signs, 2) << "the campfire's and the hut's";
     }
-    ResetBuildingHooks();
 }
 
 }  // namespace
