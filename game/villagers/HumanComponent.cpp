@@ -11,6 +11,7 @@
 #include "game/villagers/DiningHallTableSlot.h"
 #include "game/villagers/DiningHallTakeCookSlot.h"
 #include "game/villagers/HospitalBedSlot.h"
+#include "game/villagers/HumanNeedTable.h"
 #include "game/villagers/RefugeBedComponet.h"
 #include "game/villagers/WaterTakeSlot.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
@@ -59,38 +60,15 @@ bool HumanComponent::IsBusy() const {
 }
 
 bool HumanComponent::IsNeedRunning(HumanNeed need) const {
-    return const_cast<HumanComponent*>(this)->NeedSlot(need).IsSet();
+    return needs.IsRunning(need);
 }
 
 float HumanComponent::GetNeedChance(HumanNeed need) const {
-    switch (need) {
-        case HumanNeed::SICK:
-            return m_sickPercentage;
-        case HumanNeed::EAT:
-            return m_eatPercentage;
-        case HumanNeed::SLEEP:
-            return m_sleepPercentage;
-        case HumanNeed::WATER:
-            return m_waterPercentage;
-    }
-    return 0.0f;
+    return this->*HumanNeedRowOf(need).chance;
 }
 
 void HumanComponent::SetNeedChance(HumanNeed need, float percent) {
-    switch (need) {
-        case HumanNeed::SICK:
-            m_sickPercentage = percent;
-            return;
-        case HumanNeed::EAT:
-            m_eatPercentage = percent;
-            return;
-        case HumanNeed::SLEEP:
-            m_sleepPercentage = percent;
-            return;
-        case HumanNeed::WATER:
-            m_waterPercentage = percent;
-            return;
-    }
+    this->*HumanNeedRowOf(need).chance = percent;
 }
 
 void HumanComponent::CreateHuman() {
@@ -106,82 +84,55 @@ void HumanComponent::CreateHuman() {
     if (point) GetTransform().SetPosition(point->GetPosition());
 }
 
+void HumanComponent::Walk() {
+    walk.Walk();
+}
+
 void HumanComponent::Update() {
-    StartNeeds();
-    UpdateWalkAnimation();
+    needs.Start();
+    walk.UpdateWalkAnimation();
 }
 
 void HumanComponent::OnTriggerEnter(engine::Collider& other) {
+    // Each part decides whether the place entered is the one its visit is bound for.
     engine::GameObject& object = other.GetGameObject();
-    const HumanModel& m = *m_humanModel;
     if (object.CompareTag("SleepBedPoint")) {
-        auto* bed = object.GetComponent<RefugeBedComponet>();
-        // Only the villager's own bunk, and once per visit.
-        if (m.IsSleep && !bunkSequenceStarted && bed && bed == currentRefugeBedComponet.Get()) {
-            bunkSequenceStarted = true;
-            engine::StartRoutine(*this, BunkSequence(currentRefugeBedComponet));
-        }
-        return;
-    }
-    if (object.CompareTag("TakeSoupPoint")) {
-        auto* cook = object.GetComponent<DiningHallTakeCookSlot>();
-        if (m.IsEat && !isTakeSoup && cook) {
-            currentTakeCookSlot = engine::HandleOf(*cook);
-            engine::StartRoutine(*this, SoupSequence(currentTakeCookSlot));
-        }
-        return;
-    }
-    if (object.CompareTag("DiningHallTableSitPoint")) {
-        auto* seat = object.GetComponent<DiningHallTableSlot>();
-        DiningHallTableSlot* mine = currentTableSlot.Get();
-        // The seat sequence needs the soup in hand.
-        if (m.IsEat && isTakeSoup && seat && mine && seat->ID == mine->ID)
-            engine::StartRoutine(*this, SeatSequence(currentTableSlot));
-        return;
-    }
-    if (object.CompareTag("HospitalBedSlotPoint")) {
-        auto* bed = object.GetComponent<HospitalBedSlot>();
-        HospitalBedSlot* mine = currentHospitalBedSlot.Get();
-        if (m.IsSick && !isGoToHospitalBed && bed && mine && bed->ID == mine->ID)
-            engine::StartRoutine(*this, HospitalSequence(currentHospitalBedSlot));
-        return;
-    }
-    if (object.CompareTag("WaterBuySlot")) {
-        auto* tap = object.GetComponent<WaterTakeSlot>();
-        if (m.IsBuyWater && tap) {
-            engine::StartRoutine(*this, TapSequence(engine::HandleOf(*tap)));
-            tap->humanComponent.Reset();
-        }
-        return;
-    }
-    if (object.CompareTag("RandomWalkPoint")) {
-        auto* point = object.GetComponent<HumanRandomWalkPointComponent>();
-        HumanRandomWalkPointComponent* mine = humanRandomWalkPointComponent.Get();
-        if (point && mine && !isReceiveTargetWalkPoint && point->GetID() == mine->GetID())
-            OnWalkPointReached(*point);
+        if (auto* bed = object.GetComponent<RefugeBedComponet>()) bunk.OnBunkEntered(*bed);
+    } else if (object.CompareTag("TakeSoupPoint")) {
+        if (auto* cook = object.GetComponent<DiningHallTakeCookSlot>()) meal.OnCookPointEntered(*cook);
+    } else if (object.CompareTag("DiningHallTableSitPoint")) {
+        if (auto* seat = object.GetComponent<DiningHallTableSlot>()) meal.OnSeatEntered(*seat);
+    } else if (object.CompareTag("HospitalBedSlotPoint")) {
+        if (auto* bed = object.GetComponent<HospitalBedSlot>()) hospital.OnBedEntered(*bed);
+    } else if (object.CompareTag("WaterBuySlot")) {
+        if (auto* waterTap = object.GetComponent<WaterTakeSlot>()) tap.OnTapEntered(*waterTap);
+    } else if (object.CompareTag("RandomWalkPoint")) {
+        if (auto* point = object.GetComponent<HumanRandomWalkPointComponent>()) walk.OnPointEntered(*point);
     }
 }
 
 void HumanComponent::OnTriggerStay(engine::Collider& other) {
-    // A trip to the point the villager already stands in has no entry to report; staying there
-    // counts as arriving, so the villager idles and walks on instead of standing for good.
-    if (!humanRandomWalkPointComponent || isReceiveTargetWalkPoint) return;
-    engine::GameObject& object = other.GetGameObject();
-    if (!object.CompareTag("RandomWalkPoint")) return;
-    auto* point = object.GetComponent<HumanRandomWalkPointComponent>();
-    if (point && point == humanRandomWalkPointComponent.Get()) OnWalkPointReached(*point);
+    walk.OnTriggerStay(other.GetGameObject());
 }
 
 void HumanComponent::OnEnable() {
-    if (hiddenInBunk) OnShownByHut();
+    if (bunk.IsHiddenByHut()) OnShownByHut();
+}
+
+void HumanComponent::MarkHiddenByHut() {
+    bunk.MarkHiddenByHut();
+}
+
+void HumanComponent::OnShownByHut() {
+    bunk.OnShownByHut();
 }
 
 void HumanComponent::OnDestroy() {
-    sickCancellation.Cancel();
-    eatCancellation.Cancel();
-    walkCancellation.Cancel();
-    getSleepCancellation.Cancel();
-    buyWaterCancellation.Cancel();
+    needs.Cancel(HumanNeed::SICK);
+    needs.Cancel(HumanNeed::EAT);
+    walk.Cancel();
+    needs.Cancel(HumanNeed::SLEEP);
+    needs.Cancel(HumanNeed::WATER);
 }
 
 LevelComponent* HumanComponent::Level() const {

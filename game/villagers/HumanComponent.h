@@ -5,9 +5,12 @@
 // now and then falls sick, hungry, sleepy or thirsty: a need claims a place in a building that
 // serves it, and the visit walks there, plays its timed sequence and releases the place.
 //
-// The behaviour is split by concern: HumanComponent.cpp (start-up, record, per-frame update,
-// trigger dispatch, destruction), HumanNeeds.cpp (the need routines), HumanSearches.cpp (finding
-// a building and a place), HumanWalk.cpp (wandering and idling), HumanVisits.cpp (the visits).
+// This class holds the editor's fields, the record, start-up, the per-frame update, the trigger
+// dispatch and destruction; the rest is split into parts, each with its own state:
+// HumanNeeds (the need routines, one per row of HumanNeedTable), HumanWalk (wandering and idling),
+// and one part per visit, holding its search, its start and its timed sequence: BunkVisit,
+// MealVisit, HospitalVisit, TapVisit. The parts are this class's code kept apart by concern,
+// hence friends: they reach its record, its editor fields and the body helpers below.
 //
 // A set need flag means the villager is on that visit or on its way; while any is set no other
 // need fires and it does not wander. Each need and the walk hold a cancellation slot that doubles
@@ -15,12 +18,17 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
-#include "engine/time/CancelSlot.h"
 #include "engine/time/Routine.h"
-#include "engine/time/Task.h"
 #include "game/core/Enums.h"
+#include "game/villagers/BunkVisit.h"
+#include "game/villagers/HospitalVisit.h"
+#include "game/villagers/HumanNeeds.h"
+#include "game/villagers/HumanWalk.h"
+#include "game/villagers/MealVisit.h"
+#include "game/villagers/TapVisit.h"
 
 #include <memory>
+#include <span>
 
 namespace engine {
 class Animator;
@@ -31,21 +39,15 @@ class Transform;
 
 namespace TRUV {
 
-class DiningHallComponent;
 class DiningHallTableSlot;
 class DiningHallTakeCookSlot;
 class HospitalBedSlot;
-class HospitalComponent;
 class HumanModel;
 class HumanRandomWalkPointComponent;
 class LevelComponent;
 class RefugeBedComponet;
-class RefugeComponent;
 class WaterTakeSlot;
-class WaterTankComponent;
-
-// The four needs, in the order the per-frame update starts them.
-enum class HumanNeed { SICK, EAT, SLEEP, WATER };
+struct HumanNeedRow;
 
 class HumanComponent final : public engine::Behaviour {
     ENGINE_COMPONENT(HumanComponent)
@@ -74,16 +76,16 @@ public:
     bool IsBusy() const;
     // Whether a need routine or the walk is running (its mark is set).
     bool IsNeedRunning(HumanNeed need) const;
-    bool IsWalkRunning() const { return walkCancellation.IsSet(); }
-    bool IsReceiveTargetWalkPoint() const { return isReceiveTargetWalkPoint; }
-    bool IsTakeSoup() const { return isTakeSoup; }
-    bool IsGoToHospitalBed() const { return isGoToHospitalBed; }
-    HumanRandomWalkPointComponent* GetTargetWalkPoint() const { return humanRandomWalkPointComponent.Get(); }
-    RefugeBedComponet* GetCurrentBed() const { return currentRefugeBedComponet.Get(); }
-    DiningHallTableSlot* GetCurrentTableSlot() const { return currentTableSlot.Get(); }
-    DiningHallTakeCookSlot* GetCurrentTakeCookSlot() const { return currentTakeCookSlot.Get(); }
-    HospitalBedSlot* GetCurrentHospitalBedSlot() const { return currentHospitalBedSlot.Get(); }
-    WaterTakeSlot* GetCurrentWaterTakeSlot() const { return currentWaterTakeSlot.Get(); }
+    bool IsWalkRunning() const { return walk.IsRunning(); }
+    bool IsReceiveTargetWalkPoint() const { return walk.IsReceiveTargetWalkPoint(); }
+    bool IsTakeSoup() const { return meal.IsTakeSoup(); }
+    bool IsGoToHospitalBed() const { return hospital.IsGoToHospitalBed(); }
+    HumanRandomWalkPointComponent* GetTargetWalkPoint() const { return walk.GetTargetWalkPoint(); }
+    RefugeBedComponet* GetCurrentBed() const { return bunk.GetCurrentBed(); }
+    DiningHallTableSlot* GetCurrentTableSlot() const { return meal.GetCurrentTableSlot(); }
+    DiningHallTakeCookSlot* GetCurrentTakeCookSlot() const { return meal.GetCurrentTakeCookSlot(); }
+    HospitalBedSlot* GetCurrentHospitalBedSlot() const { return hospital.GetCurrentHospitalBedSlot(); }
+    WaterTakeSlot* GetCurrentWaterTakeSlot() const { return tap.GetCurrentWaterTakeSlot(); }
 
     int GetID() const { return m_id; }
     float GetNeedChance(HumanNeed need) const;
@@ -102,52 +104,31 @@ public:
     static float IdleTime(EWalkPointType type);
 
 private:
-    // ---- needs (HumanNeeds.cpp)
-    void StartNeeds();
-    // The guard tested before a need's routine starts (the mark aside).
-    bool NeedGuard(HumanNeed need) const;
-    // Some dining hall of the level has no open cook point with soup ready.
-    bool AnyHallWithoutSoup() const;
-    engine::CancelSlot& NeedSlot(HumanNeed need);
-    engine::Task<> NeedRoutine(HumanNeed need);
-    void GetSick() { NeedRoutine(HumanNeed::SICK); }
-    void GetHungry() { NeedRoutine(HumanNeed::EAT); }
-    void GetSleep() { NeedRoutine(HumanNeed::SLEEP); }
-    void GetWater() { NeedRoutine(HumanNeed::WATER); }
-    void SetNeedFlag(HumanNeed need, bool value);
-    void RunSearch(HumanNeed need);
+    friend class BunkVisit;
+    friend class HospitalVisit;
+    friend class HumanNeeds;
+    friend class HumanWalk;
+    friend class MealVisit;
+    friend class TapVisit;
+    friend std::span<const HumanNeedRow> HumanNeedRows();
 
-    // ---- searches (HumanSearches.cpp)
-    void FindEmptyHospital();
-    void FindEmptyDiningHall();
-    void FindWaterTank();
-    void FindEmptyBed();
-    // The failure path of a search: the flag cleared and saved, then a new trip.
-    void GiveUp(HumanNeed need);
+    // The routines, searches and visit starts by their own names; the parts do the work.
+    void GetSick() { needs.Run(HumanNeed::SICK); }
+    void GetHungry() { needs.Run(HumanNeed::EAT); }
+    void GetSleep() { needs.Run(HumanNeed::SLEEP); }
+    void GetWater() { needs.Run(HumanNeed::WATER); }
+    void FindEmptyHospital() { hospital.Find(); }
+    void FindEmptyDiningHall() { meal.Find(); }
+    void FindWaterTank() { tap.Find(); }
+    void FindEmptyBed() { bunk.Find(); }
+    void GoBedForSleep() { bunk.Go(); }
+    void GoDiningHallForEat() { meal.Go(); }
+    void GoHospital() { hospital.Go(); }
+    void GoWaterTakeSlotForBuy() { tap.Go(); }
+    void ChangeAnimationByWalkPointType(EWalkPointType type) { walk.ChangeAnimationByWalkPointType(type); }
+    engine::Routine StopIdleAnimation(EWalkPointType type) { return walk.StopIdleAnimation(type); }
 
-    // ---- wandering (HumanWalk.cpp)
-    engine::Task<> WalkRoutine();
-    void OnWalkPointReached(HumanRandomWalkPointComponent& point);
-    void ChangeAnimationByWalkPointType(EWalkPointType type);
-    engine::Routine StopIdleAnimation(EWalkPointType type);
-    void UpdateWalkAnimation();
-    // A visit ended: the walk mark cleared and a new trip started.
-    void WalkAgain();
-
-    // ---- visits (HumanVisits.cpp)
-    void GoBedForSleep();
-    void GoDiningHallForEat();
-    void GoHospital();
-    void GoWaterTakeSlotForBuy();
-    engine::Routine BunkSequence(engine::Handle<RefugeBedComponet> bed);
-    engine::Routine SoupSequence(engine::Handle<DiningHallTakeCookSlot> cook);
-    engine::Routine SeatSequence(engine::Handle<DiningHallTableSlot> seat);
-    engine::Routine HospitalSequence(engine::Handle<HospitalBedSlot> bed);
-    engine::Routine TapSequence(engine::Handle<WaterTakeSlot> tap);
-    // Releases the bunk claimed by a bunk visit (its hut's list, occupant, fields).
-    void ReleaseBunk();
-    // A dining visit that found no soup: handled as a failed search.
-    void AbandonMeal();
+    // ---- the body, shared by the parts (HumanComponent.cpp)
     void ReparentUnder(engine::Transform* parent);
     void SetAgentEnabled(bool enabled);
     void SetBool(const char* name, bool value);
@@ -165,28 +146,13 @@ private:
     float m_sickPercentage = 0.0f;
     float m_waterPercentage = 0.0f;
 
-    bool isReceiveTargetWalkPoint = false;
-    engine::Handle<HumanRandomWalkPointComponent> humanRandomWalkPointComponent;
-    engine::CancelSlot walkCancellation{*this};
-    engine::Handle<RefugeBedComponet> currentRefugeBedComponet;
-    engine::Handle<RefugeComponent> targetRefugeComponent;
-    engine::CancelSlot getSleepCancellation{*this};
-    engine::Handle<DiningHallComponent> targetDiningHallComponent;
-    engine::Handle<DiningHallTableSlot> currentTableSlot;
-    engine::Handle<DiningHallTakeCookSlot> currentTakeCookSlot;
-    engine::CancelSlot eatCancellation{*this};
-    bool isTakeSoup = false;
-    engine::Handle<HospitalComponent> targetHospitalComponent;
-    engine::Handle<HospitalBedSlot> currentHospitalBedSlot;
-    engine::CancelSlot sickCancellation{*this};
-    bool isGoToHospitalBed = false;
-    engine::Handle<WaterTankComponent> targetWaterTankComponent;
-    engine::Handle<WaterTakeSlot> currentWaterTakeSlot;
-    engine::CancelSlot buyWaterCancellation{*this};
-    // A bunk sequence has begun for the current bunk visit (it starts once).
-    bool bunkSequenceStarted = false;
-    // A bunk visit was under way when the hut hid this villager.
-    bool hiddenInBunk = false;
+    // The parts, each with its own run-time state.
+    HumanNeeds needs{*this};
+    HumanWalk walk{*this};
+    BunkVisit bunk{*this};
+    MealVisit meal{*this};
+    HospitalVisit hospital{*this};
+    TapVisit tap{*this};
 };
 
 }  // namespace TRUV

@@ -1,4 +1,4 @@
-// Wandering between the level's open walk points and idling at the one reached.
+#include "game/villagers/HumanWalk.h"
 
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
@@ -27,75 +27,88 @@ const char* IdleParameter(EWalkPointType type) {
 
 }  // namespace
 
+HumanWalk::HumanWalk(HumanComponent& owner) : human(owner), walkCancellation(owner) {}
+
 float HumanComponent::IdleTime(EWalkPointType type) {
     return type == EWalkPointType::CALISMA_MASASINA_OTURMA ? 8.0f : 15.0f;
 }
 
-void HumanComponent::Walk() {
+void HumanWalk::Walk() {
     if (walkCancellation.IsSet()) return;
     WalkRoutine();
 }
 
-void HumanComponent::WalkAgain() {
+void HumanWalk::WalkAgain() {
     walkCancellation.Cancel();
     walkCancellation.Clear();
     Walk();
 }
 
-engine::Task<> HumanComponent::WalkRoutine() {
+engine::Task<> HumanWalk::WalkRoutine() {
     engine::SlotRun run = walkCancellation.TryBegin();
     if (!run) co_return;
-    if (IsBusy() || isReceiveTargetWalkPoint) co_return;
+    if (human.IsBusy() || isReceiveTargetWalkPoint) co_return;
     HumanRandomWalkPointComponent* point = nullptr;
     while (!point) {
         co_await engine::WaitSeconds(1.0f, run.Token());
         // A need that fired during the wait keeps its visit's destination.
-        if (IsBusy() || isReceiveTargetWalkPoint) co_return;
-        LevelComponent* level = Level();
+        if (human.IsBusy() || isReceiveTargetWalkPoint) co_return;
+        LevelComponent* level = human.Level();
         point = level ? level->GetRandomWalkPoint() : nullptr;
     }
     humanRandomWalkPointComponent = engine::HandleOf(*point);
-    if (engine::NavAgent* agent = m_navmeshAgent.Get())
+    if (engine::NavAgent* agent = human.GetAgent())
         agent->SetDestination(point->GetTransform().GetPosition());
-    SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
+    human.SetBool(CommonTypes::HUMAN_RUN_ANIM, true);
     co_await engine::WaitSeconds(5.0f, run.Token());
 }
 
-void HumanComponent::OnWalkPointReached(HumanRandomWalkPointComponent& point) {
+void HumanWalk::OnPointEntered(HumanRandomWalkPointComponent& point) {
+    HumanRandomWalkPointComponent* mine = humanRandomWalkPointComponent.Get();
+    if (!mine || isReceiveTargetWalkPoint || point.GetID() != mine->GetID()) return;
     isReceiveTargetWalkPoint = true;
     ChangeAnimationByWalkPointType(point.GetWalkPointType());
 }
 
-void HumanComponent::ChangeAnimationByWalkPointType(EWalkPointType type) {
-    HumanRandomWalkPointComponent* point = humanRandomWalkPointComponent.Get();
-    if (point) {
-        engine::Transform& from = point->GetTransform();
-        ReparentUnder(from.GetParent());
-        GetTransform().SetLocalPosition(from.GetLocalPosition());
-        GetTransform().SetLocalRotation(from.GetLocalRotation());
-    }
-    if (type == EWalkPointType::NONE) {
-        SetBool(CommonTypes::HUMAN_RUN_ANIM, false);
-    } else if (const char* parameter = IdleParameter(type)) {
-        SetBool(parameter, true);
-    }
-    engine::StartRoutine(*this, StopIdleAnimation(type));
+void HumanWalk::OnTriggerStay(engine::GameObject& object) {
+    if (!humanRandomWalkPointComponent || isReceiveTargetWalkPoint) return;
+    if (!object.CompareTag("RandomWalkPoint")) return;
+    auto* point = object.GetComponent<HumanRandomWalkPointComponent>();
+    if (!point || point != humanRandomWalkPointComponent.Get()) return;
+    isReceiveTargetWalkPoint = true;
+    ChangeAnimationByWalkPointType(point->GetWalkPointType());
 }
 
-engine::Routine HumanComponent::StopIdleAnimation(EWalkPointType type) {
-    co_await engine::WaitSeconds(IdleTime(type));
-    if (const char* parameter = IdleParameter(type)) SetBool(parameter, false);
+void HumanWalk::ChangeAnimationByWalkPointType(EWalkPointType type) {
+    if (HumanRandomWalkPointComponent* point = humanRandomWalkPointComponent.Get()) {
+        engine::Transform& from = point->GetTransform();
+        human.ReparentUnder(from.GetParent());
+        human.GetTransform().SetLocalPosition(from.GetLocalPosition());
+        human.GetTransform().SetLocalRotation(from.GetLocalRotation());
+    }
+    if (type == EWalkPointType::NONE) {
+        human.SetBool(CommonTypes::HUMAN_RUN_ANIM, false);
+    } else if (const char* parameter = IdleParameter(type)) {
+        human.SetBool(parameter, true);
+    }
+    engine::StartRoutine(human, StopIdleAnimation(type));
+}
+
+engine::Routine HumanWalk::StopIdleAnimation(EWalkPointType type) {
+    co_await engine::WaitSeconds(HumanComponent::IdleTime(type));
+    if (const char* parameter = IdleParameter(type)) human.SetBool(parameter, false);
     humanRandomWalkPointComponent.Reset();
     isReceiveTargetWalkPoint = false;
     co_await engine::WaitSeconds(2.0f);
     Walk();
 }
 
-void HumanComponent::UpdateWalkAnimation() {
-    engine::NavAgent* agent = m_navmeshAgent.Get();
-    if (!agent || !agent->IsEnabled() || IsBusy() || isReceiveTargetWalkPoint) return;
+void HumanWalk::UpdateWalkAnimation() {
+    engine::NavAgent* agent = human.GetAgent();
+    if (!agent || !agent->IsEnabled() || human.IsBusy() || isReceiveTargetWalkPoint) return;
     // Equal distances count as walking.
-    SetBool(CommonTypes::HUMAN_RUN_ANIM, !(agent->GetRemainingDistance() < agent->GetStoppingDistance()));
+    human.SetBool(CommonTypes::HUMAN_RUN_ANIM,
+                  !(agent->GetRemainingDistance() < agent->GetStoppingDistance()));
 }
 
 }  // namespace TRUV
