@@ -9,8 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/DiningHallTableSlot.h"
-#include "game/villagers/DiningHallTakeCookSlot.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
 
 namespace TRUV {

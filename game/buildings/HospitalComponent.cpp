@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
-#include "game/villagers/HospitalBedSlot.h"
+#include "game/buildings/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
 
 namespace TRUV {

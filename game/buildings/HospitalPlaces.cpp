@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/HospitalBedSlot.h"
+#include "game/buildings/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
 
 namespace TRUV {

@@ -11,7 +11,7 @@
 #include "game/buildings/VillagerPlaceHelpers.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
+#include "game/buildings/RefugeBedComponet.h"
 
 namespace TRUV {
 

@@ -17,7 +17,7 @@
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/villagers/WaterTakeSlot.h"
+#include "game/buildings/WaterTakeSlot.h"
 
 namespace TRUV {
 
