@@ -15,7 +15,7 @@
 #include "game/world/WorkSlot.h"
 #include "game/buildings/DiningHallTableSlot.h"
 #include "game/buildings/DiningHallTakeCookSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

@@ -14,7 +14,7 @@
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
 #include "game/buildings/HospitalBedSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

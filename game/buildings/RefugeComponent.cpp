@@ -12,7 +12,6 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/villagers/HumanComponent.h"
 #include "game/buildings/RefugeBedComponet.h"
 
 namespace TRUV {

@@ -13,7 +13,6 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/DiningHallTableSlot.h"
 #include "game/buildings/HospitalBedSlot.h"
-#include "game/villagers/HumanComponent.h"
 #include "game/buildings/RefugeBedComponet.h"
 #include "game/buildings/WaterTakeSlot.h"
 
