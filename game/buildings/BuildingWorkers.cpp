@@ -7,12 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/WorkerHooks.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/VillagerModels.h"
-#include "game/villagers/HumanComponent.h"
-#include "game/villagers/WorkerComponent.h"
 #include "game/world/WorkSlot.h"
 
 #include <algorithm>
@@ -25,30 +23,9 @@ namespace {
 // Requests are refused once a building has more than this many workers.
 constexpr int REQUEST_LIMIT = 3;
 
-// The newest live villager leaves the village for good: its record goes from the player's list
-// and its object is destroyed.
-void TakeNewestVillager() {
-    GameManager* manager = GameManager::Registered();
-    if (!manager) return;
-    auto& humans = manager->GetHumanComponents();
-    // Entries of villagers already gone are dropped on the way.
-    while (!humans.empty() && humans.back().IsNone()) humans.pop_back();
-    if (humans.empty()) return;
-    HumanComponent* human = humans.back().Get();
-    humans.pop_back();
-    if (!human) return;
-    const HumanModel* leaving = human->GetHumanModel().get();
-    if (Player* player = manager->GetPlayer()) {
-        auto& records = player->ActiveHumanModels;
-        const auto it =
-            std::find_if(records.begin(), records.end(), [&](const std::shared_ptr<HumanModel>& r) {
-                return leaving && r.get() && r.get()->ID == leaving->ID;
-            });
-        if (it != records.end()) records.erase(it);
-        player->SaveData();
-    }
-    engine::GameObject& object = human->GetGameObject();
-    object.GetScene().Destroy(&object);
+// The worker of a worker template's copy; none while the villagers are not installed.
+engine::Handle<WorkerComponent> WorkerOf(engine::GameObject& copy) {
+    return Workers().workerOf ? Workers().workerOf(copy) : engine::Handle<WorkerComponent>();
 }
 
 template <class Model>
@@ -123,16 +100,15 @@ bool BuildComponent::PlaceWorker(WorkSlot& slot) {
     engine::Transform* place = slot.GetWorkTransform();
     if (!place) place = &slot.GetTransform();
     engine::GameObject* object = engine::Instantiate(tmpl, place);
-    WorkerComponent* worker = object->GetComponent<WorkerComponent>();
+    const engine::Handle<WorkerComponent> handle = WorkerOf(*object);
+    WorkerComponent* worker = handle.Get();
     if (!worker) {
         engine::Log::Error("the worker template " + tmpl.Path() + " has no WorkerComponent");
         object->GetScene().Destroy(object);
         return false;
     }
-    slot.UpdateWorkerComponent(engine::HandleOf(*worker));
-    worker->SetWorkSlot(slot);
-    worker->SetWorkerType(Kind().workerType);
-    worker->SetOwner(*this);
+    slot.UpdateWorkerComponent(handle);
+    CallHook(Workers().employ, *worker, slot, Kind().workerType, *this);
     engine::Transform& t = object->GetTransform();
     switch (Kind().workerPlacement) {
         case WorkerPlacement::AT_WORK_PLACE:
@@ -153,8 +129,8 @@ bool BuildComponent::PlaceWorker(WorkSlot& slot) {
             t.SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
             break;
     }
-    activeWorkers.push_back(engine::HandleOf(*worker));
-    worker->Initialize();
+    activeWorkers.push_back(handle);
+    CallHook(Workers().initializeWorker, *worker);
     return true;
 }
 
@@ -193,7 +169,7 @@ void BuildComponent::IncreaseWorker(int count) {
     const int room = currentMaksWorkerCapacity - *record.CurrentWorkerCount;
     // No villager leaves for a worker that could not be placed.
     if (std::min({count, room, FreeSlotCount()}) <= 0) return;
-    TakeNewestVillager();
+    CallHook(Workers().takeNewestVillager);
     AddWorker(std::min(count, room));
 }
 
@@ -235,7 +211,7 @@ void BuildComponent::RemoveWorker(int count) {
         if (player) player->TotalWorkerCount = std::max(0, player->TotalWorkerCount - 1);
         slot.UpdateWorkerComponent({});
         std::erase_if(activeWorkers, [&](const auto& w) { return w.Get() == worker || w.IsNone(); });
-        if (worker) worker->GetGameObject().GetScene().Destroy(&worker->GetGameObject());
+        if (worker) CallHook(Workers().destroyWorker, *worker);
         CallHook(Buildings().showCalisanCount);
     }
     if (player) player->SaveData();
@@ -245,7 +221,7 @@ void BuildComponent::RemoveWorker(int count) {
 
 void BuildComponent::UpdateActiveWorkersState(bool value) {
     for (const auto& handle : activeWorkers)
-        if (WorkerComponent* worker = handle.Get()) worker->GetGameObject().SetActive(value);
+        if (WorkerComponent* worker = handle.Get()) CallHook(Workers().showWorker, *worker, value);
 }
 
 }  // namespace TRUV

@@ -13,9 +13,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
-#include "game/villagers/DiningHallTableSlot.h"
-#include "game/villagers/DiningHallTakeCookSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

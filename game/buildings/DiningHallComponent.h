@@ -13,7 +13,7 @@ namespace TRUV {
 class BuyAndUpgradeDiningHallEvent;
 class DiningHallTableSlot;
 class DiningHallTakeCookSlot;
-class HumanComponent;
+class PlaceVisitor;
 
 class DiningHallComponent final : public BuildComponent {
     ENGINE_COMPONENT(DiningHallComponent)
@@ -47,7 +47,7 @@ private:
     std::vector<engine::Handle<DiningHallTableSlot>> m_tableSlotsForMesh_01;
     std::vector<engine::Handle<DiningHallTableSlot>> m_tableSlotsForMesh_02;
     std::vector<engine::Handle<DiningHallTakeCookSlot>> m_cookSlots;
-    engine::Handle<HumanComponent> m_tutorialHuman;
+    engine::Handle<PlaceVisitor> m_tutorialHuman;
     std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeRefugeCancellation{*this};
 };

@@ -9,9 +9,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/DiningHallTableSlot.h"
-#include "game/villagers/DiningHallTakeCookSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 
@@ -36,7 +36,7 @@ void DiningHallComponent::UpdatePlaces(bool levelUp) {
 }
 
 void DiningHallComponent::TutorialHumanWalk() {
-    HumanComponent* human = places::WakeTutorialHuman(m_tutorialHuman);
+    PlaceVisitor* human = places::WakeTutorialHuman(m_tutorialHuman);
     if (human) {
         human->GetHumanModel()->IsEat = true;
         human->Initialize();

@@ -13,8 +13,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/WorkSlot.h"
-#include "game/villagers/HospitalBedSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

@@ -12,7 +12,7 @@ namespace TRUV {
 
 class BuyAndUpgradeHospitalEvent;
 class HospitalBedSlot;
-class HumanComponent;
+class PlaceVisitor;
 
 class HospitalComponent final : public BuildComponent {
     ENGINE_COMPONENT(HospitalComponent)
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<HospitalModel> m_hospitalModel;
     std::vector<engine::Handle<HospitalBedSlot>> m_bedSlotsForMesh_01;
     std::vector<engine::Handle<HospitalBedSlot>> m_bedSlotsForMesh_02;
-    engine::Handle<HumanComponent> m_tutorialHuman;
+    engine::Handle<PlaceVisitor> m_tutorialHuman;
     std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeHospitalCancellation{*this};
 };

@@ -8,8 +8,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/HospitalBedSlot.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 
@@ -32,7 +32,7 @@ void HospitalComponent::UpdatePlaces() const {
 }
 
 void HospitalComponent::TutorialHumanWalk() {
-    HumanComponent* human = places::WakeTutorialHuman(m_tutorialHuman);
+    PlaceVisitor* human = places::WakeTutorialHuman(m_tutorialHuman);
     if (human) {
         human->GetHumanModel()->IsSick = true;
         human->Initialize();

@@ -12,8 +12,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
+#include "game/buildings/RefugeBedComponet.h"
 
 namespace TRUV {
 

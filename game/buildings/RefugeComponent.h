@@ -12,7 +12,7 @@
 namespace TRUV {
 
 class BuyAndUpgradeRefugeEvent;
-class HumanComponent;
+class PlaceVisitor;
 class RefugeBedComponet;
 
 class RefugeComponent final : public BuildComponent {
@@ -25,9 +25,9 @@ public:
 
     // Villagers' places (RefugePlaces.cpp). activeHumanComponents: the villagers that claimed
     // a bunk, until they wake.
-    std::vector<engine::Handle<HumanComponent>> activeHumanComponents;
+    std::vector<engine::Handle<PlaceVisitor>> activeHumanComponents;
     const std::vector<engine::Handle<RefugeBedComponet>>& GetAllRefugeBeds() const { return m_allBeds; }
-    std::vector<engine::Handle<HumanComponent>>& GetActiveHumanComponents() { return activeHumanComponents; }
+    std::vector<engine::Handle<PlaceVisitor>>& GetActiveHumanComponents() { return activeHumanComponents; }
     engine::Transform* GetBedSlotsParent() const;
     // The first purchase pops the decorations in.
     void OpenGameObjectsAfterFirstBuy();

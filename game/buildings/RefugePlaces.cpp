@@ -10,8 +10,8 @@
 #include "engine/tween/ValueTweens.h"
 #include "game/buildings/VillagerPlaceHelpers.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
+#include "game/buildings/PlaceVisitor.h"
+#include "game/buildings/RefugeBedComponet.h"
 
 namespace TRUV {
 
@@ -64,9 +64,9 @@ void RefugeComponent::OpenGameObjectsAfterFirstBuy() {
 
 void RefugeComponent::UpdateActiveHumansState(bool value) const {
     // Copied: a villager shown again gives up its bunk visit and leaves the list.
-    const std::vector<engine::Handle<HumanComponent>> sleepers = activeHumanComponents;
+    const std::vector<engine::Handle<PlaceVisitor>> sleepers = activeHumanComponents;
     for (const auto& handle : sleepers)
-        if (HumanComponent* human = handle.Get()) {
+        if (PlaceVisitor* human = handle.Get()) {
             if (!value) human->MarkHiddenByHut();
             human->GetGameObject().SetActive(value);
         }

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV::places {
 
@@ -18,8 +18,8 @@ void PayDiamonds(const std::vector<int>& perLevel, int level) {
     player->IncreaseDiamond(static_cast<float>(perLevel[static_cast<size_t>(level)] * 10));
 }
 
-HumanComponent* WakeTutorialHuman(const engine::Handle<HumanComponent>& handle) {
-    HumanComponent* human = handle.Get();
+PlaceVisitor* WakeTutorialHuman(const engine::Handle<PlaceVisitor>& handle) {
+    PlaceVisitor* human = handle.Get();
     if (!human) return nullptr;
     human->GetGameObject().SetActive(true);
     return human;

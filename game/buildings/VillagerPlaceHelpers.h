@@ -8,7 +8,7 @@
 
 namespace TRUV {
 
-class HumanComponent;
+class PlaceVisitor;
 
 namespace places {
 
@@ -25,7 +25,7 @@ void UpdateUsable(const std::vector<engine::Handle<Place>>& places) {
 }
 
 // Wakes a scene's tutorial villager with one need set; none when the scene has none.
-HumanComponent* WakeTutorialHuman(const engine::Handle<HumanComponent>& handle);
+PlaceVisitor* WakeTutorialHuman(const engine::Handle<PlaceVisitor>& handle);
 
 void SavePlayer();
 

@@ -16,8 +16,8 @@
 #include "game/world/PerLevel.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorkSlot.h"
-#include "game/villagers/HumanComponent.h"
-#include "game/villagers/WaterTakeSlot.h"
+#include "game/buildings/PlaceVisitor.h"
+#include "game/buildings/WaterTakeSlot.h"
 
 namespace TRUV {
 

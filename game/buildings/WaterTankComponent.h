@@ -14,7 +14,7 @@ namespace TRUV {
 
 class BuyAndUpgradeWaterTankEvent;
 class CreateWaterEvent;
-class HumanComponent;
+class PlaceVisitor;
 class WaterTakeSlot;
 
 class WaterTankComponent final : public BuildComponent {
@@ -66,7 +66,7 @@ private:
     engine::Handle<engine::GameObject> m_kova;
     engine::Handle<engine::VirtualCamera> m_tutorialCam;
     engine::Handle<WaterTakeSlot> m_waterTakeSlot;
-    engine::Handle<HumanComponent> m_tutorialHuman;
+    engine::Handle<PlaceVisitor> m_tutorialHuman;
     std::vector<int> m_earnDiamondCountPerLevel;
     engine::CancelSlot timeForUpgradeWaterTankCancellation{*this};
 };

@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/HumanComponent.h"
+#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 
@@ -22,7 +22,7 @@ int WaterTankComponent::GetEarnDiamondCountByLevel() const {
 }
 
 void WaterTankComponent::TutorialHumanWalk() {
-    HumanComponent* human = places::WakeTutorialHuman(m_tutorialHuman);
+    PlaceVisitor* human = places::WakeTutorialHuman(m_tutorialHuman);
     if (human) {
         human->GetHumanModel()->IsBuyWater = true;
         human->CreateHuman();

@@ -7,7 +7,9 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/tutorial/ArrowComponent.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/villagers/InstallVillagers.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WoodStackArea.h"
@@ -115,6 +117,8 @@ void InstallTutorial() {
     buildings.goCoalChop = Call<&TutorialManager::GoCoalChop>();
     buildings.showSnowAreaText = Call<&TutorialManager::ShowSnowAreaText>();
     buildings.clearArrowAfterUpgradeCampFire = Call<&TutorialManager::ClearArrowAfterUpgradeCampFire>();
+
+    Tutorial().tutorialHumanWalk = &TutorialHumanWalk;
 }
 
 }  // namespace TRUV

@@ -1,6 +1,7 @@
 #pragma once
-// The tutorial's calls into the interface and the villagers, which fill them when they are
-// installed; an empty hook does nothing, so the tutorial runs on its own.
+// The tutorial's calls into the interface, filled by it when it is installed, and into the
+// villagers, filled by the tutorial's own install; an empty hook does nothing, so the tutorial
+// runs on its own.
 
 #include "game/core/Hook.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
+#include "game/buildings/RefugeBedComponet.h"
 #include "game/villagers/VillagerHooks.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"

@@ -19,6 +19,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/core/Enums.h"
 #include "game/villagers/BunkVisit.h"
 #include "game/villagers/HospitalVisit.h"
@@ -49,7 +50,7 @@ class RefugeBedComponet;
 class WaterTakeSlot;
 struct HumanNeedRow;
 
-class HumanComponent final : public engine::Behaviour {
+class HumanComponent final : public PlaceVisitor {
     ENGINE_COMPONENT(HumanComponent)
 public:
     HumanComponent();
@@ -61,16 +62,16 @@ public:
     void OnDestroy() override;
 
     // Starts the villager once its record is bound: CreateHuman, then Walk.
-    void Initialize();
+    void Initialize() override;
     // Makes `humanModel` this villager's record and saves it under the record's own key.
     void UpdateHumanModel(std::shared_ptr<HumanModel> humanModel);
-    const std::shared_ptr<HumanModel>& GetHumanModel() const { return m_humanModel; }
+    const std::shared_ptr<HumanModel>& GetHumanModel() const override { return m_humanModel; }
     // Saves the record under "human_data" followed by the record's ID.
     void SaveData();
     // Resumes the saved visits and places the villager at a create point.
-    void CreateHuman();
+    void CreateHuman() override;
     // Starts one wander trip, unless the walk is already running.
-    void Walk();
+    void Walk() override;
 
     // Any of the four need flags.
     bool IsBusy() const;
@@ -95,7 +96,7 @@ public:
     engine::GameObject* GetWaterSlot() const { return m_waterSlot.Get(); }
 
     // Its hut hides it for an upgrade; shown again, a bunk visit the hiding cut short is given up.
-    void MarkHiddenByHut();
+    void MarkHiddenByHut() override;
     void OnShownByHut();
 
     // Whether a need with `chance` percent fires on `roll` (a whole number 0 to 99).

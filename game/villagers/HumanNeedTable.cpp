@@ -6,7 +6,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/DiningHallTakeCookSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/world/LevelComponent.h"
 

@@ -11,8 +11,8 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
-#include "game/tutorial/TutorialHooks.h"
 #include "game/villagers/HumanComponent.h"
+#include "game/villagers/InstallWorkers.h"
 #include "game/world/LevelComponent.h"
 
 namespace TRUV {
@@ -64,6 +64,8 @@ void UpdateActiveHumansState(BuildComponent& building, bool shown) {
         static_cast<RefugeComponent&>(building).UpdateActiveHumansState(shown);
 }
 
+}  // namespace
+
 void TutorialHumanWalk(BuildComponent& building) {
     switch (building.GetBuildType()) {
         case EBuildType::DINING_HALL:
@@ -80,14 +82,12 @@ void TutorialHumanWalk(BuildComponent& building) {
     }
 }
 
-}  // namespace
-
 void InstallVillagers() {
     Hooks().spawnHuman = &SpawnHuman;
     Hooks().createHuman = &CreateHuman;
     Buildings().updatePlaces = &UpdatePlaces;
     Buildings().updateActiveHumansState = &UpdateActiveHumansState;
-    Tutorial().tutorialHumanWalk = &TutorialHumanWalk;
+    InstallWorkers();
 }
 
 }  // namespace TRUV

@@ -8,7 +8,7 @@
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/villagers/WaterTakeSlot.h"
+#include "game/buildings/WaterTakeSlot.h"
 #include "game/world/LevelComponent.h"
 
 namespace TRUV {

@@ -125,7 +125,9 @@ TEST_F(WorkerTest, ARemovalEmptiesTheLastOccupiedSlotAndTheNextWorkerTakesTheFir
     game->GetScene().Destroy(&middle.GetGameObject());
     Run(0.05);
 
+    const engine::Handle<WorkerComponent> last = Must(mine.GetAllWorkSlots()[2].Get()).workerComponent;
     mine.DecreaseWorker(1);
+    EXPECT_TRUE(last.IsNone()) << "the removed worker leaves the scene";
     EXPECT_EQ(OccupiedSlots(mine), (std::vector<int>{0}));
     EXPECT_EQ(mine.GetCoalMineModel().CurrentWorkerCount, 2);
     mine.IncreaseWorker(1);

@@ -8,6 +8,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/WorkerHooks.h"
 #include "game/core/GameHooks.h"
 #include "game/core/Hook.h"
 #include "game/core/SaveManager.h"
@@ -67,6 +68,7 @@ TEST_F(InstallHooksTest, AnEmptyHookIsNamedOnOneLine) {
         {"GameHooks.collectTheWoodText", Hooks().collectTheWoodText},
         {"WorldHooks.coalChopText", World().coalChopText},
         {"BuildingHooks.goCoalChop", Buildings().goCoalChop},
+        {"WorkerHooks.employ", Workers().employ},
         {"VillagerHooks.showHastaCount", VillagerHooks().showHastaCount},
         {"TutorialHooks.enableResourcesButton", Tutorial().enableResourcesButton},
         {"InterfaceHooks.clickResourceStartFinish", Interface().clickResourceStartFinish},

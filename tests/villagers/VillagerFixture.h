@@ -14,12 +14,12 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/villagers/DiningHallTableSlot.h"
-#include "game/villagers/DiningHallTakeCookSlot.h"
-#include "game/villagers/HospitalBedSlot.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
+#include "game/buildings/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
-#include "game/villagers/WaterTakeSlot.h"
+#include "game/buildings/RefugeBedComponet.h"
+#include "game/buildings/WaterTakeSlot.h"
 #include "tests/buildings/MainSceneFixture.h"
 
 #include <functional>

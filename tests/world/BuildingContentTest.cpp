@@ -1,5 +1,6 @@
-// The buildings' content as the game starts it: broken copies of the save defaults and of the
-// campfire's lists stop the start with one line naming the file and the object.
+// The buildings' content as the game starts it: broken copies of the save defaults, of the
+// campfire's lists and of a building's references stop the start with one line naming the file and
+// the object.
 #include "BrokenContentFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,12 @@ const BrokenCase BROKEN_CASES[] = {
      [](nlohmann::json& level) { CampFire(level)["m_campFireAllObjects"].erase(5); },
      "content/levels/LevelTemplate0.json: object \"Level0/CampFire\": field "
      "\"CampFireComponent.m_campFireAllObjects\" has 5 fire models, the levels need 6"},
+    {"a tutorial villager that is no villager", LEVEL,
+     [](nlohmann::json& level) {
+         BrokenContentFixture::Child(level, "DiningHall")["components"][0]["m_tutorialHuman"] = "DiningHall";
+     },
+     "content/levels/LevelTemplate0.json: object \"Level0/DiningHall\": field "
+     "\"DiningHallComponent.m_tutorialHuman\": object \"DiningHall\" has no HumanComponent"},
 };
 
 TEST_P(BrokenBuildingContentTest, NamesItsFileAndObjectInOneLine) {

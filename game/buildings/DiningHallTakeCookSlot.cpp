@@ -1,11 +1,11 @@
-#include "game/villagers/DiningHallTakeCookSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/time/Wait.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"
-#include "game/villagers/PlaceFurniture.h"
-#include "game/villagers/VillagerPlace.h"
+#include "game/buildings/PlaceFurniture.h"
+#include "game/buildings/VillagerPlace.h"
 
 namespace TRUV {
 

@@ -3,7 +3,7 @@
 // reaches its own bed (equal ID), and the bed piece's furniture level times the healing.
 
 #include "engine/scene/Handle.h"
-#include "game/villagers/VillagerPlace.h"
+#include "game/buildings/VillagerPlace.h"
 
 namespace engine {
 class GameObject;

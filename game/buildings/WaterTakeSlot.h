@@ -4,7 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
-#include "game/villagers/VillagerPlace.h"
+#include "game/buildings/VillagerPlace.h"
 
 #include <string_view>
 

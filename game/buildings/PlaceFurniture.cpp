@@ -1,4 +1,4 @@
-#include "game/villagers/PlaceFurniture.h"
+#include "game/buildings/PlaceFurniture.h"
 
 #include "game/buildings/FurnitureComponent.h"
 #include "game/core/FurnitureModels.h"

@@ -11,11 +11,10 @@
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
-#include "game/villagers/DiningHallTableSlot.h"
-#include "game/villagers/HospitalBedSlot.h"
-#include "game/villagers/HumanComponent.h"
-#include "game/villagers/RefugeBedComponet.h"
-#include "game/villagers/WaterTakeSlot.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/RefugeBedComponet.h"
+#include "game/buildings/WaterTakeSlot.h"
 
 namespace TRUV {
 

@@ -2,7 +2,7 @@
 // One bunk of a hut. A sleepy villager claims it when it is sent and lies down on WalkPoint.
 
 #include "engine/scene/Handle.h"
-#include "game/villagers/VillagerPlace.h"
+#include "game/buildings/VillagerPlace.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 // its own seat (equal ID); the table piece's furniture level times the meal.
 
 #include "engine/scene/Handle.h"
-#include "game/villagers/VillagerPlace.h"
+#include "game/buildings/VillagerPlace.h"
 
 namespace TRUV {
 
