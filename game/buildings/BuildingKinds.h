@@ -170,7 +170,7 @@ struct BuildingKind {
     std::vector<StartStep> startUp;
     std::vector<SoldStep> soldBlock;
     std::vector<LevelUpStep> levelUp;
-    // The kind's furniture rows (EFurnitureType) in the interface.
+    // The kind as the furniture records and the interface's rows name it.
     EFurnitureType furnitureType = EFurnitureType::NONE;
     // Dispatches the kind's buy-and-upgrade event.
     void (*dispatchBuy)(int id, bool withDiamond) = nullptr;
