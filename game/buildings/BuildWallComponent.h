@@ -6,6 +6,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/core/Enums.h"
 
 namespace TRUV {
@@ -34,7 +36,20 @@ public:
     // Whether the wall's building has been sold (false for the kinds without a sale).
     bool IsChangeControl() const;
 
+    // The kind table's wall column of the building class T.
+    template <class T>
+    static WallField FieldOf();
+
 private:
+    // The typed field of each building class.
+    static auto FieldFor(const RefugeComponent*) { return &BuildWallComponent::refugeComponent; }
+    static auto FieldFor(const HospitalComponent*) { return &BuildWallComponent::hospitalComponent; }
+    static auto FieldFor(const DiningHallComponent*) { return &BuildWallComponent::diningHallComponent; }
+    static auto FieldFor(const IronFactoryComponent*) { return &BuildWallComponent::ironFactoryComponent; }
+    static auto FieldFor(const WoodFactoryComponent*) { return &BuildWallComponent::woodFactoryComponent; }
+    static auto FieldFor(const CoalMineComponent*) { return &BuildWallComponent::coalMineComponent; }
+    static auto FieldFor(const WaterTankComponent*) { return &BuildWallComponent::waterTankComponent; }
+
     // The bound building, none for the campfire's type or none.
     BuildComponent* Bound() const;
 
@@ -48,5 +63,20 @@ private:
     engine::Handle<CoalMineComponent> coalMineComponent;
     engine::Handle<WaterTankComponent> waterTankComponent;
 };
+
+// T must be complete where this is instantiated (the kind table).
+template <class T>
+WallField BuildWallComponent::FieldOf() {
+    return {
+        .bind =
+            [](BuildWallComponent& wall, BuildComponent* building) {
+                if (auto* typed = dynamic_cast<T*>(building))
+                    wall.*FieldFor(typed) = engine::HandleOf(*typed);
+            },
+        .bound = [](const BuildWallComponent& wall) -> BuildComponent* {
+            return (wall.*FieldFor(static_cast<const T*>(nullptr))).Get();
+        },
+    };
+}
 
 }  // namespace TRUV

@@ -66,6 +66,7 @@ void CheckAll(const std::vector<Model>& records, const char* name, EBuildType ty
 }  // namespace
 
 void CheckBuildingDefaults(const SaveDefaults& d) {
+    CheckBuildingKinds(AllBuildingKinds());
     CheckAll(d.CampFireModel, "CampFireModel", EBuildType::CAMP_FIRE);
     CheckAll(d.CoalMineModel, "CoalMineModel", EBuildType::COAL_MINE_FACTORY);
     CheckAll(d.DiningHallModel, "DiningHallModel", EBuildType::DINING_HALL);

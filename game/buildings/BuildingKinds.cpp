@@ -1,10 +1,24 @@
 #include "game/buildings/BuildingKinds.h"
 
+#include "game/buildings/BuildWallComponent.h"
+#include "game/buildings/CampFireComponent.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/CommonTypes.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveManager.h"
+#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace TRUV {
 
@@ -14,6 +28,32 @@ using enum LevelUpStep;
 using S = StartStep;
 using D = SoldStep;
 using R = EResourcesType;
+
+template <class Event>
+void DispatchBuy(int id, bool withDiamond) {
+    EventService::Dispatch(Event(id, withDiamond));
+}
+
+template <auto List>
+BuildComponent* FirstIn(const LevelComponent& level) {
+    const auto& list = (level.*List)();
+    return list.empty() ? nullptr : list.front().Get();
+}
+
+BuildComponent* TheCampFire(const LevelComponent& level) {
+    return level.GetCampFireComponent();
+}
+
+template <auto Records>
+int MostWorkersIn(const SaveDefaults& defaults, int id) {
+    for (const auto& record : defaults.*Records)
+        if (record.ID == id) {
+            int sum = 0;
+            for (int count : record.WorkerCountPerLevel) sum += count;
+            return sum;
+        }
+    return 0;
+}
 
 const std::vector<R> ALL_FOUR = {R::WOOD, R::IRON, R::COAL, R::WATER};
 const std::vector<R> NO_COAL = {R::WATER, R::IRON, R::WOOD};
@@ -36,7 +76,10 @@ const BuildingKind KINDS[] = {
      .levelUp = {A_FLAGS, B_FEEDBACK, C_HIDE_TIME_CANVAS, E_RISE, CAMPFIRE_SIGN, CAMPFIRE_PANEL_LEVEL,
                  CAMPFIRE_BLEND, CAMPFIRE_LEVEL_COPY, CAMPFIRE_INDICES, SAVE, CAMPFIRE_MODEL,
                  CAMPFIRE_UNLOCKS, CAMPFIRE_TEMPERATURE, CAMPFIRE_CLEAR_ARROW, PANEL_REQUIREMENTS,
-                 CAMPFIRE_TASK_ROWS, CAMPFIRE_LUMBERJACK_TUTORIAL, CAMPFIRE_DINING_WOODS_TUTORIAL, SAVE}},
+                 CAMPFIRE_TASK_ROWS, CAMPFIRE_LUMBERJACK_TUTORIAL, CAMPFIRE_DINING_WOODS_TUTORIAL, SAVE},
+     .furnitureType = EFurnitureType::CAMP_FIRE,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeCampFireEvent>,
+     .firstInLevel = &TheCampFire},
     {.type = EBuildType::COAL_MINE_FACTORY,
      .className = CommonTypes::COAL_MINE_COMPONENT_TAG,
      .saveKey = CommonTypes::COAL_MINE_DATA_KEY,
@@ -71,7 +114,12 @@ const BuildingKind KINDS[] = {
                  WORKER_HEADER,
                  PANEL_REQUIREMENTS,
                  TASK_STATUS,
-                 K_CAPACITY}},
+                 K_CAPACITY},
+     .furnitureType = EFurnitureType::COAL_MINE,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeCoalMineEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllCoalMineComponents>,
+     .wall = BuildWallComponent::FieldOf<CoalMineComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::CoalMineModel>},
     {.type = EBuildType::DINING_HALL,
      .className = CommonTypes::DINING_HALL_COMPONENT_TAG,
      .saveKey = CommonTypes::DINING_HALL_DATA_KEY,
@@ -102,7 +150,12 @@ const BuildingKind KINDS[] = {
                  PANEL_REQUIREMENTS,
                  TASK_STATUS,
                  WORKER_HEADER,
-                 K_CAPACITY}},
+                 K_CAPACITY},
+     .furnitureType = EFurnitureType::DINING_HALL,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeDiningHallEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllDiningComponents>,
+     .wall = BuildWallComponent::FieldOf<DiningHallComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::DiningHallModel>},
     {.type = EBuildType::HOSPITAL,
      .className = CommonTypes::HOSPITAL_COMPONENT_TAG,
      .saveKey = CommonTypes::HOSPITAL_DATA_KEY,
@@ -135,7 +188,12 @@ const BuildingKind KINDS[] = {
                  TASK_STATUS,
                  WORKER_HEADER,
                  K_CAPACITY,
-                 SAVE}},
+                 SAVE},
+     .furnitureType = EFurnitureType::HOSPITAL,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeHospitalEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllHospitalComponents>,
+     .wall = BuildWallComponent::FieldOf<HospitalComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::HospitalModel>},
     {.type = EBuildType::IRON_FACTORY,
      .className = CommonTypes::IRON_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::IRON_FACTORY_DATA_KEY,
@@ -154,7 +212,12 @@ const BuildingKind KINDS[] = {
      .levelUp = {A_FLAGS, B_FEEDBACK, C_HIDE_TIME_CANVAS, D_HIDE_SITE, E_RISE, SHOW_WORK_SLOT_PARENT,
                  SHOW_WORKERS, G_SIGN, FIRST_GRANT, F_SOLD, H_CLOSE_ROOF_SAVE, I_MESH_VARIANT,
                  J_OPEN_FURNITURE, CAMP_FIRE_CAN_BE_UPGRADE, WORKER_HEADER, PANEL_REQUIREMENTS, TASK_STATUS,
-                 K_CAPACITY}},
+                 K_CAPACITY},
+     .furnitureType = EFurnitureType::IRON_FACTORY,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeIronFactoryEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllIronFactoryComponents>,
+     .wall = BuildWallComponent::FieldOf<IronFactoryComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::IronFactoryModel>},
     {.type = EBuildType::REFUGE,
      .className = CommonTypes::REFUGE_COMPONENT_TAG,
      .saveKey = CommonTypes::REFUGE_DATA_KEY,
@@ -171,7 +234,11 @@ const BuildingKind KINDS[] = {
      .soldBlock = {D::SHOW_OBJECT, D::CLOSE_ROOF, D::OPEN_FURNITURE, D::SIGN, D::OPEN_WALK_POINTS},
      .levelUp = {A_FLAGS, B_FEEDBACK, C_HIDE_TIME_CANVAS, D_HIDE_SITE, E_RISE, F_SOLD, SHOW_VILLAGERS, G_SIGN,
                  H_CLOSE_ROOF_SAVE, I_MESH_VARIANT, OPEN_WALK_POINTS, J_OPEN_FURNITURE, PLACES,
-                 CAMP_FIRE_CAN_BE_UPGRADE, PANEL_PROGRESS, PANEL_REQUIREMENTS, TASK_STATUS}},
+                 CAMP_FIRE_CAN_BE_UPGRADE, PANEL_PROGRESS, PANEL_REQUIREMENTS, TASK_STATUS},
+     .furnitureType = EFurnitureType::REFUGE,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeRefugeEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllRefugeComponents>,
+     .wall = BuildWallComponent::FieldOf<RefugeComponent>()},
     {.type = EBuildType::WATER_TANK,
      .className = CommonTypes::WATER_TANK_COMPONENT_TAG,
      .saveKey = CommonTypes::WATER_TANK_DATA_KEY,
@@ -204,7 +271,12 @@ const BuildingKind KINDS[] = {
                  WORKER_HEADER,
                  PANEL_REQUIREMENTS,
                  TASK_STATUS,
-                 K_CAPACITY}},
+                 K_CAPACITY},
+     .furnitureType = EFurnitureType::WATER_TANK,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeWaterTankEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllWaterTankComponents>,
+     .wall = BuildWallComponent::FieldOf<WaterTankComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WaterTankModel>},
     {.type = EBuildType::WOOD_FACTORY,
      .className = CommonTypes::WOOD_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::WOOD_FACTORY_DATA_KEY,
@@ -223,7 +295,12 @@ const BuildingKind KINDS[] = {
      .levelUp = {A_FLAGS, B_FEEDBACK, C_HIDE_TIME_CANVAS, SHOW_WORKERS, D_HIDE_SITE, SHOW_WOOD_SLOTS_PARENT,
                  E_RISE, F_SOLD, G_SIGN, H_CLOSE_ROOF_SAVE, I_MESH_VARIANT, J_OPEN_FURNITURE,
                  CAMP_FIRE_CAN_BE_UPGRADE, COLLECT_WOODS_HINT, PANEL_PROGRESS, PANEL_REQUIREMENTS,
-                 TASK_STATUS, WORKER_HEADER, K_CAPACITY}},
+                 TASK_STATUS, WORKER_HEADER, K_CAPACITY},
+     .furnitureType = EFurnitureType::WOOD_FACTORY,
+     .dispatchBuy = &DispatchBuy<BuyAndUpgradeWoodFactoryEvent>,
+     .firstInLevel = &FirstIn<&LevelComponent::GetAllWoodFactoryComponents>,
+     .wall = BuildWallComponent::FieldOf<WoodFactoryComponent>(),
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WoodFactoryModel>},
 };
 
 }  // namespace
@@ -233,13 +310,41 @@ bool BuildingKind::Accepts(EResourcesType kind) const {
 }
 
 const BuildingKind& KindOf(EBuildType type) {
-    for (const BuildingKind& kind : KINDS)
-        if (kind.type == type) return kind;
+    if (const BuildingKind* kind = FindKind(type)) return *kind;
     throw std::logic_error("no building kind for this build type");
+}
+
+const BuildingKind* FindKind(EBuildType type) {
+    for (const BuildingKind& kind : KINDS)
+        if (kind.type == type) return &kind;
+    return nullptr;
 }
 
 std::span<const BuildingKind> AllBuildingKinds() {
     return KINDS;
+}
+
+void CheckBuildingKinds(std::span<const BuildingKind> kinds) {
+    for (const BuildingKind& kind : kinds) {
+        const auto fail = [&](const std::string& problem) {
+            throw std::logic_error("building kind " + std::string(kind.className) + ": " + problem);
+        };
+        if (kind.type == EBuildType::NONE) fail("a row for NONE");
+        if (kind.furnitureType == EFurnitureType::NONE) fail("no furnitureType");
+        if (!kind.dispatchBuy) fail("no dispatchBuy");
+        if (!kind.firstInLevel) fail("no firstInLevel");
+        // The campfire, the one kind without a site, is also the one whose walls bind nothing.
+        if ((kind.wall.bind != nullptr) != kind.hasSite || (kind.wall.bound != nullptr) != kind.hasSite)
+            fail(kind.hasSite ? "no wall field" : "a wall field, and no site");
+        if ((kind.mostWorkers != nullptr) != kind.hasWorkers)
+            fail(kind.hasWorkers ? "no mostWorkers" : "mostWorkers, and no workers");
+        for (const BuildingKind& other : kinds) {
+            if (&other == &kind) break;
+            if (other.type == kind.type) fail("a second row of its type");
+            if (other.furnitureType == kind.furnitureType)
+                fail("the furnitureType of " + std::string(other.className));
+        }
+    }
 }
 
 }  // namespace TRUV

@@ -3,7 +3,8 @@
 // key, tag, open-panel tween id, development key, the resource kinds its price may be paid in, how
 // its countdowns set up, and its start-up, sold-block and level-up steps as ordered lists. The
 // lifecycle that runs these steps is written once, in BuildComponent; a step only one kind has is
-// run by that kind's own class.
+// run by that kind's own class. What the villagers and the interface do per kind is in their own
+// tables (VillagerBuildingKinds, PanelKinds), keyed by the same EBuildType.
 
 #include "engine/content/TemplateRef.h"
 #include "game/core/Enums.h"
@@ -14,7 +15,11 @@
 
 namespace TRUV {
 
+class BuildComponent;
+class BuildWallComponent;
 class GameSettings;
+class LevelComponent;
+struct SaveDefaults;
 
 // The steps of a building's start-up.
 enum class StartStep {
@@ -131,6 +136,13 @@ enum class WorkerPlacement {
     LOWERED,        // 0.6 below the work place
 };
 
+// How a wall binds and reads back its typed building field of one kind (BuildWallComponent::FieldOf).
+struct WallField {
+    // Sets the field to the building when the building is of the kind's class.
+    void (*bind)(BuildWallComponent& wall, BuildComponent* building) = nullptr;
+    BuildComponent* (*bound)(const BuildWallComponent& wall) = nullptr;
+};
+
 struct BuildingKind {
     EBuildType type;
     std::string_view className;  // also its tag
@@ -158,12 +170,30 @@ struct BuildingKind {
     std::vector<StartStep> startUp;
     std::vector<SoldStep> soldBlock;
     std::vector<LevelUpStep> levelUp;
+    // The kind as the furniture records and the interface's rows name it.
+    EFurnitureType furnitureType = EFurnitureType::NONE;
+    // Dispatches the kind's buy-and-upgrade event.
+    void (*dispatchBuy)(int id, bool withDiamond) = nullptr;
+    // The first building of the kind in the level registry, or nullptr.
+    BuildComponent* (*firstInLevel)(const LevelComponent& level) = nullptr;
+    // The wall's typed field; none for the campfire, whose walls bind nothing.
+    WallField wall{};
+    // The working kinds: the sum of WorkerCountPerLevel of the default record with this id (0 for
+    // none).
+    int (*mostWorkers)(const SaveDefaults& defaults, int id) = nullptr;
 
     bool Accepts(EResourcesType kind) const;
 };
 
 // The row of a kind; every EBuildType but NONE has one.
 const BuildingKind& KindOf(EBuildType type);
+// The row of a kind, nullptr for NONE or a value outside the enum (an editor field may hold one).
+const BuildingKind* FindKind(EBuildType type);
 std::span<const BuildingKind> AllBuildingKinds();
+
+// Throws one line naming the first row whose columns disagree: a column its kind needs left empty,
+// one its kind must not have set, or a furniture kind shared by two rows. The defaults check runs
+// it on the shipped table.
+void CheckBuildingKinds(std::span<const BuildingKind> kinds);
 
 }  // namespace TRUV

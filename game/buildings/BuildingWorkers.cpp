@@ -28,39 +28,13 @@ engine::Handle<WorkerComponent> WorkerOf(engine::GameObject& copy) {
     return Workers().workerOf ? Workers().workerOf(copy) : engine::Handle<WorkerComponent>();
 }
 
-template <class Model>
-int MostWorkersOf(const std::vector<Model>& records, int id) {
-    for (const Model& record : records)
-        if (record.ID == id) {
-            int sum = 0;
-            for (int count : record.WorkerCountPerLevel) sum += count;
-            return sum;
-        }
-    return 0;
-}
-
 // The most workers the default record's table lets the building have: the capacity of its last
 // level.
 int MostWorkers(EBuildType type, int id) {
     const SaveManager* registry = SaveManager::Registered();
-    if (!registry) return 0;
-    const SaveDefaults& d = registry->DefaultsAsLoaded();
-    switch (type) {
-        case EBuildType::COAL_MINE_FACTORY:
-            return MostWorkersOf(d.CoalMineModel, id);
-        case EBuildType::DINING_HALL:
-            return MostWorkersOf(d.DiningHallModel, id);
-        case EBuildType::HOSPITAL:
-            return MostWorkersOf(d.HospitalModel, id);
-        case EBuildType::IRON_FACTORY:
-            return MostWorkersOf(d.IronFactoryModel, id);
-        case EBuildType::WATER_TANK:
-            return MostWorkersOf(d.WaterTankModel, id);
-        case EBuildType::WOOD_FACTORY:
-            return MostWorkersOf(d.WoodFactoryModel, id);
-        default:
-            return 0;
-    }
+    const BuildingKind& kind = KindOf(type);
+    if (!registry || !kind.mostWorkers) return 0;
+    return kind.mostWorkers(registry->DefaultsAsLoaded(), id);
 }
 
 }  // namespace

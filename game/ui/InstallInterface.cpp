@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/BuildingKinds.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameHooks.h"
 #include "game/tutorial/TutorialHooks.h"
@@ -11,6 +12,7 @@
 #include "game/ui/EndPanels.h"
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/InterfaceManager.h"
+#include "game/ui/PanelKinds.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
 #include "game/ui/TaskComponent.h"
@@ -96,6 +98,7 @@ void RegisterInterfaceComponents(engine::ComponentRegistry& registry) {
 }
 
 void InstallInterface() {
+    CheckPanelKinds(AllBuildingKinds(), AllPanelKinds());
     GameHooks& core = Hooks();
     core.updateWoodText = &OnManager<&InterfaceManager::UpdateWoodText>;
     core.updateIronText = &OnManager<&InterfaceManager::UpdateIronText>;

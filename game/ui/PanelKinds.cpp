@@ -1,6 +1,11 @@
 #include "game/ui/PanelKinds.h"
 
+#include "game/buildings/BuildingKinds.h"
+
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace TRUV {
 
@@ -58,6 +63,22 @@ const PanelKind* PanelKindOf(EBuildType type) {
 
 std::span<const PanelKind> AllPanelKinds() {
     return Kinds();
+}
+
+void CheckPanelKinds(std::span<const BuildingKind> buildings, std::span<const PanelKind> panels) {
+    for (const BuildingKind& building : buildings) {
+        const auto rows = std::count_if(panels.begin(), panels.end(),
+                                        [&](const PanelKind& panel) { return panel.type == building.type; });
+        if (rows == (building.hasSite ? 1 : 0)) continue;
+        throw std::logic_error("panel kind of " + std::string(building.className) + ": " +
+                               (rows == 0          ? "missing"
+                                : building.hasSite ? "more than one"
+                                                   : "a row, and no site"));
+    }
+    for (const PanelKind& panel : panels)
+        if (std::none_of(buildings.begin(), buildings.end(),
+                         [&](const BuildingKind& building) { return building.type == panel.type; }))
+            throw std::logic_error("panel kind " + std::string(panel.className) + ": no building kind");
 }
 
 }  // namespace TRUV

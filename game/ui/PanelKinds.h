@@ -11,6 +11,8 @@
 
 namespace TRUV {
 
+struct BuildingKind;
+
 // The tutorial step a panel's first opening and first purchase belong to.
 enum class PanelTutorial { NONE, LUMBERJACK, DINING_HALL, HUT };
 
@@ -38,5 +40,10 @@ struct PanelKind {
 // The row of a building kind; nullptr for the campfire and NONE.
 const PanelKind* PanelKindOf(EBuildType type);
 std::span<const PanelKind> AllPanelKinds();
+
+// Throws one line naming the first building kind with a site (every kind but the campfire, whose
+// panel is its own) that has no row, or two, or a row for a kind without one. Installing the
+// interface runs it on the shipped tables.
+void CheckPanelKinds(std::span<const BuildingKind> buildings, std::span<const PanelKind> panels);
 
 }  // namespace TRUV

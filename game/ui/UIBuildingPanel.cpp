@@ -414,31 +414,7 @@ bool UIBuildingPanel::PurchaseOpen(const BuildingRecordView& record) {
 }
 
 void UIBuildingPanel::DispatchPurchase(int id, bool withDiamond) const {
-    switch (m_kind.type) {
-        case EBuildType::IRON_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeIronFactoryEvent(id, withDiamond));
-            break;
-        case EBuildType::COAL_MINE_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeCoalMineEvent(id, withDiamond));
-            break;
-        case EBuildType::DINING_HALL:
-            EventService::Dispatch(BuyAndUpgradeDiningHallEvent(id, withDiamond));
-            break;
-        case EBuildType::HOSPITAL:
-            EventService::Dispatch(BuyAndUpgradeHospitalEvent(id, withDiamond));
-            break;
-        case EBuildType::REFUGE:
-            EventService::Dispatch(BuyAndUpgradeRefugeEvent(id, withDiamond));
-            break;
-        case EBuildType::WATER_TANK:
-            EventService::Dispatch(BuyAndUpgradeWaterTankEvent(id, withDiamond));
-            break;
-        case EBuildType::WOOD_FACTORY:
-            EventService::Dispatch(BuyAndUpgradeWoodFactoryEvent(id, withDiamond));
-            break;
-        default:
-            break;
-    }
+    KindOf(m_kind.type).dispatchBuy(id, withDiamond);
 }
 
 void UIBuildingPanel::BuyBuild() {

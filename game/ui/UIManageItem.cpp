@@ -4,12 +4,8 @@
 #include "engine/scene/NamedMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/buildings/CoalMineComponent.h"
-#include "game/buildings/DiningHallComponent.h"
-#include "game/buildings/HospitalComponent.h"
-#include "game/buildings/IronFactoryComponent.h"
-#include "game/buildings/WaterTankComponent.h"
-#include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/BuildComponent.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
@@ -27,11 +23,6 @@ namespace TRUV {
 
 namespace {
 
-template <class List>
-BuildComponent* FirstOf(const List& list) {
-    return list.empty() ? nullptr : list.front().Get();
-}
-
 void RefreshWorkerTab(const BuildComponent& building) {
     const InterfaceManager* manager = InterfaceManager::Registered();
     UIBuildingPanel* panel = manager ? manager->GetBuildingPanel(building.GetBuildType()) : nullptr;
@@ -43,22 +34,9 @@ void RefreshWorkerTab(const BuildComponent& building) {
 BuildComponent* FirstWorkingBuilding(EFurnitureType type) {
     const LevelComponent* level = ui::TheLevel();
     if (!level) return nullptr;
-    switch (type) {
-        case EFurnitureType::DINING_HALL:
-            return FirstOf(level->GetAllDiningComponents());
-        case EFurnitureType::HOSPITAL:
-            return FirstOf(level->GetAllHospitalComponents());
-        case EFurnitureType::IRON_FACTORY:
-            return FirstOf(level->GetAllIronFactoryComponents());
-        case EFurnitureType::WATER_TANK:
-            return FirstOf(level->GetAllWaterTankComponents());
-        case EFurnitureType::WOOD_FACTORY:
-            return FirstOf(level->GetAllWoodFactoryComponents());
-        case EFurnitureType::COAL_MINE:
-            return FirstOf(level->GetAllCoalMineComponents());
-        default:
-            return nullptr;
-    }
+    for (const BuildingKind& kind : AllBuildingKinds())
+        if (kind.furnitureType == type) return kind.hasWorkers ? kind.firstInLevel(*level) : nullptr;
+    return nullptr;
 }
 
 void UIManageItem::VisitFields(engine::FieldVisitor& v) {

@@ -3,16 +3,15 @@
 #include "engine/content/Instantiate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
-#include "game/buildings/DiningHallComponent.h"
-#include "game/buildings/HospitalComponent.h"
-#include "game/buildings/RefugeComponent.h"
-#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/InstallWorkers.h"
+#include "game/villagers/VillagerBuildingKinds.h"
 #include "game/world/LevelComponent.h"
 
 namespace TRUV {
@@ -44,45 +43,22 @@ std::pair<engine::Handle<HumanComponent>, std::shared_ptr<HumanModel>> CreateHum
 }
 
 void UpdatePlaces(BuildComponent& building, bool levelUp) {
-    switch (building.GetBuildType()) {
-        case EBuildType::DINING_HALL:
-            static_cast<DiningHallComponent&>(building).UpdatePlaces(levelUp);
-            return;
-        case EBuildType::HOSPITAL:
-            static_cast<HospitalComponent&>(building).UpdatePlaces();
-            return;
-        case EBuildType::REFUGE:
-            static_cast<RefugeComponent&>(building).UpdatePlaces();
-            return;
-        default:
-            return;
-    }
+    if (const auto update = VillagerKindOf(building.GetBuildType()).updatePlaces) update(building, levelUp);
 }
 
 void UpdateActiveHumansState(BuildComponent& building, bool shown) {
-    if (building.GetBuildType() == EBuildType::REFUGE)
-        static_cast<RefugeComponent&>(building).UpdateActiveHumansState(shown);
+    if (const auto update = VillagerKindOf(building.GetBuildType()).updateActiveHumansState)
+        update(building, shown);
 }
 
 }  // namespace
 
 void TutorialHumanWalk(BuildComponent& building) {
-    switch (building.GetBuildType()) {
-        case EBuildType::DINING_HALL:
-            static_cast<DiningHallComponent&>(building).TutorialHumanWalk();
-            return;
-        case EBuildType::HOSPITAL:
-            static_cast<HospitalComponent&>(building).TutorialHumanWalk();
-            return;
-        case EBuildType::WATER_TANK:
-            static_cast<WaterTankComponent&>(building).TutorialHumanWalk();
-            return;
-        default:
-            return;
-    }
+    if (const auto walk = VillagerKindOf(building.GetBuildType()).tutorialHumanWalk) walk(building);
 }
 
 void InstallVillagers() {
+    CheckVillagerBuildingKinds(AllBuildingKinds(), AllVillagerBuildingKinds());
     Hooks().spawnHuman = &SpawnHuman;
     Hooks().createHuman = &CreateHuman;
     Buildings().updatePlaces = &UpdatePlaces;

@@ -29,6 +29,7 @@
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
+#include "game/villagers/VillagerBuildingKinds.h"
 #include "game/world/LevelComponent.h"
 #include "game/world/PerLevel.h"
 #include "game/world/ShowResourcesItem.h"
@@ -110,29 +111,7 @@ void WorkerComponent::VisitFields(engine::FieldVisitor& v) {
 }
 
 void WorkerComponent::SetOwner(BuildComponent& building) {
-    // The building's type names its class.
-    switch (building.GetBuildType()) {
-        case EBuildType::WOOD_FACTORY:
-            SetWoodFactoryComponent(static_cast<WoodFactoryComponent&>(building));
-            return;
-        case EBuildType::IRON_FACTORY:
-            SetIronFactoryComponent(static_cast<IronFactoryComponent&>(building));
-            return;
-        case EBuildType::COAL_MINE_FACTORY:
-            SetCoalMineComponent(static_cast<CoalMineComponent&>(building));
-            return;
-        case EBuildType::WATER_TANK:
-            SetWaterTankComponent(static_cast<WaterTankComponent&>(building));
-            return;
-        case EBuildType::HOSPITAL:
-            SetHospitalComponent(static_cast<HospitalComponent&>(building));
-            return;
-        case EBuildType::DINING_HALL:
-            SetDiningHallComponent(static_cast<DiningHallComponent&>(building));
-            return;
-        default:
-            return;
-    }
+    if (const auto set = VillagerKindOf(building.GetBuildType()).setOwner) set(*this, building);
 }
 
 void WorkerComponent::SetWorkSlot(WorkSlot& slot) {

@@ -1,5 +1,6 @@
 // Furniture pieces on the shipped village: upgrades of a row reach every matching piece once, the
-// opening passes of the level-ups and the start, and the walls that hide the roof.
+// opening passes of the level-ups and the start, and the walls that hide the roof, each its own
+// building's.
 
 #include "MainSceneFixture.h"
 
@@ -7,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "game/buildings/BuildWallComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/MeshComponent.h"
@@ -157,4 +159,25 @@ TEST_F(FurnitureTest, TheRoofHidesWhileTheCharacterIsInsideAndTheNameShowsForHal
     character.GetTransform().SetPosition(home);
     Run(0.1);
     EXPECT_TRUE(roof.ActiveSelf());
+}
+
+// Every wall of the village, of whatever kind, acts on the building it stands in.
+TEST_F(FurnitureTest, EveryWallHidesAndShowsTheRoofOfItsOwnBuilding) {
+    const std::vector<BuildWallComponent*> walls =
+        Level().GetGameObject().GetComponentsInChildren<BuildWallComponent>(true);
+    ASSERT_EQ(walls.size(), 13u);
+    for (BuildWallComponent* wall : walls)
+        Must(wall->GetGameObject().GetComponentInParent<BuildComponent>()).GetGameObject().SetActive(true);
+    Run(0.05);
+    for (BuildWallComponent* wall : walls) {
+        const BuildComponent& building = Must(wall->GetGameObject().GetComponentInParent<BuildComponent>());
+        SCOPED_TRACE(building.GetGameObject().GetName());
+        engine::GameObject& roof = Must(Must(building.MeshComponents[0].Get()).GetRoofPieces().at(0).Get());
+        wall->CloseRoof();
+        EXPECT_TRUE(roof.ActiveSelf());
+        wall->OpenRoof();
+        EXPECT_FALSE(roof.ActiveSelf());
+        wall->CloseRoof();
+        EXPECT_TRUE(roof.ActiveSelf());
+    }
 }

@@ -3,7 +3,12 @@
 
 #include "UiFixture.h"
 
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/tutorial/TutorialManager.h"
@@ -105,6 +110,41 @@ TEST_F(PanelTest, ABuildingPurchaseWithTimeChecksInItsOrderAndPaysOnlyWhenAllPas
             EXPECT_FALSE(Enabled(WOOD_PANEL, "buyWithTimeButton"));
             EXPECT_TRUE(ThePlayer().BuildLumberjack);
         }
+        TearDown();
+    }
+}
+
+// Each building panel's purchase reaches the building it was opened for, of its own kind.
+TEST_F(PanelTest, EachBuildingPanelsPurchaseStartsTheUpgradeOfItsOwnBuilding) {
+    using First = std::function<BuildComponent*(const LevelComponent&)>;
+    const std::vector<First> cases = {
+        [](const LevelComponent& l) { return l.GetAllCoalMineComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllDiningComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllHospitalComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllIronFactoryComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllRefugeComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllWaterTankComponents().at(0).Get(); },
+        [](const LevelComponent& l) { return l.GetAllWoodFactoryComponents().at(0).Get(); },
+    };
+    for (const First& first : cases) {
+        SetUp();
+        BuildComponent& building = Must(first(Level()));
+        SCOPED_TRACE(building.GetGameObject().GetName());
+        building.GetGameObject().SetActive(true);
+        building.IsOpen = true;
+        CampFire().GetCampFireModel().Level = 1;
+        // Enough of every kind for any first price.
+        Player& player = ThePlayer();
+        player.IncreaseWood(1000);
+        player.IncreaseIron(1000);
+        player.IncreaseWater(1000);
+        player.IncreaseCoalMine(1000);
+        building.OpenPanel();
+        Run(1.1);
+        UIBuildingPanel& panel = Must(Manager().GetBuildingPanel(building.GetBuildType()));
+        ASSERT_EQ(panel.GetCurrentBuilding(), &building);
+        panel.BuyBuild();
+        EXPECT_TRUE(*building.Record().IsUpgradeStateActive) << "the building took the purchase";
         TearDown();
     }
 }

@@ -4,7 +4,11 @@
 
 #include "UiFixture.h"
 
+#include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/WaterTankComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/VillagerModels.h"
@@ -225,4 +229,36 @@ TEST_F(WorkerPanelTest, TheWorkerTabShowsLockedSlotsFromTheCapacityAndAWorkerPer
     Row("WoodFactory").DecreaseWorkerInAnyBuild();
     EXPECT_EQ(Text(WOOD_PANEL, "workerCount"), "0/4");
     EXPECT_FALSE(Widget(WOOD_PANEL, "workerOpenImage0").ActiveSelf());
+}
+
+// Each working kind names the first building of that kind in the registry; the hut and the
+// campfire have no workers and name none.
+TEST_F(WorkerPanelTest, EachRowWorksOnTheFirstBuildingOfItsOwnKind) {
+    struct Case {
+        EFurnitureType type;
+        BuildComponent* first;
+    };
+    const Case cases[] = {
+        {EFurnitureType::DINING_HALL, Level().GetAllDiningComponents().at(0).Get()},
+        {EFurnitureType::HOSPITAL, Level().GetAllHospitalComponents().at(0).Get()},
+        {EFurnitureType::IRON_FACTORY, Level().GetAllIronFactoryComponents().at(0).Get()},
+        {EFurnitureType::WATER_TANK, Level().GetAllWaterTankComponents().at(0).Get()},
+        {EFurnitureType::WOOD_FACTORY, Level().GetAllWoodFactoryComponents().at(0).Get()},
+        {EFurnitureType::COAL_MINE, Level().GetAllCoalMineComponents().at(0).Get()},
+        {EFurnitureType::REFUGE, nullptr},
+        {EFurnitureType::CAMP_FIRE, nullptr},
+        {EFurnitureType::NONE, nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstWorkingBuilding(c.type), c.first) << static_cast<int>(c.type);
+    // The six rows of the panel, each bound to its kind's.
+    int rows = 0;
+    for (const auto& handle : Panel().GetManageItems()) {
+        UIManageItem& row = Must(handle.Get());
+        row.UpdateWorkers();
+        EXPECT_EQ(row.GetBuilding(), FirstWorkingBuilding(row.GetFurnitureType()))
+            << row.GetGameObject().GetName();
+        EXPECT_NE(row.GetBuilding(), nullptr) << row.GetGameObject().GetName();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6);
 }

@@ -11,6 +11,9 @@
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace TRUV;
 using testsupport::Must;
 
@@ -153,6 +156,29 @@ TEST_F(VillagerVisitTest, MealTakesSoupAtACookPointThenDrinksAtItsOwnSeat) {
     ExpectFree(human);
     RunUntil([&] { return watch(), readyAfter >= 0.0; }, 10.0);
     EXPECT_NEAR(readyAfter, model.CookTime.at(1), TICK * 3);
+}
+
+// A level-up of the dining hall starts cooking again at every open cook point, on the new level's
+// time; an empty point waits for it.
+TEST_F(VillagerVisitTest, ADiningHallLevelUpRefillsItsEmptyCookPointsOnTheNewLevelsTime) {
+    BuildVillage();
+    DiningHallComponent& hall = Hall();
+    std::vector<DiningHallTakeCookSlot*> open;
+    for (const auto& handle : hall.CookSlots)
+        if (DiningHallTakeCookSlot* cook = handle.Get(); cook && cook->IsCookSlotOpen) {
+            cook->IsCookReady = false;
+            open.push_back(cook);
+        }
+    ASSERT_FALSE(open.empty());
+    const auto allReady = [&] {
+        return std::all_of(open.begin(), open.end(), [](const auto* cook) { return cook->IsCookReady; });
+    };
+    Run(5.0);
+    EXPECT_FALSE(std::any_of(open.begin(), open.end(), [](const auto* cook) { return cook->IsCookReady; }));
+    hall.RaiseByDevelopmentKey();
+    const DiningHallModel& model = hall.GetDiningHallModel();
+    ASSERT_EQ(model.Level, 2);
+    EXPECT_NEAR(RunUntil(allReady, 30.0), model.CookTime.at(2), TICK * 3);
 }
 
 // Two villagers coming to one cook point from the same side wait for their soup one behind the

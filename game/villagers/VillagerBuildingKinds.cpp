@@ -1,0 +1,106 @@
+#include "game/villagers/VillagerBuildingKinds.h"
+
+#include "game/buildings/BuildingKinds.h"
+#include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/HospitalComponent.h"
+#include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/RefugeComponent.h"
+#include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodFactoryComponent.h"
+#include "game/villagers/WorkerComponent.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace TRUV {
+
+namespace {
+
+// The building's type names its class.
+template <class T, void (WorkerComponent::*Set)(T&)>
+void SetOwnerAs(WorkerComponent& worker, BuildComponent& building) {
+    (worker.*Set)(static_cast<T&>(building));
+}
+
+template <class T>
+void TutorialHumanWalkOf(BuildComponent& building) {
+    static_cast<T&>(building).TutorialHumanWalk();
+}
+
+const VillagerBuildingKind KINDS[] = {
+    {.type = EBuildType::CAMP_FIRE},
+    {.type = EBuildType::COAL_MINE_FACTORY,
+     .setOwner = &SetOwnerAs<CoalMineComponent, &WorkerComponent::SetCoalMineComponent>},
+    {.type = EBuildType::DINING_HALL,
+     .updatePlaces = [](BuildComponent& building,
+                        bool levelUp) { static_cast<DiningHallComponent&>(building).UpdatePlaces(levelUp); },
+     .tutorialHumanWalk = &TutorialHumanWalkOf<DiningHallComponent>,
+     .setOwner = &SetOwnerAs<DiningHallComponent, &WorkerComponent::SetDiningHallComponent>},
+    {.type = EBuildType::HOSPITAL,
+     .updatePlaces = [](BuildComponent& building,
+                        bool) { static_cast<HospitalComponent&>(building).UpdatePlaces(); },
+     .tutorialHumanWalk = &TutorialHumanWalkOf<HospitalComponent>,
+     .setOwner = &SetOwnerAs<HospitalComponent, &WorkerComponent::SetHospitalComponent>},
+    {.type = EBuildType::IRON_FACTORY,
+     .setOwner = &SetOwnerAs<IronFactoryComponent, &WorkerComponent::SetIronFactoryComponent>},
+    {.type = EBuildType::REFUGE,
+     .updatePlaces = [](BuildComponent& building,
+                        bool) { static_cast<RefugeComponent&>(building).UpdatePlaces(); },
+     .updateActiveHumansState =
+         [](BuildComponent& building, bool shown) {
+             static_cast<RefugeComponent&>(building).UpdateActiveHumansState(shown);
+         }},
+    {.type = EBuildType::WATER_TANK,
+     .tutorialHumanWalk = &TutorialHumanWalkOf<WaterTankComponent>,
+     .setOwner = &SetOwnerAs<WaterTankComponent, &WorkerComponent::SetWaterTankComponent>},
+    {.type = EBuildType::WOOD_FACTORY,
+     .setOwner = &SetOwnerAs<WoodFactoryComponent, &WorkerComponent::SetWoodFactoryComponent>},
+};
+
+template <class List, class Step>
+bool Has(const List& steps, Step step) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+}  // namespace
+
+const VillagerBuildingKind& VillagerKindOf(EBuildType type) {
+    for (const VillagerBuildingKind& kind : KINDS)
+        if (kind.type == type) return kind;
+    throw std::logic_error("no villagers' row for this build type");
+}
+
+std::span<const VillagerBuildingKind> AllVillagerBuildingKinds() {
+    return KINDS;
+}
+
+void CheckVillagerBuildingKinds(std::span<const BuildingKind> buildings,
+                                std::span<const VillagerBuildingKind> villagers) {
+    if (villagers.size() != buildings.size())
+        throw std::logic_error("the villagers' kind table has " + std::to_string(villagers.size()) +
+                               " rows for " + std::to_string(buildings.size()) + " building kinds");
+    for (const BuildingKind& building : buildings) {
+        const auto fail = [&](const std::string& problem) {
+            throw std::logic_error("villagers' row of " + std::string(building.className) + ": " + problem);
+        };
+        const auto rows =
+            std::count_if(villagers.begin(), villagers.end(),
+                          [&](const VillagerBuildingKind& row) { return row.type == building.type; });
+        if (rows != 1) fail(rows == 0 ? "missing" : "more than one");
+        const VillagerBuildingKind& row =
+            *std::find_if(villagers.begin(), villagers.end(),
+                          [&](const VillagerBuildingKind& r) { return r.type == building.type; });
+        if ((row.updatePlaces != nullptr) != Has(building.startUp, StartStep::PLACES))
+            fail(row.updatePlaces ? "updatePlaces, and no places step"
+                                  : "no updatePlaces for its places step");
+        if ((row.updateActiveHumansState != nullptr) != Has(building.levelUp, LevelUpStep::SHOW_VILLAGERS))
+            fail(row.updateActiveHumansState ? "updateActiveHumansState, and no villagers to show"
+                                             : "no updateActiveHumansState for its villagers");
+        if ((row.setOwner != nullptr) != building.hasWorkers)
+            fail(row.setOwner ? "setOwner, and no workers" : "no setOwner for its workers");
+    }
+}
+
+}  // namespace TRUV

@@ -1,0 +1,74 @@
+// The check of the villagers' kind table against the buildings' one: the shipped tables pass, and
+// a missing row or a row that disagrees with its building kind stops it with one line.
+
+#include "game/buildings/BuildingKinds.h"
+#include "game/villagers/VillagerBuildingKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace TRUV;
+
+namespace {
+
+std::string CheckLine(const std::vector<VillagerBuildingKind>& villagers) {
+    try {
+        CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+VillagerBuildingKind& RowOf(std::vector<VillagerBuildingKind>& rows, EBuildType type) {
+    return *std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.type == type; });
+}
+
+TEST(VillagerKindsTest, TheShippedTablesPassTheirCheck) {
+    const auto rows = AllVillagerBuildingKinds();
+    EXPECT_EQ(CheckLine({rows.begin(), rows.end()}), "");
+}
+
+TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOneLine) {
+    struct Case {
+        const char* line;
+        std::function<void(std::vector<VillagerBuildingKind>&)> breakRow;
+    };
+    const Case cases[] = {
+        {"the villagers' kind table has 7 rows for 8 building kinds",
+         [](auto& rows) {
+             std::erase_if(rows, [](const auto& r) { return r.type == EBuildType::HOSPITAL; });
+         }},
+        {"villagers' row of HospitalComponent: missing",
+         [](auto& rows) { RowOf(rows, EBuildType::HOSPITAL).type = EBuildType::NONE; }},
+        {"villagers' row of DiningHallComponent: more than one",
+         [](auto& rows) { RowOf(rows, EBuildType::WOOD_FACTORY).type = EBuildType::DINING_HALL; }},
+        {"villagers' row of HospitalComponent: no updatePlaces for its places step",
+         [](auto& rows) { RowOf(rows, EBuildType::HOSPITAL).updatePlaces = nullptr; }},
+        {"villagers' row of WaterTankComponent: updatePlaces, and no places step",
+         [](auto& rows) {
+             RowOf(rows, EBuildType::WATER_TANK).updatePlaces = RowOf(rows, EBuildType::REFUGE).updatePlaces;
+         }},
+        {"villagers' row of RefugeComponent: no updateActiveHumansState for its villagers",
+         [](auto& rows) { RowOf(rows, EBuildType::REFUGE).updateActiveHumansState = nullptr; }},
+        {"villagers' row of IronFactoryComponent: no setOwner for its workers",
+         [](auto& rows) { RowOf(rows, EBuildType::IRON_FACTORY).setOwner = nullptr; }},
+        {"villagers' row of RefugeComponent: setOwner, and no workers",
+         [](auto& rows) {
+             RowOf(rows, EBuildType::REFUGE).setOwner = RowOf(rows, EBuildType::HOSPITAL).setOwner;
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto shipped = AllVillagerBuildingKinds();
+        std::vector<VillagerBuildingKind> rows(shipped.begin(), shipped.end());
+        c.breakRow(rows);
+        EXPECT_EQ(CheckLine(rows), c.line);
+    }
+}
+
+}  // namespace
