@@ -7,13 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
-#include "game/world/WorkSlot.h"
 
 #include <algorithm>
 #include <string>

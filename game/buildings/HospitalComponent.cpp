@@ -7,12 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/world/WorkSlot.h"
 #include "game/villagers/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
 

@@ -8,6 +8,7 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/GameHooks.h"
@@ -19,7 +20,6 @@
 #include "game/ui/UIBuildingPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 #include <string>
 

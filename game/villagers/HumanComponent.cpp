@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
@@ -14,7 +15,6 @@
 #include "game/villagers/RefugeBedComponet.h"
 #include "game/villagers/WaterTakeSlot.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/LevelComponent.h"
 
 #include <string>
 

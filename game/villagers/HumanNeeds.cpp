@@ -4,6 +4,7 @@
 #include "engine/time/Wait.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
@@ -11,7 +12,6 @@
 #include "game/core/VillagerModels.h"
 #include "game/villagers/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/world/LevelComponent.h"
 
 namespace TRUV {
 namespace {

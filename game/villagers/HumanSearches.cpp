@@ -3,6 +3,7 @@
 
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/VillagerModels.h"
@@ -11,7 +12,6 @@
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/RefugeBedComponet.h"
 #include "game/villagers/WaterTakeSlot.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/CommonTypes.h"
@@ -26,7 +27,6 @@
 #include "game/villagers/RefugeBedComponet.h"
 #include "game/villagers/VillagerHooks.h"
 #include "game/villagers/WaterTakeSlot.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/GameHooks.h"
@@ -13,7 +14,6 @@
 #include "game/core/VillagerModels.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/world/LevelComponent.h"
 
 namespace TRUV {
 namespace {

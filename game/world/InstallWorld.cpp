@@ -6,10 +6,10 @@
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/GameObject.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelService.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
 
 namespace TRUV {
