@@ -123,6 +123,10 @@ void InstallInterface() {
     buildings.calculateProcessForUpgradeBuild = [](EBuildType kind) {
         if (UIBuildingPanel* panel = PanelOf(kind)) panel->CalculateProcessForUpgradeBuild();
     };
+    buildings.changeRefugeFurnitureContainersState = [](bool state) {
+        if (UIBuildingPanel* panel = PanelOf(EBuildType::REFUGE))
+            panel->ChangeFurnitureContainersState(state);
+    };
     buildings.showDiamondPriceText = [](BuildComponent& building, int count) {
         if (building.GetBuildType() == EBuildType::CAMP_FIRE) {
             UICampFirePanel* panel = CampFirePanel();
@@ -170,10 +174,6 @@ void InstallInterface() {
 
     WorldHooks& world = World();
     world.closeAllCanvasGroup = &OnManager<&InterfaceManager::CloseAllCanvasGroup>;
-    world.changeRefugeFurnitureContainersState = [](bool state) {
-        if (UIBuildingPanel* panel = PanelOf(EBuildType::REFUGE))
-            panel->ChangeFurnitureContainersState(state);
-    };
 }
 
 }  // namespace TRUV
