@@ -1,5 +1,6 @@
 #include "game/world/InstallWorld.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/world/PlayerComponent.h"
@@ -13,10 +14,16 @@ PlayerComponent* TheCharacter() {
     return manager ? manager->GetPlayerComponent() : nullptr;
 }
 
+engine::Handle<PlayerComponent> FindPlayerComponent(engine::GameObject& character) {
+    PlayerComponent* component = character.GetComponent<PlayerComponent>();
+    return component ? engine::HandleOf(*component) : engine::Handle<PlayerComponent>();
+}
+
 }  // namespace
 
 void InstallWorld() {
     GameHooks& hooks = Hooks();
+    hooks.findPlayerComponent = &FindPlayerComponent;
     hooks.updateUpdateSpeed = [](bool value) {
         if (PlayerComponent* character = TheCharacter()) character->UpdateUpdateSpeed(value);
     };
