@@ -18,9 +18,9 @@
 #include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/InstallGame.h"
-#include "game/world/LevelComponent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,9 +20,9 @@
 #include "game/InstallGame.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/GameManager.h"
-#include "game/world/LevelComponent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/buildings/BuildingDefaultsCheck.h"
+#include "game/buildings/InstallBuildings.h"
 #include "game/core/DataService.h"
 #include "game/core/Hook.h"
 #include "game/core/SaveManager.h"
@@ -16,6 +17,7 @@ namespace TRUV {
 void InstallGame(engine::Engine&) {
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     InstallWorld();
+    InstallBuildings();
     InstallVillagers();
     InstallTutorial();
     InstallInterface();

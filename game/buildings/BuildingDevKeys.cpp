@@ -2,11 +2,11 @@
 
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/FurnitureComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/MeshComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/DevKeys.h"
 #include "game/core/GameManager.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 #include <vector>

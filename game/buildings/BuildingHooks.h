@@ -23,6 +23,8 @@ struct BuildingHooks : HookSet {
     // The every-fifth-tick diamond price refresh of the building counting down, asked of its
     // kind's panel; false when that panel has no current building yet.
     TRUV_HOOK(showDiamondPriceText, bool(BuildComponent& building, int count));
+    // The hut panel's ChangeFurnitureContainersState(false), on leaving a hut.
+    TRUV_HOOK(changeRefugeFurnitureContainersState, void(bool));
     // The campfire panel.
     TRUV_HOOK(updateBuildLevel, void(const CampFireModel&));
     // The task list and the worker-management panel.

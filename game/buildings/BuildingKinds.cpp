@@ -14,7 +14,7 @@
 #include "game/core/Events.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveManager.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 #include <algorithm>
 #include <stdexcept>

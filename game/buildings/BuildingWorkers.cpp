@@ -11,7 +11,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/world/WorkSlot.h"
+#include "game/buildings/WorkSlot.h"
 
 #include <algorithm>
 #include <string>

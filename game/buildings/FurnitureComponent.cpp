@@ -6,6 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/DataService.h"
 #include "game/core/EventService.h"
@@ -14,7 +15,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
@@ -15,7 +16,7 @@
 #include "game/core/SaveManager.h"
 #include "game/world/PerLevel.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WorkSlot.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/WaterTakeSlot.h"
 

@@ -20,6 +20,7 @@ namespace TRUV {
 class HumanComponent;
 class HumanModel;
 class LevelComponent;
+class PlayerComponent;
 
 struct GameHooks : HookSet {
     GameHooks() : HookSet("GameHooks") {}
@@ -56,6 +57,9 @@ struct GameHooks : HookSet {
     // The first tutorial step (TutorialManager.CollectTheWoodText).
     TRUV_HOOK(collectTheWoodText, void());
 
+    // The character's PlayerComponent on the object the game manager's m_playerComponent names;
+    // none when the object has none.
+    TRUV_HOOK(findPlayerComponent, engine::Handle<PlayerComponent>(engine::GameObject& character));
     // The character (PlayerComponent): speed switch during camera tours, walking switch.
     TRUV_HOOK(updateUpdateSpeed, void(bool));
     TRUV_HOOK(updateIsCanWalk, void(bool));

@@ -21,7 +21,6 @@
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/LevelService.h"
-#include "game/core/WorldFields.h"
 
 #include <cstdio>
 
@@ -30,13 +29,23 @@ namespace TRUV {
 void GameManager::VisitFields(engine::FieldVisitor& v) {
     Singleton::VisitFields(v);
     v.Field("m_gameSettings", m_gameSettings);
-    VisitWorldField(v, "m_playerComponent", m_playerComponent);
+    v.Field("m_playerComponent", m_playerComponent);
     v.Field("m_loadingScreen", m_loadingScreen);
     v.Field("m_loadingImage", m_loadingImage);
 }
 
+void GameManager::Validate(const engine::ContentReport& report) const {
+    engine::GameObject* character = m_playerComponent.Get();
+    if (!character || !Hooks().findPlayerComponent) return;
+    report.Require(!Hooks().findPlayerComponent(*character).IsNone(),
+                   "field \"GameManager.m_playerComponent\": object \"" + character->GetName() +
+                       "\" has no PlayerComponent");
+}
+
 void GameManager::Awake() {
     Singleton::Awake();
+    if (engine::GameObject* character = m_playerComponent.Get(); character && Hooks().findPlayerComponent)
+        playerComponent = Hooks().findPlayerComponent(*character);
     if (Registered() != this) return;
     // Content that cannot start the world stops the program here, before the other managers
     // wake and before anything reaches the data folder.

@@ -30,6 +30,8 @@ class GameManager final : public Singleton<GameManager> {
     ENGINE_COMPONENT(GameManager)
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    // The character's object must carry a PlayerComponent (asked of the world, which has the class).
+    void Validate(const engine::ContentReport& report) const override;
     // Registers, then checks that the settings can start the world before anything is written.
     void Awake() override;
     // The start-up sequence: data folder, frame rate, world, gameplay-started notice.
@@ -53,7 +55,7 @@ public:
     EGameState GetGameState() const { return gameState; }
     const GameSettings* GetGameSettings() const { return m_gameSettings.Get(); }
     Player* GetPlayer() const { return player.get(); }
-    PlayerComponent* GetPlayerComponent() const { return m_playerComponent.Get(); }
+    PlayerComponent* GetPlayerComponent() const { return playerComponent.Get(); }
     LevelComponent* GetLevelComponent() const { return levelComponent.Get(); }
     engine::GameObject* GetLevelObject() const { return m_levelObject.Get(); }
     std::vector<engine::Handle<HumanComponent>>& GetHumanComponents() { return humanComponents; }
@@ -71,9 +73,12 @@ private:
     const engine::TemplateRef& PickHumanTemplate() const;
 
     AssetOf<GameSettings> m_gameSettings;
-    engine::Handle<PlayerComponent> m_playerComponent;
+    // The character's object; its PlayerComponent, which only the world can look up, is found
+    // through a hook when the manager wakes.
+    engine::Handle<engine::GameObject> m_playerComponent;
     engine::Handle<engine::UiGroup> m_loadingScreen;
     engine::Handle<engine::Image> m_loadingImage;
+    engine::Handle<PlayerComponent> playerComponent;
     EGameState gameState = EGameState::NONE;
     std::shared_ptr<Player> player;
     engine::Handle<LevelComponent> levelComponent;

@@ -4,15 +4,16 @@
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/WoodStackArea.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/tutorial/ArrowComponent.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/villagers/InstallVillagers.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WoodStackArea.h"
 #include "game/world/WorldHooks.h"
 
 #include <string>

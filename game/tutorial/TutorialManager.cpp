@@ -11,9 +11,12 @@
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/WoodStackArea.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/CameraManager.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
@@ -21,9 +24,6 @@
 #include "game/core/GameManager.h"
 #include "game/tutorial/ArrowComponent.h"
 #include "game/tutorial/TutorialHooks.h"
-#include "game/world/LevelComponent.h"
-#include "game/world/WoodStackArea.h"
-#include "game/world/WorkSlot.h"
 
 #include <vector>
 

@@ -126,6 +126,10 @@ void InstallInterface() {
     buildings.calculateProcessForUpgradeBuild = [](EBuildType kind) {
         if (UIBuildingPanel* panel = PanelOf(kind)) panel->CalculateProcessForUpgradeBuild();
     };
+    buildings.changeRefugeFurnitureContainersState = [](bool state) {
+        if (UIBuildingPanel* panel = PanelOf(EBuildType::REFUGE))
+            panel->ChangeFurnitureContainersState(state);
+    };
     buildings.showDiamondPriceText = [](BuildComponent& building, int count) {
         if (building.GetBuildType() == EBuildType::CAMP_FIRE) {
             UICampFirePanel* panel = CampFirePanel();
@@ -173,10 +177,6 @@ void InstallInterface() {
 
     WorldHooks& world = World();
     world.closeAllCanvasGroup = &OnManager<&InterfaceManager::CloseAllCanvasGroup>;
-    world.changeRefugeFurnitureContainersState = [](bool state) {
-        if (UIBuildingPanel* panel = PanelOf(EBuildType::REFUGE))
-            panel->ChangeFurnitureContainersState(state);
-    };
 }
 
 }  // namespace TRUV

@@ -4,6 +4,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/FurnitureModels.h"
 #include "game/core/SaveManager.h"
@@ -12,7 +13,6 @@
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 #include <string>

@@ -16,6 +16,7 @@
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiRect.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/DevKeys.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
@@ -31,7 +32,6 @@
 #include "game/ui/UIWelcomeAgainPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 namespace TRUV {
 

@@ -7,12 +7,12 @@
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UITaskSystemPanel.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 namespace TRUV {
 

@@ -15,7 +15,6 @@
 #include "game/ui/UIBuildingPanel.h"
 #include "game/ui/UIWorkerManagePanel.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 #include <string>
 

@@ -11,11 +11,11 @@
 #include "engine/ui/UiParticles.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/TaskComponent.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/LevelComponent.h"
 
 #include <algorithm>
 

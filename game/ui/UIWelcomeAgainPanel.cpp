@@ -15,12 +15,12 @@
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/PerLevel.h"
 
 #include <nlohmann/json.hpp>

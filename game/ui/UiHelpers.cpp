@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/core/DurationText.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/world/LevelComponent.h"
 #include "game/buildings/CampFireComponent.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "game/villagers/VillagerHooks.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 #include <algorithm>
 

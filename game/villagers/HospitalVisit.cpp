@@ -13,7 +13,7 @@
 #include "game/buildings/PlaceFurniture.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 

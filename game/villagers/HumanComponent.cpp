@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
@@ -15,7 +16,6 @@
 #include "game/buildings/WaterTakeSlot.h"
 #include "game/villagers/HumanNeedTable.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/LevelComponent.h"
 
 #include <string>
 

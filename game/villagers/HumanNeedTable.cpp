@@ -8,7 +8,7 @@
 #include "game/core/VillagerModels.h"
 #include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 #include <cassert>
 

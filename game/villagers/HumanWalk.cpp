@@ -3,10 +3,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/LevelComponent.h"
 
 namespace TRUV {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/InstallWorkers.h"
 #include "game/villagers/VillagerBuildingKinds.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 namespace {

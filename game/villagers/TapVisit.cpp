@@ -9,7 +9,7 @@
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
 #include "game/buildings/WaterTakeSlot.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 

@@ -22,18 +22,19 @@
 #include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/MeshComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/villagers/VillagerBuildingKinds.h"
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/world/PerLevel.h"
 #include "game/world/ShowResourcesItem.h"
-#include "game/world/WorkSlot.h"
 
 #include <charconv>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
-// Fills the game core's hooks that the world answers: starting the level registry at world start
-// (with the level's navigation mesh) and the camera tour's hold on the character.
+// Fills the game core's hooks that the world answers: the game manager's character and the camera
+// tour's hold on it.
 
 namespace TRUV {
 

@@ -9,51 +9,21 @@
 #include "engine/scene/NamedMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/buildings/BuildComponent.h"
-#include "game/buildings/BuildingKinds.h"
-#include "game/buildings/CampFireComponent.h"
-#include "game/buildings/CoalMineComponent.h"
-#include "game/buildings/IronFactoryComponent.h"
-#include "game/buildings/WaterTankComponent.h"
-#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/BuildingModels.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/world/LevelComponent.h"
+#include "game/world/HarvestNode.h"
 #include "game/world/PerLevel.h"
 #include "game/world/ShowResourcesItem.h"
-#include "game/world/StackAreas.h"
 #include "game/world/UpgradePanelCanvasComponent.h"
-#include "game/world/WoodStackArea.h"
-#include "game/world/WorkSlot.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
 
 namespace {
-
-// The building whose zone `other` is: a building's zone carries its kind's tag.
-BuildComponent* BuildingOfZone(const engine::GameObject& other) {
-    for (const BuildingKind& kind : AllBuildingKinds()) {
-        if (!other.CompareTag(kind.className)) continue;
-        BuildComponent* building = other.GetComponent<BuildComponent>();
-        return building && building->GetBuildType() == kind.type ? building : nullptr;
-    }
-    return nullptr;
-}
-
-// Leaving a zone stops the fill and gives the view back to the player's camera.
-void ResetBuilding(const engine::GameObject& other) {
-    BuildComponent* building = BuildingOfZone(other);
-    if (!building) return;
-    building->ResetOpenPanel();
-    if (CameraManager* cameras = CameraManager::Registered())
-        cameras->ChangeCamera(cameras->GetVirtualCamera(), building->GetBuildCamera());
-    if (building->GetBuildType() == EBuildType::REFUGE)
-        CallHook(World().changeRefugeFurnitureContainersState, false);
-}
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
@@ -96,10 +66,7 @@ void PlayerComponent::FixedUpdate() {
 }
 
 const CampFireModel* PlayerComponent::CampFireRecord() const {
-    const GameManager* manager = GameManager::Registered();
-    const LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
-    const CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
-    return campFire && campFire->HasRecord() ? &campFire->GetCampFireModel() : nullptr;
+    return World().campFireRecord ? World().campFireRecord() : nullptr;
 }
 
 float PlayerComponent::SpeedFormula() const {
@@ -154,45 +121,9 @@ void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
         }
         return;
     }
-    // Entering a building's zone starts its panel fill.
-    if (BuildComponent* building = BuildingOfZone(other)) {
-        building->OpenPanel();
-        return;
-    }
-    if (other.CompareTag(CommonTypes::WOOD_STACK_AREA_TAG)) {
-        WoodStackArea* area = other.GetComponent<WoodStackArea>();
-        if (!area) return;
-        if (area->IsTutorialWoods) {
-            area->CollectWoodFromWoodsStackArea();
-        } else if (area->IsDiningHallWoods) {
-            area->CollectDiningHallWoodFromWoodsStackArea();
-        } else if (WoodFactoryComponent* factory = area->WoodFactoryComponent.Get()) {
-            if (!factory->AllPiecesClosed())
-                engine::StartRoutine(*this, factory->CollectWoodFromWoodsStackArea());
-        }
-        return;
-    }
-    if (other.CompareTag(CommonTypes::IRON_STACK_AREA_TAG)) {
-        const IronStackArea* area = other.GetComponent<IronStackArea>();
-        IronFactoryComponent* mine = area ? area->IronFactoryComponent.Get() : nullptr;
-        if (mine && !mine->AllPiecesClosed())
-            engine::StartRoutine(*this, mine->CollectIronFromIronsStackArea());
-        return;
-    }
-    if (other.CompareTag(CommonTypes::COAL_STACK_AREA_TAG)) {
-        const CoalStackArea* area = other.GetComponent<CoalStackArea>();
-        CoalMineComponent* mine = area ? area->CoalMineComponent.Get() : nullptr;
-        if (mine && !mine->AllPiecesClosed())
-            engine::StartRoutine(*this, mine->CollectCoalFromCoalsStackArea());
-        return;
-    }
-    if (other.CompareTag(CommonTypes::WATER_STACK_AREA_TAG)) {
-        const WaterStackArea* area = other.GetComponent<WaterStackArea>();
-        WaterTankComponent* tank = area ? area->WaterTankComponent.Get() : nullptr;
-        if (tank && !tank->AllPiecesClosed())
-            engine::StartRoutine(*this, tank->CollectWaterFromWatersStackArea());
-        return;
-    }
+    // Entering a building's zone starts its panel fill; entering a pile collects it.
+    if (World().enterBuildingZone && World().enterBuildingZone(other)) return;
+    if (World().enterPile && World().enterPile(*this, other)) return;
     if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
         Player* player = ThePlayer();
         if (player && !player->ShowSnowArea) {
@@ -211,7 +142,7 @@ void PlayerComponent::OnTriggerStay(engine::Collider& collider) {
     engine::GameObject& other = collider.GetGameObject();
     // Tags first: the component lookup runs only for the contacts that need it.
     if (const std::optional<HarvestKind> kind = HarvestKindOf(other)) {
-        if (WorkSlot* node = other.GetComponent<WorkSlot>()) HarvestContact(*node, *kind);
+        if (HarvestNode* node = other.GetComponent<HarvestNode>()) HarvestContact(*node, *kind);
         return;
     }
     if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
@@ -240,7 +171,7 @@ void PlayerComponent::OnTriggerExit(engine::Collider& collider) {
     } else if (other.CompareTag(CommonTypes::SNOW_AREA_TAG)) {
         SetActive(m_snowObject, false);
     } else {
-        ResetBuilding(other);
+        CallHook(World().leaveBuildingZone, other);
     }
     // Leaving any trigger, a tree or a pile too, closes the building panels.
     CallHook(World().closeAllCanvasGroup);

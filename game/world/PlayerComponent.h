@@ -29,9 +29,9 @@ class TrailRenderer;
 namespace TRUV {
 
 class CampFireModel;
+class HarvestNode;
 class ShowResourcesItem;
 class UpgradePanelCanvasComponent;
-class WorkSlot;
 
 class PlayerComponent final : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerComponent)
@@ -40,7 +40,7 @@ public:
     enum class HarvestKind { WOOD, IRON, COAL };
 
     engine::Handle<TRUV::UpgradePanelCanvasComponent> UpgradePanelCanvasComponent;
-    engine::Handle<WorkSlot> activeWorkSlot;
+    engine::Handle<HarvestNode> activeWorkSlot;
     bool isRunning = false;
     bool isAfterSnowCollider = false;
     float timeSinceLastColliderCreation = 0.0f;
@@ -101,7 +101,7 @@ private:
     static std::optional<HarvestKind> HarvestKindOf(const engine::GameObject& object);
 
     void Move();
-    void HarvestContact(WorkSlot& node, HarvestKind kind);
+    void HarvestContact(HarvestNode& node, HarvestKind kind);
     void StartHarvest(HarvestKind kind);
     void StopHarvest(HarvestKind kind);
     void Strike(HarvestKind kind);

@@ -10,20 +10,15 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/buildings/CampFireComponent.h"
-#include "game/buildings/CoalMineComponent.h"
-#include "game/buildings/IronFactoryComponent.h"
-#include "game/buildings/WaterTankComponent.h"
-#include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/BuildingModels.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/world/LevelComponent.h"
+#include "game/world/HarvestNode.h"
 #include "game/world/PerLevel.h"
 #include "game/world/ShowResourcesItem.h"
-#include "game/world/WorkSlot.h"
 #include "game/world/WorldHooks.h"
 
 #include <charconv>
@@ -31,19 +26,6 @@
 namespace TRUV {
 
 namespace {
-
-const LevelComponent* TheLevel() {
-    const GameManager* manager = GameManager::Registered();
-    return manager ? manager->GetLevelComponent() : nullptr;
-}
-
-// The first building of a kind, when it has its record.
-template <class B>
-const B* FirstOf(const std::vector<engine::Handle<B>>& list) {
-    if (list.empty()) return nullptr;
-    const B* building = list.front().Get();
-    return building && building->HasRecord() ? building : nullptr;
-}
 
 void LightHaptic() {
     if (VibrationManager* haptics = VibrationManager::Registered())
@@ -57,15 +39,6 @@ std::string ShortestText(float value) {
     return std::string(text, result.ptr);
 }
 
-// The first building of a kind pays the hand its player multiplier at the building's level.
-template <class B, class RecordGetter>
-float HandPerStrike(const std::vector<engine::Handle<B>>& buildings, RecordGetter record) {
-    const B* building = FirstOf(buildings);
-    if (!building) return 0.0f;
-    const auto& model = (building->*record)();
-    return PerLevel(model.EarnWoodMultiplierForPlayer, model.Level);
-}
-
 }  // namespace
 
 struct PlayerComponent::HarvestRow {
@@ -74,29 +47,19 @@ struct PlayerComponent::HarvestRow {
     engine::Handle<engine::GameObject> PlayerComponent::*tool;
     engine::Handle<engine::Image> PlayerComponent::*icon;
     void (Player::*pay)(float amount);
-    float (*perStrike)(const LevelComponent& level);
+    // The buildings answer the hand's earnings per strike.
+    Hook<float()> WorldHooks::*perStrike;
 };
 
 const PlayerComponent::HarvestRow& PlayerComponent::RowOf(HarvestKind kind) {
     // In the order of HarvestKind.
     static const HarvestRow ROWS[] = {
         {CommonTypes::WOOD_TAG, CommonTypes::PLAYER_WOOD_CUTTING_ANIM, &PlayerComponent::m_baltaObject,
-         &PlayerComponent::m_odunPNG, &Player::IncreaseWood,
-         [](const LevelComponent& level) {
-             return HandPerStrike(level.m_allWoodFactoryComponents,
-                                  &WoodFactoryComponent::GetWoodFactoryModel);
-         }},
+         &PlayerComponent::m_odunPNG, &Player::IncreaseWood, &WorldHooks::woodPerStrike},
         {CommonTypes::IRON_TAG, CommonTypes::PLAYER_IRON_CUTTING_ANIM, &PlayerComponent::m_kazmaObject,
-         &PlayerComponent::m_ironPNG, &Player::IncreaseIron,
-         [](const LevelComponent& level) {
-             return HandPerStrike(level.m_allIronFactoryComponents,
-                                  &IronFactoryComponent::GetIronFactoryModel);
-         }},
+         &PlayerComponent::m_ironPNG, &Player::IncreaseIron, &WorldHooks::ironPerStrike},
         {CommonTypes::COAL_TAG, CommonTypes::PLAYER_COAL_CUTTING_ANIM, &PlayerComponent::m_kazmaObject,
-         &PlayerComponent::m_coalPNG, &Player::IncreaseCoalMine,
-         [](const LevelComponent& level) {
-             return HandPerStrike(level.m_allCoalMineComponents, &CoalMineComponent::GetCoalMineModel);
-         }},
+         &PlayerComponent::m_coalPNG, &Player::IncreaseCoalMine, &WorldHooks::coalPerStrike},
     };
     return ROWS[static_cast<size_t>(kind)];
 }
@@ -108,26 +71,18 @@ std::optional<PlayerComponent::HarvestKind> PlayerComponent::HarvestKindOf(const
 }
 
 float PlayerComponent::PerStrike(HarvestKind kind) const {
-    const LevelComponent* level = TheLevel();
-    return level ? RowOf(kind).perStrike(*level) : 0.0f;
+    const Hook<float()>& perStrike = World().*RowOf(kind).perStrike;
+    return perStrike ? perStrike() : 0.0f;
 }
 
 int PlayerComponent::WaterPerGrant() const {
-    const LevelComponent* level = TheLevel();
-    if (!level) return 0;
-    for (const auto& tank : level->m_allWaterTankComponents) {
-        const WaterTankComponent* t = tank.Get();
-        if (!t || !t->HasRecord() || !t->GetWaterTankModel().IsSold) continue;
-        const WaterTankModel& record = t->GetWaterTankModel();
-        return PerLevel(record.EarnWaterCountPerLevel, record.Level);
-    }
-    return 0;
+    return World().waterPerGrant ? World().waterPerGrant() : 0;
 }
 
-void PlayerComponent::HarvestContact(WorkSlot& node, HarvestKind kind) {
+void PlayerComponent::HarvestContact(HarvestNode& node, HarvestKind kind) {
     const HarvestRow& row = RowOf(kind);
     if (engine::GameObject* tool = (this->*row.tool).Get()) tool->SetActive(true);
-    if (node.isDone) {
+    if (node.IsDone()) {
         if (!isRunning) SetBool(row.animatorBool, false);
         return;
     }
@@ -162,12 +117,12 @@ void PlayerComponent::StopHarvest(HarvestKind kind) {
 }
 
 void PlayerComponent::Strike(HarvestKind kind) {
-    WorkSlot* node = activeWorkSlot.Get();
+    HarvestNode* node = activeWorkSlot.Get();
     if (!node) return;
     const bool tree = kind == HarvestKind::WOOD;
     // A felled tree pays nothing more; a finished rock still pays. Either pays whether or not the
     // node took the hit.
-    if (tree && node->isDone) return;
+    if (tree && node->IsDone()) return;
     if (tree)
         node->TakeDamage();
     else

@@ -17,6 +17,7 @@
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/villagers/WorkerComponent.h"
+#include "game/world/PlayerComponent.h"
 #include "game/core/GameHooks.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,32 @@ TEST_F(BuildingLifecycleTest, StandingInAZoneLongEnoughRaisesTheOpenPanelEventOn
     CampFire().OpenPanel();
     Run(duration * 0.5);
     CampFire().OpenPanel();  // entering again restarts the one fill
+    Run(duration + 0.1);
+    EXPECT_EQ(opened, 1);
+    EventService::RemoveListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+}
+
+// The same through the character's own contacts: walking out of the campfire's zone early stops
+// the fill with nothing raised; staying the whole fill raises the event once.
+TEST_F(BuildingLifecycleTest, TheCharacterOpensAPanelOnlyByStayingInItsZone) {
+    int opened = 0;
+    struct Counter {
+        int* count;
+        void OnOpen(OpenCampFirePanelEvent&) { ++*count; }
+    } counter{&opened};
+    EventService::AddListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
+    engine::Transform& character = Must(Must(GameManager::Registered()).GetPlayerComponent()).GetTransform();
+    const engine::Vec3 away = character.GetPosition() + engine::Vec3(0.0f, 0.0f, -8.0f);
+    const engine::Vec3 zone = CampFire().GetTransform().GetPosition();
+    character.SetPosition(away);
+    Run(0.1);
+    character.SetPosition(zone);
+    Run(duration * 0.5);
+    character.SetPosition(away);
+    Run(duration);
+    EXPECT_EQ(opened, 0) << "leaving early raises none";
+    character.SetPosition(zone);
     Run(duration + 0.1);
     EXPECT_EQ(opened, 1);
     EventService::RemoveListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));

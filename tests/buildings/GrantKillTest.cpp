@@ -8,11 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/WoodStackArea.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/Player.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WoodStackArea.h"
 
 #include <gtest/gtest.h>
 

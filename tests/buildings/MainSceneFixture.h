@@ -17,11 +17,11 @@
 #include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/ui/InterfaceHooks.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/WorldHooks.h"
 
 #include <gtest/gtest.h>

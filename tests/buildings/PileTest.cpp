@@ -17,6 +17,7 @@
 #include "game/world/PlayerComponent.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,22 @@ TEST_F(PileTest, CollectingPaysEachShownPieceAndShowsTheTotalOnTheBadgeForASecon
     EXPECT_EQ(FlyingCopies("FlyingCoal"), 0) << "they reach the character and go";
     Run(0.1);
     EXPECT_FALSE(badge.ActiveSelf()) << "the badge shows for one second";
+}
+
+// Each stack area collects its own producer's pile and no other: all four full, they are walked
+// into one after another.
+TEST_F(PileTest, EachStackAreaCollectsItsOwnPile) {
+    const char* const piles[] = {"WoodPile", "IronPile", "CoalPile", "WaterPile"};  // as PRODUCERS
+    for (const Producer& p : PRODUCERS) {
+        Raise(p.building(Level()));
+        for (int i = 0; i < 10; ++i) p.produce();
+    }
+    for (size_t walked = 0; walked < std::size(piles); ++walked) {
+        SCOPED_TRACE(piles[walked]);
+        WalkInto(piles[walked]);
+        for (size_t i = 0; i < std::size(PRODUCERS); ++i)
+            EXPECT_EQ(PRODUCERS[i].count(Level()), i <= walked ? 0 : 10) << PRODUCERS[i].name;
+    }
 }
 
 TEST_F(PileTest, TheWaterTankKeepsWhatItsPileCouldNotShow) {

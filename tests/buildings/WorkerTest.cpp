@@ -13,12 +13,12 @@
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/WorkerComponent.h"
-#include "game/world/WorkSlot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,10 +20,10 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
+#include "game/buildings/WoodStackArea.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/CameraManager.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WoodStackArea.h"
-#include "game/world/WorkSlot.h"
 
 #include <gtest/gtest.h>
 

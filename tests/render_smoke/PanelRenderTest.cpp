@@ -26,6 +26,7 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
@@ -38,7 +39,6 @@
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/WorldHooks.h"
 
 #include "Screenshot.h"

@@ -14,10 +14,10 @@
 #include "engine/ui/UiLookup.h"
 #include "engine/ui/UiRect.h"
 #include "game/buildings/CampFireComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/core/GameManager.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
 
 #include "Screenshot.h"

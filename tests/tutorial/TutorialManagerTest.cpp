@@ -11,14 +11,14 @@
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/WoodStackArea.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/DataService.h"
 #include "game/tutorial/ArrowComponent.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/InterfaceHooks.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WoodStackArea.h"
-#include "game/world/WorkSlot.h"
 #include "tests/buildings/MainSceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -10,14 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/setup/EngineComponents.h"
 #include "engine/setup/EngineSetup.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/WoodStackArea.h"
 #include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/InstallGame.h"
 #include "game/core/Player.h"
-#include "game/world/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
-#include "game/world/WoodStackArea.h"
 #include "game/world/WorldHooks.h"
 
 #include <gtest/gtest.h>

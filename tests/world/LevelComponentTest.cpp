@@ -3,8 +3,8 @@
 #include "WorldFixture.h"
 
 #include "engine/platform/Random.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/LevelComponent.h"
 
 #include <map>
 #include <vector>

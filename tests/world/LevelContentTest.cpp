@@ -12,9 +12,9 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/buildings/BuildComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
-#include "game/world/LevelComponent.h"
-#include "game/world/WorkSlot.h"
+#include "game/buildings/WorkSlot.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,8 +4,8 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TemplateRef.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/world/SnowPieceComponent.h"
-#include "game/world/WorkSlot.h"
 
 #include <stdexcept>
 #include <vector>

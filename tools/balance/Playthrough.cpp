@@ -1,6 +1,6 @@
 #include "tools/balance/Playthrough.h"
 
-#include "game/world/WoodStackArea.h"
+#include "game/buildings/WoodStackArea.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypedJson.h"
 #include "engine/platform/FileSystem.h"
-#include "game/world/WorkSlot.h"
+#include "game/buildings/WorkSlot.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/world/WoodStackArea.h"
+#include "game/buildings/WoodStackArea.h"
 
 #include "engine/platform/Log.h"
 #include "engine/content/Instantiate.h"

@@ -10,12 +10,12 @@
 // one piece.
 
 #include "engine/scene/FieldVisitor.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenId.h"
 #include "game/core/Enums.h"
+#include "game/world/HarvestNode.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ class WaterTankComponent;
 class WoodFactoryComponent;
 class WorkerComponent;
 
-class WorkSlot final : public engine::Behaviour {
+class WorkSlot final : public HarvestNode {
     ENGINE_COMPONENT(WorkSlot)
 public:
     static constexpr int TREE_HEALTH = 4;
@@ -54,9 +54,9 @@ public:
     void Awake() override;
 
     // One hit on a tree: a piece goes, two snow clumps drop; the last hit starts the regrowth.
-    void TakeDamage();
+    void TakeDamage() override;
     // One hit on a rock: its first piece hides; the last hit starts the regrowth.
-    void TakeDamageIronAndCoal();
+    void TakeDamageIronAndCoal() override;
     // Knocks the next two snow clumps to the ground around the first of them.
     void DropSnow();
 
@@ -70,7 +70,7 @@ public:
     EWorkSlotType GetWorkSlotType() const { return m_workSlotType; }
     engine::Transform* GetWorkTransform() const;
     WorkerComponent* GetWorkerComponent() const { return workerComponent.Get(); }
-    bool IsDone() const { return isDone; }
+    bool IsDone() const override { return isDone; }
     int GetHealth() const { return m_health; }
     const std::vector<engine::Handle<engine::GameObject>>& GetMeshPieces() const { return m_meshPieces; }
     const std::vector<engine::Handle<SnowPieceComponent>>& GetSnowPieces() const { return m_snowPieces; }

@@ -1,4 +1,4 @@
-#include "game/world/LevelComponent.h"
+#include "game/buildings/LevelComponent.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/platform/Random.h"
@@ -12,8 +12,8 @@
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/WoodStackArea.h"
 #include "game/world/HumanRandomWalkPointComponent.h"
-#include "game/world/WoodStackArea.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/world/WorkSlot.h"
+#include "game/buildings/WorkSlot.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/platform/Log.h"
