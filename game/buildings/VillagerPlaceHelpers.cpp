@@ -25,8 +25,4 @@ HumanComponent* WakeTutorialHuman(const engine::Handle<HumanComponent>& handle) 
     return human;
 }
 
-void SavePlayer() {
-    if (Player* player = ThePlayer()) player->SaveData();
-}
-
 }  // namespace TRUV::places

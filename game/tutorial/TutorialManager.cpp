@@ -305,10 +305,7 @@ void TutorialManager::Collect100WoodsCompleteText() {
     SetBannerState(false);
     if (engine::GameObject* pile = lumberjack ? lumberjack->GetWoodStackArea() : nullptr)
         pile->SetActive(true);
-    if (Player* player = ThePlayer()) {
-        player->Collect100Wood = true;
-        player->SaveData();
-    }
+    if (Player* player = ThePlayer()) player->SetTutorialFlag(&Player::Collect100Wood);
     engine::StartRoutine(*this, BuildHutText());
 }
 
