@@ -175,10 +175,10 @@ void CampFireComponent::RunOwnLevelUpStep(LevelUpStep step) {
             return;
         case LevelUpStep::CAMPFIRE_DINING_WOODS_TUTORIAL:
             if (player && !player->DiningHallFurnitureTutorial && record.Level > 1) {
-                // The mark first: the step's grant then saves it with its wood, in one write.
-                player->DiningHallFurnitureTutorial = true;
+                // The tutorial's step marks the flag with its wood, in the wood's one save; without
+                // a tutorial the mark is saved alone.
                 CallHook(Buildings().collectDiningHallWoods, *this);
-                player->SaveData();
+                player->SetTutorialFlag(&Player::DiningHallFurnitureTutorial);
             }
             return;
         default:

@@ -61,11 +61,8 @@ void DiningHallComponent::RunOwnLevelUpStep(LevelUpStep step) {
     Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::DINING_HALL_TUTORIAL:
-            if (player && !player->BuildDiningHall) {
-                player->BuildDiningHall = true;
-                player->SaveData();
+            if (player && player->SetTutorialFlag(&Player::BuildDiningHall))
                 CallHook(Buildings().diningHallTutorial, *this);
-            }
             return;
         case LevelUpStep::DINING_HALL_OPEN:
             if (player) {

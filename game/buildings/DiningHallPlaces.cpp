@@ -41,8 +41,7 @@ void DiningHallComponent::TutorialHumanWalk() {
         human->GetHumanModel()->IsEat = true;
         human->Initialize();
     }
-    if (Player* player = ThePlayer()) player->DiningHallTutorial = true;
-    places::SavePlayer();
+    if (Player* player = ThePlayer()) player->SetTutorialFlag(&Player::DiningHallTutorial);
     if (human) human->GetGameObject().GetScene().Destroy(&human->GetGameObject(), 25.0f);
 }
 

@@ -37,8 +37,7 @@ void HospitalComponent::TutorialHumanWalk() {
         human->GetHumanModel()->IsSick = true;
         human->Initialize();
     }
-    if (Player* player = ThePlayer()) player->HospitalTutorial = true;
-    places::SavePlayer();
+    if (Player* player = ThePlayer()) player->SetTutorialFlag(&Player::HospitalTutorial);
 }
 
 }  // namespace TRUV

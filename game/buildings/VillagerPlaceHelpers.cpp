@@ -25,8 +25,4 @@ PlaceVisitor* WakeTutorialHuman(const engine::Handle<PlaceVisitor>& handle) {
     return human;
 }
 
-void SavePlayer() {
-    if (Player* player = ThePlayer()) player->SaveData();
-}
-
 }  // namespace TRUV::places

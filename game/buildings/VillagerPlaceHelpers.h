@@ -27,7 +27,5 @@ void UpdateUsable(const std::vector<engine::Handle<Place>>& places) {
 // Wakes a scene's tutorial villager with one need set; none when the scene has none.
 PlaceVisitor* WakeTutorialHuman(const engine::Handle<PlaceVisitor>& handle);
 
-void SavePlayer();
-
 }  // namespace places
 }  // namespace TRUV

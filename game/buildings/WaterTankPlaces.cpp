@@ -28,8 +28,7 @@ void WaterTankComponent::TutorialHumanWalk() {
         human->CreateHuman();
         human->Walk();
     }
-    if (Player* player = ThePlayer()) player->WaterTankTutorial = true;
-    places::SavePlayer();
+    if (Player* player = ThePlayer()) player->SetTutorialFlag(&Player::WaterTankTutorial);
 }
 
 }  // namespace TRUV

@@ -78,10 +78,7 @@ void WoodStackArea::CollectWoodFromWoodsStackArea() {
     CallHook(World().deactivateLine);
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
-    // The mark goes first, so the grant's own save writes both: a kill can never leave the wood
-    // paid with the pile still there to pay it again.
-    player->CollectWood = true;
-    player->IncreaseWood(TUTORIAL_WOOD);
+    player->SetTutorialFlagAndGrantWood(&Player::CollectWood, TUTORIAL_WOOD);
     engine::Log::Info("grant: " + std::to_string(static_cast<int>(TUTORIAL_WOOD)) +
                       " wood from the first-wood pile");
     CallHook(World().collectTheWoodCompleteText);
@@ -97,8 +94,7 @@ void WoodStackArea::CollectDiningHallWoodFromWoodsStackArea() {
     CallHook(World().deactivateLine);
     HideLogs();
     engine::StartRoutine(*this, SpawnWoods());
-    player->DiningHallCollectWoods = true;  // with the grant, in its one save
-    player->IncreaseWood(DINING_HALL_WOOD);
+    player->SetTutorialFlagAndGrantWood(&Player::DiningHallCollectWoods, DINING_HALL_WOOD);
     engine::Log::Info("grant: " + std::to_string(static_cast<int>(DINING_HALL_WOOD)) +
                       " wood from the dining hall's pile");
     CallHook(World().collectTheWoodCompleteText);

@@ -151,4 +151,18 @@ void Player::DecreaseDiamond(float count) {
     Save();
 }
 
+bool Player::SetTutorialFlag(bool Player::*flag) {
+    if (this->*flag) return false;
+    this->*flag = true;
+    Save();
+    return true;
+}
+
+bool Player::SetTutorialFlagAndGrantWood(bool Player::*flag, float wood) {
+    if (this->*flag) return false;
+    this->*flag = true;
+    IncreaseWood(wood);
+    return true;
+}
+
 }  // namespace TRUV

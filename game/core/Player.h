@@ -75,6 +75,14 @@ public:
     float CountOf(EResourcesType kind) const;
     bool Decrease(EResourcesType kind, int count);
 
+    // A tutorial step done: sets its flag and saves the record. False, saving nothing, when the
+    // flag was already set, so that a caller acting once acts only on true.
+    bool SetTutorialFlag(bool Player::*flag);
+    // A tutorial step that pays wood: the flag is set before the wood, so that the wood's own save
+    // writes both and a kill can never leave the wood paid with its step still open to pay it
+    // again. False, paying nothing, when the flag was already set.
+    bool SetTutorialFlagAndGrantWood(bool Player::*flag, float wood);
+
 private:
     void Save();
 };

@@ -57,17 +57,17 @@ void StartOnCharacter() {
     if (tutorial && character) engine::StartRoutine(*character, tutorial->ShowWaterTankCam());
 }
 
-// The step's own grant is paid when the step is noticed, together with its flag, and only its
+// The step's own grant is paid when the step is noticed, in one save with its flag, and only its
 // banner and line wait: a quit during the wait then neither loses the grant nor pays it twice.
 void CollectDiningHallWoods(BuildComponent& campFire) {
     TutorialManager* tutorial = TheTutorial();
     if (!tutorial) return;
     const GameManager* manager = GameManager::Registered();
-    if (Player* player = manager ? manager->GetPlayer() : nullptr) {
-        player->IncreaseWood(WoodStackArea::DINING_HALL_WOOD);
+    Player* player = manager ? manager->GetPlayer() : nullptr;
+    if (player && player->SetTutorialFlagAndGrantWood(&Player::DiningHallFurnitureTutorial,
+                                                      WoodStackArea::DINING_HALL_WOOD))
         engine::Log::Info("grant: " + std::to_string(static_cast<int>(WoodStackArea::DINING_HALL_WOOD)) +
                           " wood as the dining hall's wood step starts");
-    }
     engine::StartRoutine(campFire, tutorial->CollectDiningHallWoods());
 }
 

@@ -5,10 +5,12 @@
 // the 40-wood counter and the tutorial's hands and hints; the 3D arrows, build markers and tour
 // cameras it switches belong to the first building of each kind.
 //
-// The operations returning a Routine are waits: the caller starts them on the object that noticed
-// the step, and they end silently with it. When the world starts, the step the flags leave
-// unfinished is shown again (the first step is the world start's own), so a quit during a step's
-// wait never loses the step. The banner is never shown without text: clearing its text hides it.
+// What each step shows, and when, is one row of the table of steps (TutorialSteps.h); the
+// operations below look their step up there. The operations returning a Routine are waits: the
+// caller starts them on the object that noticed the step, and they end silently with it. When the
+// world starts, the step the flags leave unfinished is shown again (the first step is the world
+// start's own), so a quit during a step's wait never loses the step. The banner is never shown
+// without text: clearing its text hides it.
 
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
@@ -27,6 +29,9 @@ namespace TRUV {
 class ArrowComponent;
 class BuildComponent;
 class GameStateChangeEvent;
+class Player;
+struct TutorialScene;
+enum class ETutorialStep : int;
 
 class TutorialManager final : public Singleton<TutorialManager> {
     ENGINE_COMPONENT(TutorialManager)
@@ -108,14 +113,17 @@ public:
     float GetWoodCount() const { return WoodCount; }
 
 private:
-    // The immediate part of each waiting step, also what a resume shows.
-    void ShowBuildCampFire();
-    void ShowBuildLumberjack();
-    void ShowCollect100Woods();
-    void ShowBuildHut();
-    void ShowClickEmployeeButton();
-    void ShowBuildDiningHall();
-    void ShowDiningHallWoods();
+    // Its rows name the tutorial's own hands and hints.
+    friend struct TutorialStepTable;
+
+    // What the step does to the scene as it shows, and as it ends.
+    void ShowStep(ETutorialStep step);
+    void EndStep(ETutorialStep step);
+    void Apply(const TutorialScene& scene);
+    // Shows the step after its wait, on whichever tutorial is there by then.
+    static engine::Routine ShowStepAfterItsWait(ETutorialStep step);
+    // Half a second on, the building's tutorial villager walks, unless it has walked (its flag).
+    static engine::Routine WalkVillagerAfterAWhile(bool Player::*walked, BuildComponent* (*building)());
 
     // The one way the banner shows and hides (the interface's panel fade when it is there).
     void SetBannerState(bool shown);

@@ -125,12 +125,10 @@ void UIBuildingPanel::ChangeSelectedItemOto() {
         if (m_kind.tutorial == PanelTutorial::DINING_HALL)
             if (Player* player = ThePlayer()) {
                 CallHook(World().deactivateLine);
-                player->DiningHallCollectWoods = true;
-                player->SaveData();
+                player->SetTutorialFlag(&Player::DiningHallCollectWoods);
                 if (!player->ShowDiningHallForFurniture) {
                     CallHook(Interface().selectFurnitureCompleteText);
-                    player->ShowDiningHallForFurniture = true;
-                    player->SaveData();
+                    player->SetTutorialFlag(&Player::ShowDiningHallForFurniture);
                     CallHook(Interface().upgradeFurnitureText);
                     ui::SetObjectShown(m_upgradeFurnitureButtonHand, true);
                     ui::SetObjectShown(m_furnitureHand, false);
@@ -242,8 +240,7 @@ void UIBuildingPanel::UpgradeFurniture() {
     if (player && player->ShowDiningHallForFurniture && !player->PressUpgradeFurniture && now &&
         now->GetFurnitureModel() && now->GetFurnitureModel()->UpgradeIndex >= 2) {
         CallHook(Interface().upgradeFurnitureCompleteText);
-        player->PressUpgradeFurniture = true;
-        player->SaveData();
+        player->SetTutorialFlag(&Player::PressUpgradeFurniture);
         ui::SetObjectShown(m_upgradeFurnitureButtonHand, false);
         ui::SetObjectShown(m_upgradeBuildButtonHand, true);
     }

@@ -184,16 +184,9 @@ void InterfaceManager::OpenResourceCanvas() {
     ChangePanelState(m_resourceCanvasGroup.Get(), isResourceCanvasOpen);
     Player* player = ThePlayer();
     if (!player) return;
-    if (!player->OpenResourcesPanel) {
-        player->OpenResourcesPanel = true;
-        player->SaveData();
-        CallHook(Interface().clickResourceStartFinish);
-    }
-    if (player->OpenResourcesPanel && !player->CloseResourcesPanel) {
-        player->CloseResourcesPanel = true;
-        player->SaveData();
-        if (Interface().closeHand) Interface().closeHand(*this);
-    }
+    if (player->SetTutorialFlag(&Player::OpenResourcesPanel)) CallHook(Interface().clickResourceStartFinish);
+    if (player->SetTutorialFlag(&Player::CloseResourcesPanel) && Interface().closeHand)
+        Interface().closeHand(*this);
 }
 
 void InterfaceManager::OpenWorkerManagePanel() {
@@ -202,8 +195,7 @@ void InterfaceManager::OpenWorkerManagePanel() {
     Player* player = ThePlayer();
     if (!player || player->ClickWorkerPanelButton) return;
     CallHook(Interface().clickEmployeeButtonCompleteText);
-    player->ClickWorkerPanelButton = true;
-    player->SaveData();
+    player->SetTutorialFlag(&Player::ClickWorkerPanelButton);
 }
 
 void InterfaceManager::NextLevel() {

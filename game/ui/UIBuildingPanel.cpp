@@ -431,8 +431,7 @@ void UIBuildingPanel::BuyBuild() {
     Player* player = ThePlayer();
     if (m_kind.tutorial == PanelTutorial::LUMBERJACK && player && !player->BuildLumberjack) {
         ui::SetObjectShown(m_tutorialHand, false);
-        player->BuildLumberjack = true;
-        player->SaveData();
+        player->SetTutorialFlag(&Player::BuildLumberjack);
     }
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
         if (player && !player->BuildDiningHall) ui::SetObjectShown(m_tutorialHand, false);
@@ -441,8 +440,7 @@ void UIBuildingPanel::BuyBuild() {
     if (m_kind.hut) {
         if (player && !player->BuildHut) {
             ui::SetObjectShown(m_tutorialHand, false);
-            player->BuildHut = true;
-            player->SaveData();
+            player->SetTutorialFlag(&Player::BuildHut);
             if (Interface().clickEmployeeButtonText) Interface().clickEmployeeButtonText(*this);
         }
         ChangePanelState(m_canvasGroup.Get(), false);

@@ -320,8 +320,7 @@ void UICampFirePanel::BuyBuild() {
     Player* player = ThePlayer();
     if (player && !player->BuildCampFire) {
         ui::SetObjectShown(m_tutorialHand, false);
-        player->BuildCampFire = true;
-        player->SaveData();
+        player->SetTutorialFlag(&Player::BuildCampFire);
     }
     HidePanelAfterPurchase();
 }

@@ -96,9 +96,7 @@ void UIManageItem::IncreaseWorkerInAnyBuild() {
     Refresh(*bound);
     RefreshWorkerTab(*bound);
     Player* player = ThePlayer();
-    if (!player || player->ClickWorkerItemDecreaseAndIncreaseButton) return;
-    player->ClickWorkerItemDecreaseAndIncreaseButton = true;
-    player->SaveData();
+    if (!player || !player->SetTutorialFlag(&Player::ClickWorkerItemDecreaseAndIncreaseButton)) return;
     const InterfaceManager* manager = InterfaceManager::Registered();
     if (UIWorkerManagePanel* panel = manager ? manager->GetWorkerPanel() : nullptr)
         ChangePanelState(panel->GetCanvasGroup(), false);

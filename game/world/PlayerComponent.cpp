@@ -128,8 +128,7 @@ void PlayerComponent::OnTriggerEnter(engine::Collider& collider) {
         Player* player = ThePlayer();
         if (player && !player->ShowSnowArea) {
             CallHook(World().showSnowAreaCompleteText);
-            player->ShowSnowArea = true;
-            DataService::Save(player->GetDataKey(), *player);
+            player->SetTutorialFlag(&Player::ShowSnowArea);
             CallHook(World().showWaterTankCam);
         }
         SetActive(m_snowObject, true);

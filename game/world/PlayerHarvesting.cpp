@@ -92,9 +92,7 @@ void PlayerComponent::HarvestContact(HarvestNode& node, HarvestKind kind) {
     StartHarvest(kind);
     if (kind != HarvestKind::COAL) return;
     Player* player = ThePlayer();
-    if (player && !player->ChoppingCoal) {
-        player->ChoppingCoal = true;
-        DataService::Save(player->GetDataKey(), *player);
+    if (player && player->SetTutorialFlag(&Player::ChoppingCoal)) {
         CallHook(World().coalChopText);
         CallHook(World().clickResourceStart);
     }

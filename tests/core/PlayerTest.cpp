@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace TRUV;
@@ -185,4 +186,39 @@ TEST_F(PlayerTest, APriceKindIsCountedAndPaidFromItsOwnCounter) {
     EXPECT_EQ(player.CountOf(EResourcesType::NONE), 0.0f);
     EXPECT_FALSE(player.Decrease(EResourcesType::NONE, 3));
     EXPECT_EQ(player.WoodCount, 10.0f);
+}
+
+// A step's flag is set and saved once; the second time nothing is written, so a caller acting on
+// true acts once. A flag with a grant reaches the file in the grant's one save, already set when
+// the wood label refreshes, so no write holds the wood without the flag that stops a second grant.
+TEST_F(PlayerTest, ATutorialFlagIsSetAndSavedOnceAndAGrantsFlagGoesInTheGrantsSave) {
+    const auto savedPlayer = [] { return DataService::LoadObjectWithKey<Player>("player_data"); };
+    Player player;
+    EXPECT_TRUE(player.SetTutorialFlag(&Player::BuildHut));
+    EXPECT_TRUE(savedPlayer()->BuildHut);
+    EXPECT_FALSE(savedPlayer()->CollectWood) << "only the flag named";
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(player.SetTutorialFlag(&Player::BuildHut));
+    EXPECT_FALSE(Saved()) << "a flag already set writes nothing";
+
+    // What the file holds once the grant has saved.
+    std::vector<std::pair<bool, float>> fileAfterSave;
+    Hooks().updateWoodText = [&] {
+        calls.push_back(std::string("wood") + (player.CollectWood ? " marked" : "") + (Saved() ? "+" : ""));
+    };
+    Hooks().findMaksResource = [&] {
+        const auto saved = savedPlayer();
+        fileAfterSave.emplace_back(saved->CollectWood, saved->WoodCount);
+    };
+    calls.clear();
+    EXPECT_TRUE(player.SetTutorialFlagAndGrantWood(&Player::CollectWood, 600.0f));
+    EXPECT_EQ(calls, (std::vector<std::string>{"campfire", "wood marked"}));
+    EXPECT_EQ(fileAfterSave, (std::vector<std::pair<bool, float>>{{true, 600.0f}}));
+
+    std::filesystem::remove_all(folder);
+    calls.clear();
+    EXPECT_FALSE(player.SetTutorialFlagAndGrantWood(&Player::CollectWood, 600.0f));
+    EXPECT_FLOAT_EQ(player.WoodCount, 600.0f);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(Saved());
 }

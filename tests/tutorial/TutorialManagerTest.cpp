@@ -106,28 +106,43 @@ TEST_F(TutorialManagerTest, TheStartShowsTheFirstStepTheFlagsLeaveUnfinished) {
     // The campfire risen, as the steps after it need.
     CampFire().RaiseByDevelopmentKey();
     Run(0.1);
+    const auto hallCanvas = [](const TutorialManagerTest& t) -> const engine::GameObject* {
+        return Must(t.Level().GetAllDiningComponents().at(0).Get()).GetUpgradeBuildCanvas();
+    };
     struct Case {
         const char* name;
         std::function<void(Player&)> set;
         std::string banner;
         const char* shownObject;
+        // Where the line points after the start; not looked at when empty.
+        std::function<const engine::GameObject*(const TutorialManagerTest&)> line;
     };
     const std::vector<Case> cases = {
         {"lumberjack", [](Player& p) { p.CollectWood = p.BuildCampFire = true; }, "Build the Lumberjack",
-         nullptr},
+         nullptr, nullptr},
+        // Its rise starts the wood step, and no later step shows in its place meanwhile.
+        {"lumberjack bought, not risen", [](Player& p) { p.BuildLumberjack = p.BuildHut = true; }, "",
+         nullptr, nullptr},
         {"employee button", [](Player& p) { p.BuildLumberjack = p.Collect100Wood = p.BuildHut = true; },
-         "Click on the Employee button", "TutorialManager/TutorialCanvas/WorkerPanelHand"},
+         "Click on the Employee button", "TutorialManager/TutorialCanvas/WorkerPanelHand", nullptr},
         {"worker row", [](Player& p) { p.ClickWorkerPanelButton = true; }, "",
-         "TutorialManager/TutorialCanvas/WorkerManageItemDecreaseButton"},
+         "TutorialManager/TutorialCanvas/WorkerManageItemDecreaseButton", nullptr},
+        {"hall furniture",
+         [](Player& p) {
+             p.ClickWorkerItemDecreaseAndIncreaseButton = p.BuildDiningHall = p.DiningHallTutorial = true;
+             p.DiningHallFurnitureTutorial = p.DiningHallCollectWoods = true;
+         },
+         "", nullptr, hallCanvas},
         {"table upgrade",
          [](Player& p) {
              p.ClickWorkerItemDecreaseAndIncreaseButton = p.BuildDiningHall = p.DiningHallTutorial = true;
              p.DiningHallFurnitureTutorial = p.DiningHallCollectWoods = p.ShowDiningHallForFurniture = true;
          },
-         "upgrade the table twice", nullptr},
+         "upgrade the table twice", nullptr, nullptr},
         {"resources button", [](Player& p) { p.PressUpgradeFurniture = p.ChoppingCoal = true; },
-         "Tap to resources", "TutorialManager/TutorialCanvas/coalMineTutorialHand"},
-        {"all done", [](Player& p) { p.OpenResourcesPanel = p.CloseResourcesPanel = true; }, "", nullptr},
+         "Tap to resources", "TutorialManager/TutorialCanvas/coalMineTutorialHand", nullptr},
+        {"all done", [](Player& p) { p.OpenResourcesPanel = p.CloseResourcesPanel = true; }, "", nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +151,71 @@ TEST_F(TutorialManagerTest, TheStartShowsTheFirstStepTheFlagsLeaveUnfinished) {
         if (c.shownObject) {
             EXPECT_TRUE(Shown(c.shownObject));
         }
+        if (c.line) {
+            EXPECT_EQ(LineTarget(), c.line(*this));
+        }
     }
+}
+
+// A building bought, under construction or risen is past the step that asks for it, also when a
+// quit came before the purchase's flag: a start does not send the player to buy it again.
+TEST_F(TutorialManagerTest, TheStartSendsThePlayerToBuyNoBuildingAlreadyBought) {
+    struct Case {
+        const char* name;
+        std::function<BuildComponent&(const TutorialManagerTest&)> building;
+        std::function<void(Player&)> set;  // the steps before the purchase done
+        std::string banner;                // the step that asks for the purchase
+    };
+    const std::vector<Case> cases = {
+        {"campfire", [](const TutorialManagerTest& t) -> BuildComponent& { return t.CampFire(); },
+         [](Player& p) { p.CollectWood = true; }, "Build the Campfire"},
+        {"hut",
+         [](const TutorialManagerTest& t) -> BuildComponent& {
+             return Must(t.Level().GetAllRefugeComponents().at(0).Get());
+         },
+         [](Player& p) { p.BuildCampFire = p.BuildLumberjack = p.Collect100Wood = true; }, "Build the Hut"},
+        {"dining hall",
+         [](const TutorialManagerTest& t) -> BuildComponent& {
+             return Must(t.Level().GetAllDiningComponents().at(0).Get());
+         },
+         [](Player& p) {
+             p.BuildHut = p.ClickWorkerPanelButton = p.ClickWorkerItemDecreaseAndIncreaseButton = true;
+         },
+         "Build the Dining Hall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartWith(c.set);
+        ASSERT_EQ(Banner(), c.banner) << "the step shows while the building is unbought";
+        c.building(*this).RaiseByDevelopmentKey();
+        Run(0.1);
+        RestartWith([](Player&) {});
+        EXPECT_NE(Banner(), c.banner);
+    }
+}
+
+// The water tank's and the coal mine's steps open beside the main line: a start shows the furthest
+// of them, the resources button before the coal rock and the coal rock before the snow.
+TEST_F(TutorialManagerTest, TheStartShowsTheFurthestOfTheStepsBesideTheMainLine) {
+    Must(Level().GetAllWaterTankComponents().at(0).Get()).RaiseByDevelopmentKey();
+    Must(Level().GetAllCoalMineComponents().at(0).Get()).RaiseByDevelopmentKey();
+    Run(0.1);
+    RestartWith([](Player& p) {
+        p.CollectWood = p.BuildCampFire = p.BuildLumberjack = p.Collect100Wood = p.BuildHut = true;
+        p.ClickWorkerPanelButton = p.ClickWorkerItemDecreaseAndIncreaseButton = true;
+        p.BuildDiningHall = p.DiningHallTutorial = p.DiningHallFurnitureTutorial = true;
+        p.DiningHallCollectWoods = p.ShowDiningHallForFurniture = p.PressUpgradeFurniture = true;
+    });
+    const CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
+    EXPECT_EQ(LineTarget(), &Must(mine.GetWorkSlotsForPlayer().at(0).Get()).GetGameObject());
+    EXPECT_EQ(Banner(), "");
+
+    RestartWith([](Player& p) { p.ChoppingCoal = true; });
+    EXPECT_EQ(Banner(), "Tap to resources");
+
+    RestartWith([](Player& p) { p.OpenResourcesPanel = p.CloseResourcesPanel = true; });
+    EXPECT_EQ(Banner(), "Go to the Snow Area");
+    EXPECT_EQ(LineTarget(), Must(Level().GetAllWaterTankComponents().at(0).Get()).GetSnowArea());
 }
 
 TEST_F(TutorialManagerTest, TheWoodCounterCountsFromTheStartOfTheGameAndEndsAtForty) {
@@ -201,6 +280,8 @@ TEST_F(TutorialManagerTest, CampfireLevelUpsStartTheLumberjackStepOrTheDiningHal
     EXPECT_EQ(LineTarget(), Lumberjack().GetUpgradeBuildCanvas());
     const DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
     EXPECT_FALSE(Must(hall.GetUpgradeBuildCanvas()).ActiveSelf());
+    EXPECT_FALSE(
+        Must(Must(Level().GetAllRefugeComponents().at(0).Get()).GetUpgradeBuildCanvas()).ActiveSelf());
     EXPECT_FALSE(ThePlayer().DiningHallFurnitureTutorial);
 
     // 1 to 2 with the steps before it done: the dining hall's wood, paid with its flag at once.
@@ -225,6 +306,15 @@ TEST_F(TutorialManagerTest, CampfireLevelUpsStartTheLumberjackStepOrTheDiningHal
         if (log && log->GetGameObject().ActiveInHierarchy()) pileShown = true;
     EXPECT_TRUE(pileShown);
     // The banner holds no text, so it stays hidden.
+    EXPECT_FALSE(Tutorial().IsBannerShown());
+
+    // The pile collected: the line goes back to the hall, for its furniture.
+    PlayerComponent& character = Must(Must(GameManager::Registered()).GetPlayerComponent());
+    character.GetTransform().SetPosition(
+        Must(Level().GetDiningHallWoodStackArea()).GetTransform().GetPosition());
+    Run(0.2);
+    EXPECT_TRUE(SavedFlag("DiningHallCollectWoods"));
+    EXPECT_EQ(LineTarget(), hallAgain.GetUpgradeBuildCanvas());
     EXPECT_FALSE(Tutorial().IsBannerShown());
 }
 
@@ -306,7 +396,11 @@ TEST_F(TutorialManagerTest, ABannerIsNeverShownWithoutText) {
 
 TEST_F(TutorialManagerTest, TheWorkerHintsMoveToPlusThenTheLumberjackTourAndTheDiningHallStep) {
     const std::string canvas = "TutorialManager/TutorialCanvas/";
+    engine::StartRoutine(CampFire(), Tutorial().ClickEmployeeButtonText());
+    Run(4.6);
+    EXPECT_TRUE(Shown(canvas + "WorkerPanelHand"));
     Tutorial().ClickEmployeeButtonCompleteText();
+    EXPECT_FALSE(Shown(canvas + "WorkerPanelHand"));
     EXPECT_TRUE(Shown(canvas + "WorkerManageItemDecreaseButton"));
     Tutorial().ShowManageItemIncreaseButton();
     EXPECT_FALSE(Shown(canvas + "WorkerManageItemDecreaseButton"));
