@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/buildings/WoodFactoryComponent.h"
-#include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"

@@ -12,7 +12,6 @@
 #include "game/core/BuildingModels.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
-#include "game/core/DataService.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/world/HarvestNode.h"
