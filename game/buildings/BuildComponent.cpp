@@ -180,15 +180,6 @@ std::string BuildComponent::LeftTimeText() const {
     return text ? text->GetText() : std::string();
 }
 
-void BuildComponent::ComputeCapacity() {
-    const BuildingRecordView record = View();
-    if (!Kind().hasWorkers || !record.WorkerCountPerLevel) return;
-    currentMaksWorkerCapacity = 0;
-    const auto& counts = *record.WorkerCountPerLevel;
-    for (int i = 0; i <= *record.Level && static_cast<size_t>(i) < counts.size(); ++i)
-        currentMaksWorkerCapacity += counts[static_cast<size_t>(i)];
-}
-
 void BuildComponent::OpenAndCloseRelatedMesh() {
     const int recordLevel = *View().Level;
     if (recordLevel <= 0) return;

@@ -17,6 +17,7 @@
 #include "game/buildings/BuildingKinds.h"
 #include "game/buildings/BuildingRecordView.h"
 #include "game/buildings/GrantLedger.h"
+#include "game/buildings/WorkerRoster.h"
 #include "game/core/Enums.h"
 
 #include <optional>
@@ -112,10 +113,10 @@ public:
     void DecreaseWorker(int count);
     // Shows or hides every live worker (hidden while an upgrade counts down).
     void UpdateActiveWorkersState(bool value);
-    int GetCurrentMaksWorkerCapacity() const { return currentMaksWorkerCapacity; }
+    int GetCurrentMaksWorkerCapacity() const { return m_roster.Capacity(); }
     const std::vector<engine::Handle<WorkSlot>>& GetAllWorkSlots() const { return m_workSlots; }
     const std::vector<engine::Handle<WorkerComponent>>& GetActiveWorkerComponents() const {
-        return activeWorkers;
+        return m_roster.Active();
     }
 
     const BuildingKind& Kind() const { return KindOf(m_buildType); }
@@ -187,7 +188,6 @@ protected:
     EBuildType m_buildType = EBuildType::NONE;
     int level = 0;
     int m_id = 0;
-    int currentMaksWorkerCapacity = 0;
     engine::Handle<engine::Image> m_openPanelSlider;
     engine::Handle<engine::VirtualCamera> m_buildCamera;
     engine::Handle<engine::GameObject> m_tabelaObject;
@@ -204,7 +204,7 @@ protected:
     engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
     engine::Handle<engine::Label> m_buildName;
     std::vector<engine::Handle<WorkSlot>> m_workSlots;
-    std::vector<engine::Handle<WorkerComponent>> activeWorkers;
+    WorkerRoster m_roster{m_workSlots};
     engine::CancelSlot constantTimeForUpgradeCancellation{*this};
 
 private:
@@ -221,8 +221,6 @@ private:
     MeshComponent* SavedVariant() const;
     void OpenPiece(FurnitureComponent& piece);
     void ValidateWorkSlots(const engine::ContentReport& report) const;
-    WorkSlot* FirstFreeSlot() const;
-    int FreeSlotCount() const;
     bool PlaceWorker(WorkSlot& slot);
     engine::Task<> TimedCountdown();
     engine::Task<> ShortCountdown();

@@ -101,19 +101,6 @@ void BuildComponent::ValidateWorkSlots(const engine::ContentReport& report) cons
                        std::to_string(most) + " workers in");
 }
 
-WorkSlot* BuildComponent::FirstFreeSlot() const {
-    for (const auto& handle : m_workSlots)
-        if (WorkSlot* slot = handle.Get(); slot && slot->isSlotEmpty()) return slot;
-    return nullptr;
-}
-
-int BuildComponent::FreeSlotCount() const {
-    return static_cast<int>(std::count_if(m_workSlots.begin(), m_workSlots.end(), [](const auto& handle) {
-        const WorkSlot* slot = handle.Get();
-        return slot && slot->isSlotEmpty();
-    }));
-}
-
 bool BuildComponent::PlaceWorker(WorkSlot& slot) {
     const GameManager* manager = GameManager::Registered();
     const GameSettings* settings = manager ? manager->GetGameSettings() : nullptr;
@@ -153,9 +140,13 @@ bool BuildComponent::PlaceWorker(WorkSlot& slot) {
             t.SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
             break;
     }
-    activeWorkers.push_back(engine::HandleOf(*worker));
+    m_roster.Add(engine::HandleOf(*worker));
     worker->Initialize();
     return true;
+}
+
+void BuildComponent::ComputeCapacity() {
+    if (Kind().hasWorkers) m_roster.ComputeCapacity(View());
 }
 
 void BuildComponent::InitializeWorkers() {
@@ -163,10 +154,10 @@ void BuildComponent::InitializeWorkers() {
     if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
     ComputeCapacity();
     int& saved = *record.CurrentWorkerCount;
-    const int wanted = std::min(saved, currentMaksWorkerCapacity);
+    const int wanted = std::min(saved, m_roster.Capacity());
     int placed = 0;
     while (placed < wanted) {
-        WorkSlot* slot = FirstFreeSlot();
+        WorkSlot* slot = m_roster.FirstFreeSlot();
         if (!slot || !PlaceWorker(*slot)) break;
         ++placed;
     }
@@ -190,19 +181,19 @@ void BuildComponent::IncreaseWorker(int count) {
     if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
     if (*record.CurrentWorkerCount > REQUEST_LIMIT) return;
     ComputeCapacity();
-    const int room = currentMaksWorkerCapacity - *record.CurrentWorkerCount;
+    const int room = m_roster.Capacity() - *record.CurrentWorkerCount;
     // No villager leaves for a worker that could not be placed.
-    if (std::min({count, room, FreeSlotCount()}) <= 0) return;
+    if (std::min({count, room, m_roster.FreeSlotCount()}) <= 0) return;
     TakeNewestVillager();
     AddWorker(std::min(count, room));
 }
 
 void BuildComponent::AddWorker(int count) {
     const BuildingRecordView record = View();
-    if (!FirstFreeSlot()) return;
+    if (!m_roster.FirstFreeSlot()) return;
     Player* player = ThePlayer();
     for (int i = 0; i < count; ++i) {
-        WorkSlot* slot = FirstFreeSlot();
+        WorkSlot* slot = m_roster.FirstFreeSlot();
         if (!slot || !PlaceWorker(*slot)) break;
         *record.CurrentWorkerCount += 1;
         if (player) player->TotalWorkerCount += 1;
@@ -225,16 +216,14 @@ void BuildComponent::RemoveWorker(int count) {
     const BuildingRecordView record = View();
     Player* player = ThePlayer();
     for (int i = 0; i < count; ++i) {
-        WorkSlot* taken = nullptr;
-        for (size_t k = m_workSlots.size(); k-- > 0 && !taken;)
-            if (WorkSlot* slot = m_workSlots[k].Get(); slot && !slot->isSlotEmpty()) taken = slot;
+        WorkSlot* taken = m_roster.LastTakenSlot();
         if (!taken) break;
         WorkSlot& slot = *taken;
         WorkerComponent* worker = slot.GetWorkerComponent();
         *record.CurrentWorkerCount = std::max(0, *record.CurrentWorkerCount - 1);
         if (player) player->TotalWorkerCount = std::max(0, player->TotalWorkerCount - 1);
         slot.UpdateWorkerComponent({});
-        std::erase_if(activeWorkers, [&](const auto& w) { return w.Get() == worker || w.IsNone(); });
+        m_roster.Forget(worker);
         if (worker) worker->GetGameObject().GetScene().Destroy(&worker->GetGameObject());
         CallHook(Buildings().showCalisanCount);
     }
@@ -244,7 +233,7 @@ void BuildComponent::RemoveWorker(int count) {
 }
 
 void BuildComponent::UpdateActiveWorkersState(bool value) {
-    for (const auto& handle : activeWorkers)
+    for (const auto& handle : m_roster.Active())
         if (WorkerComponent* worker = handle.Get()) worker->GetGameObject().SetActive(value);
 }
 
