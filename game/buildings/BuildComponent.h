@@ -16,6 +16,7 @@
 #include "engine/time/Task.h"
 #include "game/buildings/BuildingKinds.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/buildings/BuildingSite.h"
 #include "game/buildings/GrantLedger.h"
 #include "game/buildings/WorkerRoster.h"
 #include "game/core/Enums.h"
@@ -54,6 +55,8 @@ public:
     bool DiamondActiveAfterBuyWithTime = false;
     // The two visual variants of the seven buildings with a site: 0 for levels 1 to 3, 1 from 4.
     std::vector<engine::Handle<MeshComponent>> MeshComponents;
+    // The scene pieces the lifecycle shows and hides, among them the site and the time canvas.
+    BuildingSite m_site{MeshComponents};
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Validate(const engine::ContentReport& report) const override;
@@ -131,7 +134,7 @@ public:
     BuildingRecordView Record() const { return View(); }
     bool HasRecord() const { return !View().IsEmpty(); }
     // The text on the time canvas (tests read it).
-    std::string LeftTimeText() const;
+    std::string LeftTimeText() const { return m_site.LeftTimeText(); }
 
 protected:
     explicit BuildComponent(EBuildType type) : m_buildType(type) {}
@@ -175,28 +178,13 @@ protected:
     // Shows the variant of the record's level (the model before purchase stays until level 1).
     void OpenAndCloseRelatedMesh();
 
-    void ShowLevelSign(int recordLevel) const;
-    void SetLeftTimeText(const std::string& text) const;
-    void ShowLeftTimeCanvas(bool shown) const;
-    void SetMeshShown(size_t index, bool shown) const;
     void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const;
-    void FireSiteTrigger(std::string_view trigger) const;
-    // The construction site alone, in place of the model before purchase and both variants, playing
-    // `trigger`.
-    void ShowConstructionSite(std::string_view trigger) const;
 
     EBuildType m_buildType = EBuildType::NONE;
     int level = 0;
     int m_id = 0;
     engine::Handle<engine::Image> m_openPanelSlider;
     engine::Handle<engine::VirtualCamera> m_buildCamera;
-    engine::Handle<engine::GameObject> m_tabelaObject;
-    engine::Handle<engine::Label> m_levelText;
-    engine::Handle<engine::GameObject> m_leftTimeCanvas;
-    engine::Handle<engine::Label> m_leftTimeText;
-    engine::Handle<engine::ParticleSystem> m_buyAndUpgradeParticle;
-    engine::Handle<engine::GameObject> m_insaat;
-    engine::Handle<engine::GameObject> m_beforeBoughtModel;
     engine::Handle<engine::GameObject> m_canvas;
     engine::Handle<engine::GameObject> m_workSlotParent;
     engine::Handle<engine::GameObject> m_upgradeBuildCanvas;

@@ -45,15 +45,15 @@ void BuildComponent::ConstantTimeForUpgradeBuild() {
 
 engine::Task<> BuildComponent::TimedCountdown() {
     engine::CancelToken token = TimedCountdownCancellation().Restart();
-    if (Kind().hasSite) ShowConstructionSite("isCreate");
-    ShowLeftTimeCanvas(true);
+    if (Kind().hasSite) m_site.ShowConstructionSite("isCreate");
+    m_site.ShowLeftTimeCanvas(true);
     HideForSetUp(Kind().timedHides);
     int diamondDiscount = 0;
     for (;;) {
         const BuildingRecordView record = View();
         float* remaining = record.RemainingTime(*record.Level);
         if (!remaining || *remaining <= 0.0f || DiamondActiveAfterBuyWithTime) break;
-        SetLeftTimeText(FormatDuration(static_cast<int>(std::trunc(*remaining))));
+        m_site.SetLeftTimeText(FormatDuration(static_cast<int>(std::trunc(*remaining))));
         *remaining -= 1.0f;
         if (++diamondDiscount == PRICE_REFRESH_TICKS) {
             // The price that drops is this building's, whichever one its kind's panel shows; the
@@ -68,7 +68,7 @@ engine::Task<> BuildComponent::TimedCountdown() {
     // The upgrade stays recorded as under way until the level-up has saved it: a kill in
     // between completes it at the next start.
     if (Kind().hasSite) {
-        ShowLeftTimeCanvas(false);
+        m_site.ShowLeftTimeCanvas(false);
         if (!DiamondActiveAfterBuyWithTime) engine::StartRoutine(*this, InsaatWithoutDiamond());
     } else if (!DiamondActiveAfterBuyWithTime) {
         BuyAndUpgradeRefuge();
@@ -78,8 +78,8 @@ engine::Task<> BuildComponent::TimedCountdown() {
 
 engine::Task<> BuildComponent::ShortCountdown() {
     engine::CancelToken token = constantTimeForUpgradeCancellation.Restart();
-    if (Kind().hasSite) ShowConstructionSite("isCreate");
-    ShowLeftTimeCanvas(true);
+    if (Kind().hasSite) m_site.ShowConstructionSite("isCreate");
+    m_site.ShowLeftTimeCanvas(true);
     HideForSetUp(Kind().shortHides);
     int constantTime = SHORT_COUNTDOWN_SECONDS;
     switch (Kind().shortCountdown) {
@@ -87,26 +87,26 @@ engine::Task<> BuildComponent::ShortCountdown() {
             for (;;) {
                 const std::string text = FormatDuration(constantTime);
                 if (--constantTime <= 0) break;
-                SetLeftTimeText(text);
+                m_site.SetLeftTimeText(text);
                 co_await engine::WaitSeconds(1.0f, token);
             }
-            ShowLeftTimeCanvas(false);
+            m_site.ShowLeftTimeCanvas(false);
             engine::StartRoutine(*this, Insaat());
             break;
         case ShortCountdown::HUT:
             while (constantTime > 0) {
                 if (--constantTime <= 0) {
-                    ShowLeftTimeCanvas(false);
+                    m_site.ShowLeftTimeCanvas(false);
                     break;
                 }
-                SetLeftTimeText("00:00:0" + std::to_string(constantTime));
+                m_site.SetLeftTimeText("00:00:0" + std::to_string(constantTime));
                 co_await engine::WaitSeconds(1.0f, token);
             }
             engine::StartRoutine(*this, Insaat());
             break;
         case ShortCountdown::CAMPFIRE:
             do {
-                SetLeftTimeText(FormatDuration(constantTime));
+                m_site.SetLeftTimeText(FormatDuration(constantTime));
                 --constantTime;
                 co_await engine::WaitSeconds(1.0f, token);
             } while (constantTime > 0);
@@ -117,13 +117,13 @@ engine::Task<> BuildComponent::ShortCountdown() {
 }
 
 engine::Routine BuildComponent::InsaatWithoutDiamond() {
-    ShowConstructionSite("isComplete");
+    m_site.ShowConstructionSite("isComplete");
     co_await engine::WaitSeconds(1.0f);
     BuyAndUpgradeRefuge();
 }
 
 engine::Routine BuildComponent::Insaat() {
-    FireSiteTrigger("isComplete");
+    m_site.FireSiteTrigger("isComplete");
     co_await engine::WaitSeconds(1.0f);
     BuyAndUpgradeRefuge();
 }
