@@ -164,7 +164,7 @@ void BuildComponent::MarkOffline() {
 }
 
 void BuildComponent::OnDestroy() {
-    constantTimeForUpgradeCancellation.Cancel();
+    m_countdown.Cancel();
     TimedCountdownCancellation().Cancel();
     RemoveListeners();
 }

@@ -18,6 +18,7 @@
 #include "game/buildings/BuildingRecordView.h"
 #include "game/buildings/BuildingSite.h"
 #include "game/buildings/GrantLedger.h"
+#include "game/buildings/UpgradeCountdown.h"
 #include "game/buildings/WorkerRoster.h"
 #include "game/core/Enums.h"
 
@@ -193,15 +194,16 @@ protected:
     engine::Handle<engine::Label> m_buildName;
     std::vector<engine::Handle<WorkSlot>> m_workSlots;
     WorkerRoster m_roster{m_workSlots};
-    engine::CancelSlot constantTimeForUpgradeCancellation{*this};
+    UpgradeCountdown m_countdown{*this};
 
 private:
+    friend class UpgradeCountdown;
+
     void RunStartStep(StartStep step);
     void RunSoldStep(SoldStep step);
     void RunLevelUpStep(LevelUpStep step);
     void RunSideStep(LevelUpStep step);
     void ShowVariantOfNewLevel();
-    void HideForSetUp(CountdownHides hides);
     void MarkOffline();
     void PayFirstGrant();
     std::optional<GrantLedger::Grant> FirstGrant() const;
@@ -210,8 +212,6 @@ private:
     void OpenPiece(FurnitureComponent& piece);
     void ValidateWorkSlots(const engine::ContentReport& report) const;
     bool PlaceWorker(WorkSlot& slot);
-    engine::Task<> TimedCountdown();
-    engine::Task<> ShortCountdown();
     engine::Routine InsaatWithoutDiamond();
     engine::Routine Insaat();
 };
