@@ -29,12 +29,6 @@ namespace TRUV {
 
 namespace {
 
-const std::string& Sprite(const std::string GameSettings::*field) {
-    static const std::string none;
-    const GameSettings* settings = ui::Settings();
-    return settings ? settings->*field : none;
-}
-
 void CloseUpgradeMarker() {
     const GameManager* manager = GameManager::Registered();
     const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
@@ -65,31 +59,31 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_buildNameInWorkerContainer", m_buildNameInWorkerContainer);
     v.Field("m_upgradeFurniturePriceText", m_upgradeFurniturePriceText);
     v.Field("m_buildUpgradePercentageText", m_buildUpgradePercentageText);
-    v.Field("m_buildUpgradeLeftTimeText", m_buildUpgradeLeftTimeText);
-    v.Field("m_gereklilikCampAtesiText", m_gereklilikCampAtesiText);
-    v.Field("m_hammaddeText", m_hammaddeText);
-    v.Field("m_diamondText", m_diamondText);
-    v.Field("m_diamondUpgradeText", m_diamondUpgradeText);
-    v.Field("m_withoutDiamondUpgradeText", m_withoutDiamondUpgradeText);
+    v.Field("m_buildUpgradeLeftTimeText", m_buyTab.m_buildUpgradeLeftTimeText);
+    v.Field("m_gereklilikCampAtesiText", m_buyTab.m_gereklilikCampAtesiText);
+    v.Field("m_hammaddeText", m_buyTab.m_hammaddeText);
+    v.Field("m_diamondText", m_buyTab.m_diamondText);
+    v.Field("m_diamondUpgradeText", m_buyTab.m_diamondUpgradeText);
+    v.Field("m_withoutDiamondUpgradeText", m_buyTab.m_withoutDiamondUpgradeText);
     v.Field("m_furnitureNameText", m_furnitureNameText);
     v.Field("m_furnitureDetailText", m_furnitureDetailText);
     v.Field("m_upgradeBuildHand", m_upgradeBuildHand);
-    v.Field("m_buyWithDiamondButton", m_buyWithDiamondButton);
-    v.Field("m_buyWithTimeButton", m_buyWithTimeButton);
-    v.Field("m_buyWithDiamondImage", m_buyWithDiamondImage);
-    v.Field("m_buyWithTimeImage", m_buyWithTimeImage);
-    v.Field("m_buildIconModel_01", m_buildIconModel_01);
-    v.Field("m_buildIconModel_02", m_buildIconModel_02);
-    v.Field("m_yesilTik_01", m_yesilTik_01);
-    v.Field("m_kirmiziOlumsuz_01", m_kirmiziOlumsuz_01);
-    v.Field("m_yesilTik_02", m_yesilTik_02);
-    v.Field("m_kirmiziOlumsuz_02", m_kirmiziOlumsuz_02);
+    v.Field("m_buyWithDiamondButton", m_buyTab.m_buyWithDiamondButton);
+    v.Field("m_buyWithTimeButton", m_buyTab.m_buyWithTimeButton);
+    v.Field("m_buyWithDiamondImage", m_buyTab.m_buyWithDiamondImage);
+    v.Field("m_buyWithTimeImage", m_buyTab.m_buyWithTimeImage);
+    v.Field("m_buildIconModel_01", m_buyTab.m_buildIconModel_01);
+    v.Field("m_buildIconModel_02", m_buyTab.m_buildIconModel_02);
+    v.Field("m_yesilTik_01", m_buyTab.m_yesilTik_01);
+    v.Field("m_kirmiziOlumsuz_01", m_buyTab.m_kirmiziOlumsuz_01);
+    v.Field("m_yesilTik_02", m_buyTab.m_yesilTik_02);
+    v.Field("m_kirmiziOlumsuz_02", m_buyTab.m_kirmiziOlumsuz_02);
     v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
     v.Field("m_furnitureUpgradeResourceImage", m_furnitureUpgradeResourceImage);
     v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
     v.Field("m_yeniYapiContainer", m_yeniYapiContainer);
-    v.Field("m_sureSlider", m_sureSlider);
-    v.Field("m_uretimSlider", m_uretimSlider);
+    v.Field("m_sureSlider", m_buyTab.m_sureSlider);
+    v.Field("m_uretimSlider", m_buyTab.m_uretimSlider);
     v.Asset("m_woodSprite", {&m_woodSprite, "sprite"});
     v.Asset("m_ironSprite", {&m_ironSprite, "sprite"});
     v.Asset("m_waterSprite", {&m_waterSprite, "sprite"});
@@ -178,8 +172,7 @@ void UIBuildingPanel::Open(BuildComponent* building) {
         return;
     }
     // Whatever a finished building's layout hid comes back for this one.
-    ui::SetEnabled(m_buyWithDiamondButton, true);
-    ui::SetParentShown(m_hammaddeText, true);
+    m_buyTab.Reopen();
     UpdateButtonState();
     if (AllOpenRowsAtCap()) {
         ui::SetText(m_buildUpgradePercentageText, "Upgrade");
@@ -193,24 +186,16 @@ void UIBuildingPanel::Open(BuildComponent* building) {
     }
     ShowGereklilikTexts();
     CloseUpgradeMarker();
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    m_buyTab.ShowDiamondPrice(record);
     UpdateLeftTimeText();
     const bool imageFirst = m_kind.imageBeforeTab || m_kind.hut;
-    if (imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
+    if (imageFirst) ui::SetSprite(m_furnitureUpgradeImage, ui::SettingsSprite(&GameSettings::UpgradeSprite));
     if (m_kind.tutorial == PanelTutorial::HUT) RunOpenTutorial();
-    if (building->IsBuyState) {
-        ui::SetEnabled(m_buyWithTimeButton, false);
-        ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    } else {
-        ui::SetEnabled(m_buyWithTimeButton, true);
-        ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
-                                              ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
-                                              : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    }
+    m_buyTab.ShowTimeButton(*building);
     ChooseTab(record.Sold());
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) RunOpenTutorial();
-    if (!imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
-    SetCaptions(level == 0 ? "BUY" : "Upgrade");
+    if (!imageFirst) ui::SetSprite(m_furnitureUpgradeImage, ui::SettingsSprite(&GameSettings::UpgradeSprite));
+    m_buyTab.SetCaptions(level == 0 ? "BUY" : "Upgrade");
     OpenCurrentBuildIcon();
     InitializeVariables();
     ShowYeniYapiNames();
@@ -288,12 +273,7 @@ void UIBuildingPanel::ShowFinishedLayout() {
     ui::SetEnabled(m_furnitureUpgradeButton, false);
     ui::SetEnabled(m_buildUpgradeButton, false);
     ui::SetText(m_buildUpgradePercentageText, "MAX");
-    ui::SetText(m_gereklilikCampAtesiText, std::string());
-    ui::SetParentShown(m_hammaddeText, false);
-    ui::SetText(m_diamondText, std::string());
-    CloseBuyButtons();
-    SetCaptions("MAX");
-    ui::SetText(m_buildUpgradeLeftTimeText, std::string());
+    m_buyTab.ShowFinished();
     ShowTabButtons(false);
 }
 
@@ -311,36 +291,23 @@ void UIBuildingPanel::ShowTabButtons(bool shown) {
 
 void UIBuildingPanel::ShowGereklilikTexts() {
     const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return;
-    const int level = *record.Level;
-    ui::SetText(m_gereklilikCampAtesiText, "Camp Fire Level " + std::to_string(level + 1));
-    ui::ShowMark(m_yesilTik_01, m_kirmiziOlumsuz_01, level < ui::CampFireRecordLevel());
-    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_02, m_kirmiziOlumsuz_02);
+    if (!record.IsEmpty()) m_buyTab.ShowRequirements(record);
 }
 
 void UIBuildingPanel::UpdateButtonState() {
     const BuildComponent* building = current.Get();
     const Player* player = ThePlayer();
-    if (!building || !player) return;
-    ui::SetSprite(m_buyWithDiamondImage, player->Diamond < ui::DiamondPrice(building->Record())
-                                             ? Sprite(&GameSettings::UpgradeWithTimeCloseButton)
-                                             : Sprite(&GameSettings::UpgradeWithDiamondOpenButton));
-    ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
-                                          ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
-                                          : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    if (building && player) m_buyTab.ShowButtonStates(*building, *player);
 }
 
 void UIBuildingPanel::UpdateLeftTimeText() {
     const BuildingRecordView record = Record();
-    if (!record.IsEmpty()) ui::SetText(m_buildUpgradeLeftTimeText, ui::LeftTimeText(record));
+    if (!record.IsEmpty()) m_buyTab.ShowLeftTime(record);
 }
 
 void UIBuildingPanel::OpenCurrentBuildIcon() {
     const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return;
-    const bool early = *record.Level <= 3;
-    ui::SetObjectShown(m_buildIconModel_01, early);
-    ui::SetObjectShown(m_buildIconModel_02, !early);
+    if (!record.IsEmpty()) m_buyTab.ShowIcon(record);
 }
 
 std::string UIBuildingPanel::NameLine() const {
@@ -356,18 +323,6 @@ void UIBuildingPanel::InitializeVariables() {
     ui::SetText(m_buildNameInFurnitureContainer, name);
     ui::SetText(m_buildNameInWorkerContainer, name);
     ui::SetText(m_buildNameInBuyBuildContainer, name);
-}
-
-void UIBuildingPanel::SetCaptions(const std::string& text) {
-    ui::SetText(m_diamondUpgradeText, text);
-    ui::SetText(m_withoutDiamondUpgradeText, text);
-}
-
-void UIBuildingPanel::CloseBuyButtons() {
-    ui::SetEnabled(m_buyWithDiamondButton, false);
-    ui::SetEnabled(m_buyWithTimeButton, false);
-    ui::SetSprite(m_buyWithDiamondImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
 }
 
 void UIBuildingPanel::OpenBuyBuildContainer() {
@@ -450,8 +405,7 @@ void UIBuildingPanel::BuyBuild() {
     if (!PurchaseOpen(record)) return;
     if (!building->CheckResources()) return;
     building->IsBuyState = true;
-    ui::SetEnabled(m_buyWithTimeButton, false);
-    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    m_buyTab.CloseTimeButton();
     Player* player = ThePlayer();
     if (m_kind.tutorial == PanelTutorial::LUMBERJACK && player && !player->BuildLumberjack) {
         ui::SetObjectShown(m_tutorialHand, false);
@@ -506,27 +460,17 @@ void UIBuildingPanel::AfterPurchase() {
     if (!m_kind.hut) ChangePanelState(m_canvasGroup.Get(), false);
     if (const BuildComponent* building = current.Get()) ui::ReturnToPlayerCamera(building->GetBuildCamera());
     ui::MediumHaptic();
-    StepBar(m_sureSlider);
-    StepBar(m_uretimSlider);
-}
-
-void UIBuildingPanel::StepBar(const engine::Handle<engine::Image>& bar) const {
-    engine::Image* image = bar.Get();
-    if (!image) return;
-    float fill = image->GetFillAmount();
-    if (fill < 0.98f) fill += BAR_STEP;
-    if (fill >= 0.85f) fill = 1.0f;
-    image->SetFillAmount(fill);
+    m_buyTab.StepBars();
 }
 
 void UIBuildingPanel::Bought() {
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    m_buyTab.ShowDiamondPrice(record);
     if (*record.Level >= *record.MaxLevel) {
         ui::SetText(m_buildUpgradePercentageText, "MAX");
         ui::SetEnabled(m_buildUpgradeButton, false);
-        CloseBuyButtons();
+        m_buyTab.CloseBuyButtons();
         return;
     }
     switch (m_kind.boughtPercentage) {
@@ -545,7 +489,7 @@ bool UIBuildingPanel::ShowDiamondPriceText(BuildComponent& counting, int count) 
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return false;
     ui::LowerFirstAmount(counting.Record(), count);
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    m_buyTab.ShowDiamondPrice(record);
     return true;
 }
 

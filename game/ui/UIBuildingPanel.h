@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/ui/PanelBuyTab.h"
 #include "game/ui/PanelKinds.h"
 
 #include <string>
@@ -34,7 +35,6 @@ class UIFurnitureItem;
 class UIBuildingPanel : public engine::Behaviour {
 public:
     static constexpr int HUT_CONTAINERS = 7;
-    static constexpr float BAR_STEP = 0.15f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Validate(const engine::ContentReport& report) const override;
@@ -123,13 +123,12 @@ private:
     void ShowTabButtons(bool shown);
     void ChooseTab(bool sold);
     void RunOpenTutorial();
-    void SetCaptions(const std::string& text);
-    void CloseBuyButtons();
     void AfterPurchase();
-    void StepBar(const engine::Handle<engine::Image>& bar) const;
     std::string NameLine() const;
 
     const PanelKind& m_kind;
+    // The buy tab's widgets: requirement lines, time, diamond price, the purchase buttons, the bars.
+    PanelBuyTab m_buyTab;
     engine::Handle<engine::UiGroup> m_canvasGroup;
     std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
     engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
@@ -137,32 +136,14 @@ private:
     engine::Handle<engine::Label> m_buildNameInWorkerContainer;
     engine::Handle<engine::Label> m_upgradeFurniturePriceText;
     engine::Handle<engine::Label> m_buildUpgradePercentageText;
-    engine::Handle<engine::Label> m_buildUpgradeLeftTimeText;
-    engine::Handle<engine::Label> m_gereklilikCampAtesiText;
-    engine::Handle<engine::Label> m_hammaddeText;
-    engine::Handle<engine::Label> m_diamondText;
-    engine::Handle<engine::Label> m_diamondUpgradeText;
-    engine::Handle<engine::Label> m_withoutDiamondUpgradeText;
     engine::Handle<engine::Label> m_furnitureNameText;
     engine::Handle<engine::Label> m_furnitureDetailText;
     engine::Handle<engine::GameObject> m_upgradeBuildHand;
-    engine::Handle<engine::Button> m_buyWithDiamondButton;
-    engine::Handle<engine::Button> m_buyWithTimeButton;
-    engine::Handle<engine::Image> m_buyWithDiamondImage;
-    engine::Handle<engine::Image> m_buyWithTimeImage;
-    engine::Handle<engine::Image> m_buildIconModel_01;
-    engine::Handle<engine::Image> m_buildIconModel_02;
-    engine::Handle<engine::Image> m_yesilTik_01;
-    engine::Handle<engine::Image> m_kirmiziOlumsuz_01;
-    engine::Handle<engine::Image> m_yesilTik_02;
-    engine::Handle<engine::Image> m_kirmiziOlumsuz_02;
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
     engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
     std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
     // The captioned strip holding those labels, shown only while it names a row.
     engine::Handle<engine::GameObject> m_yeniYapiContainer;
-    engine::Handle<engine::Image> m_sureSlider;
-    engine::Handle<engine::Image> m_uretimSlider;
     std::string m_woodSprite;
     std::string m_ironSprite;
     std::string m_waterSprite;
