@@ -149,7 +149,7 @@ void UIBuildingPanel::ChangeSelectedFurnitureItem(UIFurnitureItem* item) {
     const FurnitureModel* model = item ? item->GetFurnitureModel() : nullptr;
     if (!model) return;
     if (model->UpgradeIndex >= SELECTABLE_BELOW) {
-        ui::SetText(m_upgradeFurniturePriceText, "MAX");
+        m_furniturePrice.ShowMax();
         return;
     }
     selectedFurnitureItem = engine::HandleOf(*item);
@@ -172,39 +172,8 @@ void UIBuildingPanel::UpdateFurnitureTexts() {
 void UIBuildingPanel::UpdatePrice(UIFurnitureItem* item) {
     const FurnitureModel* model = item ? item->GetFurnitureModel() : nullptr;
     if (!model) return;
-    const auto& prices = model->PerLevelRequiredResources;
-    const int index = model->UpgradeIndex;
-    if (index >= 0 && static_cast<size_t>(index) < prices.size()) {
-        const RequiredResources& price = prices[static_cast<size_t>(index)];
-        if (!price.ResourcesType.empty() && !price.ResourcesCount.empty()) {
-            const auto amount = static_cast<float>(price.ResourcesCount.front());
-            switch (price.ResourcesType.front()) {
-                case EResourcesType::WOOD:
-                    woodPrice = amount, ironPrice = waterPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::IRON:
-                    ironPrice = amount, woodPrice = waterPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::WATER:
-                    waterPrice = amount, woodPrice = ironPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::COAL:
-                    coalPrice = amount, woodPrice = ironPrice = waterPrice = 0.0f;
-                    break;
-                case EResourcesType::NONE:
-                    break;
-            }
-        }
-    }
-    const std::pair<float, const std::string*> shown[] = {{woodPrice, &m_woodSprite},
-                                                          {ironPrice, &m_ironSprite},
-                                                          {waterPrice, &m_waterSprite},
-                                                          {coalPrice, &m_coalSprite}};
-    for (const auto& [amount, sprite] : shown) {
-        if (amount <= 0.0f) continue;
-        ui::SetText(m_upgradeFurniturePriceText, ui::Large(amount));
-        ui::SetSprite(m_furnitureUpgradeResourceImage, *sprite);
-    }
+    m_furniturePrice.Take(*model);
+    m_furniturePrice.Show();
     const FurnitureModel* selected =
         selectedFurnitureItem.Get() ? selectedFurnitureItem.Get()->GetFurnitureModel() : nullptr;
     ui::SetSprite(m_furnitureUpgradeImage, selected && selected->UpgradeIndex < Cap()

@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/ui/FurniturePrice.h"
 #include "game/ui/PanelBuyTab.h"
 #include "game/ui/PanelKinds.h"
 
@@ -129,25 +130,21 @@ private:
     const PanelKind& m_kind;
     // The buy tab's widgets: requirement lines, time, diamond price, the purchase buttons, the bars.
     PanelBuyTab m_buyTab;
+    // The selected furniture row's price and the amounts it keeps.
+    FurniturePrice m_furniturePrice;
     engine::Handle<engine::UiGroup> m_canvasGroup;
     std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
     engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
     engine::Handle<engine::Label> m_buildNameInBuyBuildContainer;
     engine::Handle<engine::Label> m_buildNameInWorkerContainer;
-    engine::Handle<engine::Label> m_upgradeFurniturePriceText;
     engine::Handle<engine::Label> m_buildUpgradePercentageText;
     engine::Handle<engine::Label> m_furnitureNameText;
     engine::Handle<engine::Label> m_furnitureDetailText;
     engine::Handle<engine::GameObject> m_upgradeBuildHand;
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
-    engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
     std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
     // The captioned strip holding those labels, shown only while it names a row.
     engine::Handle<engine::GameObject> m_yeniYapiContainer;
-    std::string m_woodSprite;
-    std::string m_ironSprite;
-    std::string m_waterSprite;
-    std::string m_coalSprite;
     engine::Handle<engine::Button> m_furnitureUpgradeButton;
     // Named after the building in content ("m_ironFactoryUpgradeButton").
     engine::Handle<engine::Button> m_buildUpgradeButton;
@@ -172,10 +169,6 @@ private:
 
     engine::Handle<BuildComponent> current;
     engine::Handle<UIFurnitureItem> selectedFurnitureItem;
-    float woodPrice = 0.0f;
-    float ironPrice = 0.0f;
-    float waterPrice = 0.0f;
-    float coalPrice = 0.0f;
     float cachedPercentageValue = 0.0f;
     std::vector<engine::Handle<UIFurnitureItem>> yeniYapi;
     bool listening = false;
