@@ -103,9 +103,9 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     }
     v.Field("m_upgradeBuildContainer", m_upgradeBuildContainer);
     v.Field("m_workerContainer", m_workerContainer);
-    v.Field("m_workerCloseImages", m_workerCloseImages);
-    v.Field("m_workerOpenImages", m_workerOpenImages);
-    v.Field("m_workerCount", m_workerCount);
+    v.Field("m_workerCloseImages", m_workerTab.m_workerCloseImages);
+    v.Field("m_workerOpenImages", m_workerTab.m_workerOpenImages);
+    v.Field("m_workerCount", m_workerTab.m_workerCount);
     v.Field("m_upgradeBuildButtonParticle", m_upgradeBuildButtonParticle);
     if (m_kind.tutorial != PanelTutorial::NONE) v.Field("m_tutorialHand", m_tutorialHand);
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) {

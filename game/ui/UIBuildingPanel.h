@@ -15,6 +15,7 @@
 #include "game/ui/FurniturePrice.h"
 #include "game/ui/PanelBuyTab.h"
 #include "game/ui/PanelKinds.h"
+#include "game/ui/PanelWorkerTab.h"
 
 #include <string>
 #include <vector>
@@ -132,6 +133,8 @@ private:
     PanelBuyTab m_buyTab;
     // The selected furniture row's price and the amounts it keeps.
     FurniturePrice m_furniturePrice;
+    // The worker tab's slot icons and count.
+    PanelWorkerTab m_workerTab;
     engine::Handle<engine::UiGroup> m_canvasGroup;
     std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
     engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
@@ -153,9 +156,6 @@ private:
     engine::Handle<engine::GameObject> m_upgradeFurnitureContainer;
     engine::Handle<engine::GameObject> m_upgradeBuildContainer;
     engine::Handle<engine::GameObject> m_workerContainer;
-    std::vector<engine::Handle<engine::Image>> m_workerCloseImages;
-    std::vector<engine::Handle<engine::Image>> m_workerOpenImages;
-    engine::Handle<engine::Label> m_workerCount;
     engine::Handle<engine::UiParticles> m_upgradeBuildButtonParticle;
     // The hut panel's: one furniture container per hut ID 0..6 and their frame.
     std::vector<engine::Handle<engine::GameObject>> m_upgradeFurnitureContainers;
