@@ -39,8 +39,8 @@ void BuildComponent::VisitSiteFields(engine::FieldVisitor& v) {
     v.Field("m_insaat", m_site.m_insaat);
     v.Field("m_beforeBoughtModel", m_site.m_beforeBoughtModel);
     v.Field("m_canvas", m_canvas);
-    v.Field("m_buildNameCanvasGroup", m_buildNameCanvasGroup);
-    v.Field("m_buildName", m_buildName);
+    v.Field("m_buildNameCanvasGroup", m_site.m_buildNameCanvasGroup);
+    v.Field("m_buildName", m_site.m_buildName);
 }
 
 void BuildComponent::VisitTutorialTargets(engine::FieldVisitor& v) {
@@ -183,6 +183,10 @@ void BuildComponent::OpenAndCloseRelatedMesh() {
     m_site.ShowSite(false);
     ShowBuiltExtras();
     m_site.ShowVariantOf(recordLevel);
+}
+
+engine::Routine BuildComponent::UpdateBuildNameCanvasState(bool state) {
+    return m_site.ShowNameSign(state, BuildName);
 }
 
 void BuildComponent::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const {

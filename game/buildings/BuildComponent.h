@@ -14,6 +14,7 @@
 #include "engine/time/CancelSlot.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Task.h"
+#include "game/buildings/BuildingFurniture.h"
 #include "game/buildings/BuildingKinds.h"
 #include "game/buildings/BuildingRecordView.h"
 #include "game/buildings/BuildingSite.h"
@@ -56,8 +57,6 @@ public:
     bool DiamondActiveAfterBuyWithTime = false;
     // The two visual variants of the seven buildings with a site: 0 for levels 1 to 3, 1 from 4.
     std::vector<engine::Handle<MeshComponent>> MeshComponents;
-    // The scene pieces the lifecycle shows and hides, among them the site and the time canvas.
-    BuildingSite m_site{MeshComponents};
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Validate(const engine::ContentReport& report) const override;
@@ -95,19 +94,19 @@ public:
     // A development key: shown and open as a sold start-up would show it, then one level up.
     void RaiseByDevelopmentKey();
 
-    // Furniture, roofs and the name sign (BuildingFurniture.cpp).
+    // Furniture and roofs (BuildingFurniture), and the name sign (BuildingSite).
     // Shows the roof of the saved variant (MeshComponentIndex).
-    void CloseRoof();
+    void CloseRoof() { m_furniture.CloseRoof(); }
     // Hides it: the character is inside the walls.
-    void OpenRoof();
+    void OpenRoof() { m_furniture.OpenRoof(); }
     // The variant of the record's level, where workers look for their job furniture; may be none.
-    MeshComponent* GetRelatedMeshComponent() const;
+    MeshComponent* GetRelatedMeshComponent() const { return m_furniture.VariantOfLevel(); }
     // Opens the pieces due at the record's level in the saved variant.
-    void OpenFurniture();
+    void OpenFurniture() { m_furniture.Open(); }
     // The name sign shown (or hidden) by a fade, with the building's name, and hidden after 0.5 s;
     // a routine of whoever starts it.
     engine::Routine UpdateBuildNameCanvasState(bool state);
-    engine::UiGroup* GetBuildNameCanvasGroup() const { return m_buildNameCanvasGroup.Get(); }
+    engine::UiGroup* GetBuildNameCanvasGroup() const { return m_site.m_buildNameCanvasGroup.Get(); }
 
     // Workers of the six working buildings (BuildingWorkers.cpp).
     // A request for up to `count` workers: it costs the newest live villager, once, and only when
@@ -168,8 +167,8 @@ protected:
 
     // Parts of the production and furniture pieces that later work fills in; the lifecycle calls
     // them where they belong.
-    void OpenFurnitureOfProducer();
-    void InitializeFurniture();
+    void OpenFurnitureOfProducer() const { m_furniture.OpenForProducer(); }
+    void InitializeFurniture() const { m_furniture.InitializeVariants(); }
     // Re-creates the saved workers on the first free slots; a saved count the slots or the
     // capacity cannot hold is brought down.
     void InitializeWorkers();
@@ -190,9 +189,11 @@ protected:
     engine::Handle<engine::GameObject> m_workSlotParent;
     engine::Handle<engine::GameObject> m_upgradeBuildCanvas;
     engine::Handle<engine::GameObject> m_3dArrow;
-    engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
-    engine::Handle<engine::Label> m_buildName;
     std::vector<engine::Handle<WorkSlot>> m_workSlots;
+
+    // The parts, each holding its own share of the building's state (see their headers).
+    BuildingSite m_site{MeshComponents};
+    BuildingFurniture m_furniture{*this, MeshComponents};
     WorkerRoster m_roster{m_workSlots};
     UpgradeCountdown m_countdown{*this};
 
@@ -208,8 +209,6 @@ private:
     void PayFirstGrant();
     std::optional<GrantLedger::Grant> FirstGrant() const;
     std::string SaveKey() const;
-    MeshComponent* SavedVariant() const;
-    void OpenPiece(FurnitureComponent& piece);
     void ValidateWorkSlots(const engine::ContentReport& report) const;
     bool PlaceWorker(WorkSlot& slot);
     engine::Routine InsaatWithoutDiamond();

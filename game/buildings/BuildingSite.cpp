@@ -3,15 +3,30 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Wait.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
 #include "game/buildings/MeshComponent.h"
+#include "game/core/GameHooks.h"
 
 namespace TRUV {
 
 namespace {
 
+constexpr float NAME_SIGN_SECONDS = 0.5f;
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+// The interface's fade when it is there; the plain switch without it.
+void ChangePanelState(engine::UiGroup* group, bool state) {
+    if (!group) return;
+    if (Hooks().changePanelState) {
+        Hooks().changePanelState(group, state);
+        return;
+    }
+    group->SetAlpha(state ? 1.0f : 0.0f);
 }
 
 }  // namespace
@@ -68,6 +83,14 @@ void BuildingSite::ShowSite(bool shown) const {
 
 void BuildingSite::PlayUpgradeParticle() const {
     if (engine::ParticleSystem* particle = m_buyAndUpgradeParticle.Get()) particle->Play();
+}
+
+engine::Routine BuildingSite::ShowNameSign(bool state, const std::string& name) const {
+    engine::Handle<engine::UiGroup> group = m_buildNameCanvasGroup;
+    ChangePanelState(group.Get(), state);
+    if (engine::Label* label = m_buildName.Get()) label->SetText(name);
+    co_await engine::WaitSeconds(NAME_SIGN_SECONDS);
+    ChangePanelState(group.Get(), false);
 }
 
 }  // namespace TRUV

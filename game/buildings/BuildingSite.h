@@ -1,11 +1,13 @@
 #pragma once
 // What a building shows of itself in the scene while it is bought, built and raised: the model
 // before purchase, the construction site and its animation, the two visual variants, the level sign,
-// the time canvas of the countdowns and the level-up's particle. The handles are the building's editor fields
-// (the building visits them under their own names); the variants are the building's MeshComponents list, read
-// here. Every call is a no-op for a piece the building has not got (the campfire has no site).
+// the time canvas of the countdowns, the level-up's particle, and the name sign the walls show. The handles
+// are the building's editor fields (the building visits them under their own names); the variants are the
+// building's MeshComponents list, read here. Every call is a no-op for a piece the building has not got (the
+// campfire has no site).
 
 #include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ namespace engine {
 class GameObject;
 class Label;
 class ParticleSystem;
+class UiGroup;
 }  // namespace engine
 
 namespace TRUV {
@@ -43,6 +46,9 @@ public:
     void ShowBeforeBoughtModel(bool shown) const;
     void ShowSite(bool shown) const;
     void PlayUpgradeParticle() const;
+    // The name sign shown (or hidden) by a fade, with `name`, and hidden after 0.5 s; a routine of
+    // whoever starts it, which touches the site no more once it waits.
+    engine::Routine ShowNameSign(bool state, const std::string& name) const;
 
     engine::Handle<engine::GameObject> m_tabelaObject;
     engine::Handle<engine::Label> m_levelText;
@@ -51,6 +57,8 @@ public:
     engine::Handle<engine::GameObject> m_insaat;
     engine::Handle<engine::GameObject> m_beforeBoughtModel;
     engine::Handle<engine::ParticleSystem> m_buyAndUpgradeParticle;
+    engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
+    engine::Handle<engine::Label> m_buildName;
 
 private:
     const std::vector<engine::Handle<MeshComponent>>& m_variants;
