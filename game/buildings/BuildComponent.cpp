@@ -1,9 +1,8 @@
 #include "game/buildings/BuildComponent.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/content/ContentError.h"
-#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"

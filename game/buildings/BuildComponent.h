@@ -7,6 +7,13 @@
 //
 // Standing in a building's trigger fills its slider over the panel-open duration and then raises
 // the building's open-panel event; leaving the trigger stops the fill without raising it.
+//
+// The lifecycle itself is here: the purchase and the records (BuildComponent.cpp), the start-up
+// (BuildingStartUp.cpp), the level-up (BuildingLevelUp.cpp), workers coming and going
+// (BuildingWorkers.cpp). The rest is in parts the building owns, each with its share of the state:
+// BuildingSite (what the building shows in the scene), BuildingFurniture (its pieces and roofs),
+// WorkerRoster (its work slots and workers) and UpgradeCountdown (the two countdowns). The methods
+// below keep their names and hand the work to the part that does it.
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Behaviour.h"
@@ -29,17 +36,12 @@
 #include <vector>
 
 namespace engine {
-class Animator;
-class Canvas;
 class Image;
-class Label;
-class ParticleSystem;
 class UiGroup;
 }  // namespace engine
 
 namespace TRUV {
 
-class FurnitureComponent;
 class MeshComponent;
 class WorkSlot;
 class WorkerComponent;

@@ -1,6 +1,5 @@
 // The level-up: one level higher, then the kind's steps in the kind's order.
 
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
