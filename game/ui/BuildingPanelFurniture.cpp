@@ -87,26 +87,19 @@ void UIBuildingPanel::OpenFurnitureByLevel() {
 }
 
 void UIBuildingPanel::ShowYeniYapiNames() {
-    for (const auto& label : m_yeniYapiTexts) ui::SetText(label, std::string());
-    yeniYapi.clear();
-    ui::SetShown(m_yeniYapiContainer, false);
+    m_newPieces.Clear();
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
     const BuildComponent* building = current.Get();
+    std::vector<engine::Handle<UIFurnitureItem>> due;
     for (const auto& handle : m_furnitureItems) {
         UIFurnitureItem* row = handle.Get();
         const FurnitureModel* model = row ? row->GetFurnitureModel() : nullptr;
         if (!model || row->isOpen || model->UpcomingLevel > *record.Level + 1) continue;
         if (m_kind.hut && (!building || model->FurnitureNameForRefuge != building->BuildName)) continue;
-        yeniYapi.push_back(handle);
+        due.push_back(handle);
     }
-    bool named = false;
-    for (size_t i = 0; i < yeniYapi.size() && i < m_yeniYapiTexts.size(); ++i)
-        if (const UIFurnitureItem* row = yeniYapi[i].Get()) {
-            ui::SetText(m_yeniYapiTexts[i], row->EsyaIsmi);
-            named = named || !row->EsyaIsmi.empty();
-        }
-    ui::SetShown(m_yeniYapiContainer, named);
+    m_newPieces.Show(std::move(due));
 }
 
 void UIBuildingPanel::ChangeSelectedItemOto() {

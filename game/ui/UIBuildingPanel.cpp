@@ -56,8 +56,8 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_kirmiziOlumsuz_02", m_buyTab.m_kirmiziOlumsuz_02);
     v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
     v.Field("m_furnitureUpgradeResourceImage", m_furniturePrice.m_furnitureUpgradeResourceImage);
-    v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
-    v.Field("m_yeniYapiContainer", m_yeniYapiContainer);
+    v.Field("m_yeniYapiTexts", m_newPieces.m_yeniYapiTexts);
+    v.Field("m_yeniYapiContainer", m_newPieces.m_yeniYapiContainer);
     v.Field("m_sureSlider", m_buyTab.m_sureSlider);
     v.Field("m_uretimSlider", m_buyTab.m_uretimSlider);
     v.Asset("m_woodSprite", {&m_furniturePrice.m_woodSprite, "sprite"});

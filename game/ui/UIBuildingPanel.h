@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "game/buildings/BuildingRecordView.h"
 #include "game/ui/FurniturePrice.h"
+#include "game/ui/NewPiecesStrip.h"
 #include "game/ui/PanelBuyTab.h"
 #include "game/ui/PanelKinds.h"
 #include "game/ui/PanelWorkerTab.h"
@@ -135,6 +136,8 @@ private:
     FurniturePrice m_furniturePrice;
     // The worker tab's slot icons and count.
     PanelWorkerTab m_workerTab;
+    // The names of the pieces the next level brings.
+    NewPiecesStrip m_newPieces;
     engine::Handle<engine::UiGroup> m_canvasGroup;
     std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
     engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
@@ -145,9 +148,6 @@ private:
     engine::Handle<engine::Label> m_furnitureDetailText;
     engine::Handle<engine::GameObject> m_upgradeBuildHand;
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
-    std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
-    // The captioned strip holding those labels, shown only while it names a row.
-    engine::Handle<engine::GameObject> m_yeniYapiContainer;
     engine::Handle<engine::Button> m_furnitureUpgradeButton;
     // Named after the building in content ("m_ironFactoryUpgradeButton").
     engine::Handle<engine::Button> m_buildUpgradeButton;
@@ -170,7 +170,6 @@ private:
     engine::Handle<BuildComponent> current;
     engine::Handle<UIFurnitureItem> selectedFurnitureItem;
     float cachedPercentageValue = 0.0f;
-    std::vector<engine::Handle<UIFurnitureItem>> yeniYapi;
     bool listening = false;
 };
 
