@@ -16,7 +16,7 @@ class Label;
 
 namespace TRUV {
 
-struct FurnitureModel;
+class FurnitureModel;
 
 class FurniturePrice {
 public:
