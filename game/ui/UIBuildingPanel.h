@@ -8,6 +8,10 @@
 // every widget afresh, so nothing shown carries over from the last building. What the seven
 // panels do differently is their row of the kind table (PanelKinds.h); the seven classes
 // (BuildingPanels.h) only name their events.
+//
+// The widgets of the buy tab (PanelBuyTab), of the worker tab (PanelWorkerTab), the furniture price
+// (FurniturePrice) and the strip naming the next level's pieces (NewPiecesStrip) are parts the panel
+// owns; the methods below keep their names and hand those writes to them.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
@@ -44,13 +48,11 @@ public:
     void OnDestroy() override;
     bool ReceiveMessage(std::string_view method) override;
 
+    // Set-up and purchases (UIBuildingPanel.cpp).
     // Subscribes the open and bought handlers and starts the furniture rows.
     void Initialize();
-    // The open handler's body, for the building the event carries.
-    void Open(BuildComponent* building);
     // The bought handler's body.
     void Bought();
-
     // Purchase with resources and a countdown. Refused silently, in this order: an upgrade
     // running or a diamond completion pending, MaxLevel, the campfire's level reached, an open
     // furniture row below the cap, too little of the price.
@@ -58,15 +60,19 @@ public:
     // Purchase with diamonds. Refused: a diamond completion pending, too few diamonds, MaxLevel,
     // the campfire's level reached, an open furniture row below the cap.
     void BuyBuildWithDiamond();
+    // The countdown's fifth-tick refresh: lowers the price of `counting`, the building counting
+    // down, whichever building the panel shows; false, changing nothing, while the panel has no
+    // current building.
+    bool ShowDiamondPriceText(BuildComponent& counting, int count);
+
+    // Opening and tabs (BuildingPanelOpening.cpp).
+    // The open handler's body, for the building the event carries.
+    void Open(BuildComponent* building);
     void ClosePanel();
     void OpenBuyBuildContainer();
     void OpenFurnitureContainer();
     // The requirement lines of the current building.
     void ShowGereklilikTexts();
-    // The countdown's fifth-tick refresh: lowers the price of `counting`, the building counting
-    // down, whichever building the panel shows; false, changing nothing, while the panel has no
-    // current building.
-    bool ShowDiamondPriceText(BuildComponent& counting, int count);
     void UpdateButtonState();
     void UpdateLeftTimeText();
     void OpenCurrentBuildIcon();
