@@ -1,9 +1,8 @@
 #include "game/buildings/BuildComponent.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/content/ContentError.h"
-#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -27,20 +26,20 @@ void BuildComponent::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_id", m_id);
     v.Field("m_openPanelSlider", m_openPanelSlider);
     v.Field("m_buildCamera", m_buildCamera);
-    v.Field("m_tabelaObject", m_tabelaObject);
-    v.Field("m_levelText", m_levelText);
-    v.Field("m_leftTimeCanvas", m_leftTimeCanvas);
-    v.Field("m_leftTimeText", m_leftTimeText);
-    v.Field("m_buyAndUpgradeParticle", m_buyAndUpgradeParticle);
+    v.Field("m_tabelaObject", m_site.m_tabelaObject);
+    v.Field("m_levelText", m_site.m_levelText);
+    v.Field("m_leftTimeCanvas", m_site.m_leftTimeCanvas);
+    v.Field("m_leftTimeText", m_site.m_leftTimeText);
+    v.Field("m_buyAndUpgradeParticle", m_site.m_buyAndUpgradeParticle);
 }
 
 void BuildComponent::VisitSiteFields(engine::FieldVisitor& v) {
     v.Field("MeshComponents", MeshComponents);
-    v.Field("m_insaat", m_insaat);
-    v.Field("m_beforeBoughtModel", m_beforeBoughtModel);
+    v.Field("m_insaat", m_site.m_insaat);
+    v.Field("m_beforeBoughtModel", m_site.m_beforeBoughtModel);
     v.Field("m_canvas", m_canvas);
-    v.Field("m_buildNameCanvasGroup", m_buildNameCanvasGroup);
-    v.Field("m_buildName", m_buildName);
+    v.Field("m_buildNameCanvasGroup", m_site.m_buildNameCanvasGroup);
+    v.Field("m_buildName", m_site.m_buildName);
 }
 
 void BuildComponent::VisitTutorialTargets(engine::FieldVisitor& v) {
@@ -54,9 +53,10 @@ void BuildComponent::Validate(const engine::ContentReport& report) const {
         report.Require(
             MeshComponents.size() == 2 && !MeshComponents[0].IsNone() && !MeshComponents[1].IsNone(),
             "field \"" + self + "MeshComponents\" must name the two mesh variants");
-        report.Require(!m_insaat.IsNone(), "field \"" + self + "m_insaat\" names no construction site");
+        report.Require(!m_site.m_insaat.IsNone(),
+                       "field \"" + self + "m_insaat\" names no construction site");
     }
-    report.Require(!m_leftTimeCanvas.IsNone() && !m_leftTimeText.IsNone(),
+    report.Require(!m_site.m_leftTimeCanvas.IsNone() && !m_site.m_leftTimeText.IsNone(),
                    "field \"" + self + "m_leftTimeCanvas\" or \"m_leftTimeText\" is empty");
     if (Kind().hasWorkers) ValidateWorkSlots(report);
 }
@@ -77,7 +77,7 @@ void BuildComponent::OnBought(int id, bool isDiamond) {
     if (record.IsEmpty() || id != *record.ID) return;
     // A building at its last level has nothing to buy; whatever was offered is not taken.
     if (*record.Level >= *record.MaxLevel) return;
-    if (Kind().createOnPurchase) FireSiteTrigger("isCreate");
+    if (Kind().createOnPurchase) m_site.FireSiteTrigger("isCreate");
     if (isDiamond) {
         if (!Kind().diamondKeepsTime)
             if (float* remaining = record.RemainingTime(*record.Level)) *remaining = 0.0f;
@@ -163,7 +163,7 @@ void BuildComponent::MarkOffline() {
 }
 
 void BuildComponent::OnDestroy() {
-    constantTimeForUpgradeCancellation.Cancel();
+    m_countdown.Cancel();
     TimedCountdownCancellation().Cancel();
     RemoveListeners();
 }
@@ -175,64 +175,21 @@ void BuildComponent::RaiseByDevelopmentKey() {
     BuyAndUpgradeRefuge();
 }
 
-std::string BuildComponent::LeftTimeText() const {
-    const engine::Label* text = m_leftTimeText.Get();
-    return text ? text->GetText() : std::string();
-}
-
-void BuildComponent::ComputeCapacity() {
-    const BuildingRecordView record = View();
-    if (!Kind().hasWorkers || !record.WorkerCountPerLevel) return;
-    currentMaksWorkerCapacity = 0;
-    const auto& counts = *record.WorkerCountPerLevel;
-    for (int i = 0; i <= *record.Level && static_cast<size_t>(i) < counts.size(); ++i)
-        currentMaksWorkerCapacity += counts[static_cast<size_t>(i)];
-}
-
 void BuildComponent::OpenAndCloseRelatedMesh() {
     const int recordLevel = *View().Level;
     if (recordLevel <= 0) return;
-    SetShown(m_beforeBoughtModel, false);
-    SetShown(m_insaat, false);
+    m_site.ShowBeforeBoughtModel(false);
+    m_site.ShowSite(false);
     ShowBuiltExtras();
-    SetMeshShown(0, recordLevel <= 3);
-    SetMeshShown(1, recordLevel > 3);
+    m_site.ShowVariantOf(recordLevel);
 }
 
-void BuildComponent::ShowLevelSign(int recordLevel) const {
-    if (engine::GameObject* sign = m_tabelaObject.Get()) sign->SetActive(true);
-    if (engine::Label* text = m_levelText.Get()) text->SetText("LV " + std::to_string(recordLevel));
-}
-
-void BuildComponent::SetLeftTimeText(const std::string& text) const {
-    if (engine::Label* label = m_leftTimeText.Get()) label->SetText(text);
-}
-
-void BuildComponent::ShowLeftTimeCanvas(bool shown) const {
-    SetShown(m_leftTimeCanvas, shown);
-}
-
-void BuildComponent::SetMeshShown(size_t index, bool shown) const {
-    if (index < MeshComponents.size())
-        if (MeshComponent* mesh = MeshComponents[index].Get()) mesh->GetGameObject().SetActive(shown);
+engine::Routine BuildComponent::UpdateBuildNameCanvasState(bool state) {
+    return m_site.ShowNameSign(state, BuildName);
 }
 
 void BuildComponent::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void BuildComponent::FireSiteTrigger(std::string_view trigger) const {
-    if (engine::GameObject* site = m_insaat.Get())
-        if (engine::Animator* animator = site->GetComponent<engine::Animator>())
-            animator->SetTrigger(trigger);
-}
-
-void BuildComponent::ShowConstructionSite(std::string_view trigger) const {
-    SetShown(m_beforeBoughtModel, false);
-    SetMeshShown(0, false);
-    SetMeshShown(1, false);
-    SetShown(m_insaat, true);
-    FireSiteTrigger(trigger);
 }
 
 }  // namespace TRUV

@@ -7,6 +7,13 @@
 //
 // Standing in a building's trigger fills its slider over the panel-open duration and then raises
 // the building's open-panel event; leaving the trigger stops the fill without raising it.
+//
+// The lifecycle itself is here: the purchase and the records (BuildComponent.cpp), the start-up
+// (BuildingStartUp.cpp), the level-up (BuildingLevelUp.cpp), workers coming and going
+// (BuildingWorkers.cpp). The rest is in parts the building owns, each with its share of the state:
+// BuildingSite (what the building shows in the scene), BuildingFurniture (its pieces and roofs),
+// WorkerRoster (its work slots and workers) and UpgradeCountdown (the two countdowns). The methods
+// below keep their names and hand the work to the part that does it.
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Behaviour.h"
@@ -14,9 +21,13 @@
 #include "engine/time/CancelSlot.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Task.h"
+#include "game/buildings/BuildingFurniture.h"
 #include "game/buildings/BuildingKinds.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/buildings/BuildingSite.h"
 #include "game/buildings/GrantLedger.h"
+#include "game/buildings/UpgradeCountdown.h"
+#include "game/buildings/WorkerRoster.h"
 #include "game/core/Enums.h"
 
 #include <optional>
@@ -25,17 +36,12 @@
 #include <vector>
 
 namespace engine {
-class Animator;
-class Canvas;
 class Image;
-class Label;
-class ParticleSystem;
 class UiGroup;
 }  // namespace engine
 
 namespace TRUV {
 
-class FurnitureComponent;
 class MeshComponent;
 class WorkSlot;
 class WorkerComponent;
@@ -90,19 +96,19 @@ public:
     // A development key: shown and open as a sold start-up would show it, then one level up.
     void RaiseByDevelopmentKey();
 
-    // Furniture, roofs and the name sign (BuildingFurniture.cpp).
+    // Furniture and roofs (BuildingFurniture), and the name sign (BuildingSite).
     // Shows the roof of the saved variant (MeshComponentIndex).
-    void CloseRoof();
+    void CloseRoof() { m_furniture.CloseRoof(); }
     // Hides it: the character is inside the walls.
-    void OpenRoof();
+    void OpenRoof() { m_furniture.OpenRoof(); }
     // The variant of the record's level, where workers look for their job furniture; may be none.
-    MeshComponent* GetRelatedMeshComponent() const;
+    MeshComponent* GetRelatedMeshComponent() const { return m_furniture.VariantOfLevel(); }
     // Opens the pieces due at the record's level in the saved variant.
-    void OpenFurniture();
+    void OpenFurniture() { m_furniture.Open(); }
     // The name sign shown (or hidden) by a fade, with the building's name, and hidden after 0.5 s;
     // a routine of whoever starts it.
     engine::Routine UpdateBuildNameCanvasState(bool state);
-    engine::UiGroup* GetBuildNameCanvasGroup() const { return m_buildNameCanvasGroup.Get(); }
+    engine::UiGroup* GetBuildNameCanvasGroup() const { return m_site.m_buildNameCanvasGroup.Get(); }
 
     // Workers of the six working buildings (BuildingWorkers.cpp).
     // A request for up to `count` workers: it costs the newest live villager, once, and only when
@@ -112,10 +118,10 @@ public:
     void DecreaseWorker(int count);
     // Shows or hides every live worker (hidden while an upgrade counts down).
     void UpdateActiveWorkersState(bool value);
-    int GetCurrentMaksWorkerCapacity() const { return currentMaksWorkerCapacity; }
+    int GetCurrentMaksWorkerCapacity() const { return m_roster.Capacity(); }
     const std::vector<engine::Handle<WorkSlot>>& GetAllWorkSlots() const { return m_workSlots; }
     const std::vector<engine::Handle<WorkerComponent>>& GetActiveWorkerComponents() const {
-        return activeWorkers;
+        return m_roster.Active();
     }
 
     const BuildingKind& Kind() const { return KindOf(m_buildType); }
@@ -130,7 +136,7 @@ public:
     BuildingRecordView Record() const { return View(); }
     bool HasRecord() const { return !View().IsEmpty(); }
     // The text on the time canvas (tests read it).
-    std::string LeftTimeText() const;
+    std::string LeftTimeText() const { return m_site.LeftTimeText(); }
 
 protected:
     explicit BuildComponent(EBuildType type) : m_buildType(type) {}
@@ -163,8 +169,8 @@ protected:
 
     // Parts of the production and furniture pieces that later work fills in; the lifecycle calls
     // them where they belong.
-    void OpenFurnitureOfProducer();
-    void InitializeFurniture();
+    void OpenFurnitureOfProducer() const { m_furniture.OpenForProducer(); }
+    void InitializeFurniture() const { m_furniture.InitializeVariants(); }
     // Re-creates the saved workers on the first free slots; a saved count the slots or the
     // capacity cannot hold is brought down.
     void InitializeWorkers();
@@ -174,58 +180,39 @@ protected:
     // Shows the variant of the record's level (the model before purchase stays until level 1).
     void OpenAndCloseRelatedMesh();
 
-    void ShowLevelSign(int recordLevel) const;
-    void SetLeftTimeText(const std::string& text) const;
-    void ShowLeftTimeCanvas(bool shown) const;
-    void SetMeshShown(size_t index, bool shown) const;
     void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) const;
-    void FireSiteTrigger(std::string_view trigger) const;
-    // The construction site alone, in place of the model before purchase and both variants, playing
-    // `trigger`.
-    void ShowConstructionSite(std::string_view trigger) const;
 
     EBuildType m_buildType = EBuildType::NONE;
     int level = 0;
     int m_id = 0;
-    int currentMaksWorkerCapacity = 0;
     engine::Handle<engine::Image> m_openPanelSlider;
     engine::Handle<engine::VirtualCamera> m_buildCamera;
-    engine::Handle<engine::GameObject> m_tabelaObject;
-    engine::Handle<engine::Label> m_levelText;
-    engine::Handle<engine::GameObject> m_leftTimeCanvas;
-    engine::Handle<engine::Label> m_leftTimeText;
-    engine::Handle<engine::ParticleSystem> m_buyAndUpgradeParticle;
-    engine::Handle<engine::GameObject> m_insaat;
-    engine::Handle<engine::GameObject> m_beforeBoughtModel;
     engine::Handle<engine::GameObject> m_canvas;
     engine::Handle<engine::GameObject> m_workSlotParent;
     engine::Handle<engine::GameObject> m_upgradeBuildCanvas;
     engine::Handle<engine::GameObject> m_3dArrow;
-    engine::Handle<engine::UiGroup> m_buildNameCanvasGroup;
-    engine::Handle<engine::Label> m_buildName;
     std::vector<engine::Handle<WorkSlot>> m_workSlots;
-    std::vector<engine::Handle<WorkerComponent>> activeWorkers;
-    engine::CancelSlot constantTimeForUpgradeCancellation{*this};
+
+    // The parts, each holding its own share of the building's state (see their headers).
+    BuildingSite m_site{MeshComponents};
+    BuildingFurniture m_furniture{*this, MeshComponents};
+    WorkerRoster m_roster{m_workSlots};
+    UpgradeCountdown m_countdown{*this};
 
 private:
+    friend class UpgradeCountdown;
+
     void RunStartStep(StartStep step);
     void RunSoldStep(SoldStep step);
     void RunLevelUpStep(LevelUpStep step);
     void RunSideStep(LevelUpStep step);
     void ShowVariantOfNewLevel();
-    void HideForSetUp(CountdownHides hides);
     void MarkOffline();
     void PayFirstGrant();
     std::optional<GrantLedger::Grant> FirstGrant() const;
     std::string SaveKey() const;
-    MeshComponent* SavedVariant() const;
-    void OpenPiece(FurnitureComponent& piece);
     void ValidateWorkSlots(const engine::ContentReport& report) const;
-    WorkSlot* FirstFreeSlot() const;
-    int FreeSlotCount() const;
     bool PlaceWorker(WorkSlot& slot);
-    engine::Task<> TimedCountdown();
-    engine::Task<> ShortCountdown();
     engine::Routine InsaatWithoutDiamond();
     engine::Routine Insaat();
 };

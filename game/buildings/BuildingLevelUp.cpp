@@ -1,6 +1,5 @@
 // The level-up: one level higher, then the kind's steps in the kind's order.
 
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -39,18 +38,18 @@ void BuildComponent::ShowVariantOfNewLevel() {
     const BuildingRecordView record = View();
     const int newLevel = *record.Level;
     if (newLevel <= 3) {
-        SetMeshShown(0, true);
-        SetMeshShown(1, false);
+        m_site.SetMeshShown(0, true);
+        m_site.SetMeshShown(1, false);
     }
     if (newLevel == 4) {
-        SetMeshShown(0, false);
-        SetMeshShown(1, true);
+        m_site.SetMeshShown(0, false);
+        m_site.SetMeshShown(1, true);
         if (record.MeshComponentIndex) *record.MeshComponentIndex += 1;
         SaveData();
     }
     if (newLevel >= 4) {
-        SetMeshShown(0, false);
-        SetMeshShown(1, true);
+        m_site.SetMeshShown(0, false);
+        m_site.SetMeshShown(1, true);
     }
 }
 
@@ -87,13 +86,13 @@ void BuildComponent::RunLevelUpStep(LevelUpStep step) {
         case LevelUpStep::B_FEEDBACK:
             if (const VibrationManager* haptics = VibrationManager::Registered())
                 haptics->PlayHaptic(EHapticType::HEAVY_IMPACT);
-            if (engine::ParticleSystem* particle = m_buyAndUpgradeParticle.Get()) particle->Play();
+            m_site.PlayUpgradeParticle();
             return;
         case LevelUpStep::C_HIDE_TIME_CANVAS:
-            ShowLeftTimeCanvas(false);
+            m_site.ShowLeftTimeCanvas(false);
             return;
         case LevelUpStep::D_HIDE_SITE:
-            SetShown(m_insaat, false);
+            m_site.ShowSite(false);
             SetShown(m_canvas, true);
             return;
         case LevelUpStep::E_RISE: {
@@ -107,7 +106,7 @@ void BuildComponent::RunLevelUpStep(LevelUpStep step) {
             if (record.IsSold) *record.IsSold = true;
             return;
         case LevelUpStep::G_SIGN:
-            ShowLevelSign(*record.Level);
+            m_site.ShowLevelSign(*record.Level);
             level = *record.Level;
             return;
         case LevelUpStep::H_CLOSE_ROOF_SAVE:
@@ -143,7 +142,7 @@ void BuildComponent::RunSideStep(LevelUpStep step) {
             CallHook(hooks.updateActiveHumansState, *this, true);
             return;
         case LevelUpStep::SITE_COMPLETE:
-            FireSiteTrigger("isComplete");
+            m_site.FireSiteTrigger("isComplete");
             return;
         case LevelUpStep::SHOW_WORK_SLOT_PARENT:
             SetShown(m_workSlotParent, true);

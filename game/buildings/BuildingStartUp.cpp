@@ -77,7 +77,7 @@ void BuildComponent::RunSoldStep(SoldStep step) {
             CloseRoof();
             return;
         case SoldStep::SIGN:
-            ShowLevelSign(*View().Level);
+            m_site.ShowLevelSign(*View().Level);
             return;
         case SoldStep::OPEN_FURNITURE:
             OpenFurniture();

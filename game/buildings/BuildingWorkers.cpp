@@ -52,19 +52,6 @@ void BuildComponent::ValidateWorkSlots(const engine::ContentReport& report) cons
                        std::to_string(most) + " workers in");
 }
 
-WorkSlot* BuildComponent::FirstFreeSlot() const {
-    for (const auto& handle : m_workSlots)
-        if (WorkSlot* slot = handle.Get(); slot && slot->isSlotEmpty()) return slot;
-    return nullptr;
-}
-
-int BuildComponent::FreeSlotCount() const {
-    return static_cast<int>(std::count_if(m_workSlots.begin(), m_workSlots.end(), [](const auto& handle) {
-        const WorkSlot* slot = handle.Get();
-        return slot && slot->isSlotEmpty();
-    }));
-}
-
 bool BuildComponent::PlaceWorker(WorkSlot& slot) {
     const GameManager* manager = GameManager::Registered();
     const GameSettings* settings = manager ? manager->GetGameSettings() : nullptr;
@@ -103,9 +90,13 @@ bool BuildComponent::PlaceWorker(WorkSlot& slot) {
             t.SetLocalPosition(engine::Vec3(0.0f, -0.6f, 0.0f));
             break;
     }
-    activeWorkers.push_back(handle);
+    m_roster.Add(handle);
     CallHook(Workers().initializeWorker, *worker);
     return true;
+}
+
+void BuildComponent::ComputeCapacity() {
+    if (Kind().hasWorkers) m_roster.ComputeCapacity(View());
 }
 
 void BuildComponent::InitializeWorkers() {
@@ -113,10 +104,10 @@ void BuildComponent::InitializeWorkers() {
     if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
     ComputeCapacity();
     int& saved = *record.CurrentWorkerCount;
-    const int wanted = std::min(saved, currentMaksWorkerCapacity);
+    const int wanted = std::min(saved, m_roster.Capacity());
     int placed = 0;
     while (placed < wanted) {
-        WorkSlot* slot = FirstFreeSlot();
+        WorkSlot* slot = m_roster.FirstFreeSlot();
         if (!slot || !PlaceWorker(*slot)) break;
         ++placed;
     }
@@ -140,19 +131,19 @@ void BuildComponent::IncreaseWorker(int count) {
     if (!Kind().hasWorkers || record.IsEmpty() || !record.CurrentWorkerCount) return;
     if (*record.CurrentWorkerCount > REQUEST_LIMIT) return;
     ComputeCapacity();
-    const int room = currentMaksWorkerCapacity - *record.CurrentWorkerCount;
+    const int room = m_roster.Capacity() - *record.CurrentWorkerCount;
     // No villager leaves for a worker that could not be placed.
-    if (std::min({count, room, FreeSlotCount()}) <= 0) return;
+    if (std::min({count, room, m_roster.FreeSlotCount()}) <= 0) return;
     CallHook(Workers().takeNewestVillager);
     AddWorker(std::min(count, room));
 }
 
 void BuildComponent::AddWorker(int count) {
     const BuildingRecordView record = View();
-    if (!FirstFreeSlot()) return;
+    if (!m_roster.FirstFreeSlot()) return;
     Player* player = ThePlayer();
     for (int i = 0; i < count; ++i) {
-        WorkSlot* slot = FirstFreeSlot();
+        WorkSlot* slot = m_roster.FirstFreeSlot();
         if (!slot || !PlaceWorker(*slot)) break;
         *record.CurrentWorkerCount += 1;
         if (player) player->TotalWorkerCount += 1;
@@ -175,16 +166,14 @@ void BuildComponent::RemoveWorker(int count) {
     const BuildingRecordView record = View();
     Player* player = ThePlayer();
     for (int i = 0; i < count; ++i) {
-        WorkSlot* taken = nullptr;
-        for (size_t k = m_workSlots.size(); k-- > 0 && !taken;)
-            if (WorkSlot* slot = m_workSlots[k].Get(); slot && !slot->isSlotEmpty()) taken = slot;
+        WorkSlot* taken = m_roster.LastTakenSlot();
         if (!taken) break;
         WorkSlot& slot = *taken;
         WorkerComponent* worker = slot.GetWorkerComponent();
         *record.CurrentWorkerCount = std::max(0, *record.CurrentWorkerCount - 1);
         if (player) player->TotalWorkerCount = std::max(0, player->TotalWorkerCount - 1);
         slot.UpdateWorkerComponent({});
-        std::erase_if(activeWorkers, [&](const auto& w) { return w.Get() == worker || w.IsNone(); });
+        m_roster.Forget(worker);
         if (worker) CallHook(Workers().destroyWorker, *worker);
         CallHook(Buildings().showCalisanCount);
     }
@@ -194,7 +183,7 @@ void BuildComponent::RemoveWorker(int count) {
 }
 
 void BuildComponent::UpdateActiveWorkersState(bool value) {
-    for (const auto& handle : activeWorkers)
+    for (const auto& handle : m_roster.Active())
         if (WorkerComponent* worker = handle.Get()) CallHook(Workers().showWorker, *worker, value);
 }
 

@@ -140,7 +140,7 @@ void CampFireComponent::RunOwnLevelUpStep(LevelUpStep step) {
     Player* player = ThePlayer();
     switch (step) {
         case LevelUpStep::CAMPFIRE_SIGN:
-            ShowLevelSign(record.Level);
+            m_site.ShowLevelSign(record.Level);
             return;
         case LevelUpStep::CAMPFIRE_PANEL_LEVEL:
             CallHook(Buildings().updateBuildLevel, record);

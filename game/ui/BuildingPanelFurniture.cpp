@@ -87,26 +87,19 @@ void UIBuildingPanel::OpenFurnitureByLevel() {
 }
 
 void UIBuildingPanel::ShowYeniYapiNames() {
-    for (const auto& label : m_yeniYapiTexts) ui::SetText(label, std::string());
-    yeniYapi.clear();
-    ui::SetShown(m_yeniYapiContainer, false);
+    m_newPieces.Clear();
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
     const BuildComponent* building = current.Get();
+    std::vector<engine::Handle<UIFurnitureItem>> due;
     for (const auto& handle : m_furnitureItems) {
         UIFurnitureItem* row = handle.Get();
         const FurnitureModel* model = row ? row->GetFurnitureModel() : nullptr;
         if (!model || row->isOpen || model->UpcomingLevel > *record.Level + 1) continue;
         if (m_kind.hut && (!building || model->FurnitureNameForRefuge != building->BuildName)) continue;
-        yeniYapi.push_back(handle);
+        due.push_back(handle);
     }
-    bool named = false;
-    for (size_t i = 0; i < yeniYapi.size() && i < m_yeniYapiTexts.size(); ++i)
-        if (const UIFurnitureItem* row = yeniYapi[i].Get()) {
-            ui::SetText(m_yeniYapiTexts[i], row->EsyaIsmi);
-            named = named || !row->EsyaIsmi.empty();
-        }
-    ui::SetShown(m_yeniYapiContainer, named);
+    m_newPieces.Show(std::move(due));
 }
 
 void UIBuildingPanel::ChangeSelectedItemOto() {
@@ -147,7 +140,7 @@ void UIBuildingPanel::ChangeSelectedFurnitureItem(UIFurnitureItem* item) {
     const FurnitureModel* model = item ? item->GetFurnitureModel() : nullptr;
     if (!model) return;
     if (model->UpgradeIndex >= SELECTABLE_BELOW) {
-        ui::SetText(m_upgradeFurniturePriceText, "MAX");
+        m_furniturePrice.ShowMax();
         return;
     }
     selectedFurnitureItem = engine::HandleOf(*item);
@@ -170,39 +163,8 @@ void UIBuildingPanel::UpdateFurnitureTexts() {
 void UIBuildingPanel::UpdatePrice(UIFurnitureItem* item) {
     const FurnitureModel* model = item ? item->GetFurnitureModel() : nullptr;
     if (!model) return;
-    const auto& prices = model->PerLevelRequiredResources;
-    const int index = model->UpgradeIndex;
-    if (index >= 0 && static_cast<size_t>(index) < prices.size()) {
-        const RequiredResources& price = prices[static_cast<size_t>(index)];
-        if (!price.ResourcesType.empty() && !price.ResourcesCount.empty()) {
-            const auto amount = static_cast<float>(price.ResourcesCount.front());
-            switch (price.ResourcesType.front()) {
-                case EResourcesType::WOOD:
-                    woodPrice = amount, ironPrice = waterPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::IRON:
-                    ironPrice = amount, woodPrice = waterPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::WATER:
-                    waterPrice = amount, woodPrice = ironPrice = coalPrice = 0.0f;
-                    break;
-                case EResourcesType::COAL:
-                    coalPrice = amount, woodPrice = ironPrice = waterPrice = 0.0f;
-                    break;
-                case EResourcesType::NONE:
-                    break;
-            }
-        }
-    }
-    const std::pair<float, const std::string*> shown[] = {{woodPrice, &m_woodSprite},
-                                                          {ironPrice, &m_ironSprite},
-                                                          {waterPrice, &m_waterSprite},
-                                                          {coalPrice, &m_coalSprite}};
-    for (const auto& [amount, sprite] : shown) {
-        if (amount <= 0.0f) continue;
-        ui::SetText(m_upgradeFurniturePriceText, ui::Large(amount));
-        ui::SetSprite(m_furnitureUpgradeResourceImage, *sprite);
-    }
+    m_furniturePrice.Take(*model);
+    m_furniturePrice.Show();
     const FurnitureModel* selected =
         selectedFurnitureItem.Get() ? selectedFurnitureItem.Get()->GetFurnitureModel() : nullptr;
     ui::SetSprite(m_furnitureUpgradeImage, selected && selected->UpgradeIndex < Cap()

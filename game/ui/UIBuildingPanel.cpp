@@ -27,73 +27,43 @@
 
 namespace TRUV {
 
-namespace {
-
-const std::string& Sprite(const std::string GameSettings::*field) {
-    static const std::string none;
-    const GameSettings* settings = ui::Settings();
-    return settings ? settings->*field : none;
-}
-
-void CloseUpgradeMarker() {
-    const GameManager* manager = GameManager::Registered();
-    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
-    if (character)
-        if (UpgradePanelCanvasComponent* marker = character->UpgradePanelCanvasComponent.Get())
-            marker->CloseModel();
-}
-
-// The first building of a kind in the level registry.
-BuildComponent* FirstOfKind(EBuildType type) {
-    const LevelComponent* level = ui::TheLevel();
-    if (!level) return nullptr;
-    if (type == EBuildType::REFUGE)
-        return level->GetAllRefugeComponents().empty() ? nullptr
-                                                       : level->GetAllRefugeComponents().front().Get();
-    for (const auto& handle : level->GetAllBuildComponents())
-        if (BuildComponent* b = handle.Get(); b && b->GetBuildType() == type) return b;
-    return nullptr;
-}
-
-}  // namespace
-
 void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("m_canvasGroup", m_canvasGroup);
     v.Field("m_furnitureItems", m_furnitureItems);
     v.Field("m_buildNameInFurnitureContainer", m_buildNameInFurnitureContainer);
     v.Field("m_buildNameInBuyBuildContainer", m_buildNameInBuyBuildContainer);
     v.Field("m_buildNameInWorkerContainer", m_buildNameInWorkerContainer);
-    v.Field("m_upgradeFurniturePriceText", m_upgradeFurniturePriceText);
+    v.Field("m_upgradeFurniturePriceText", m_furniturePrice.m_upgradeFurniturePriceText);
     v.Field("m_buildUpgradePercentageText", m_buildUpgradePercentageText);
-    v.Field("m_buildUpgradeLeftTimeText", m_buildUpgradeLeftTimeText);
-    v.Field("m_gereklilikCampAtesiText", m_gereklilikCampAtesiText);
-    v.Field("m_hammaddeText", m_hammaddeText);
-    v.Field("m_diamondText", m_diamondText);
-    v.Field("m_diamondUpgradeText", m_diamondUpgradeText);
-    v.Field("m_withoutDiamondUpgradeText", m_withoutDiamondUpgradeText);
+    v.Field("m_buildUpgradeLeftTimeText", m_buyTab.m_buildUpgradeLeftTimeText);
+    v.Field("m_gereklilikCampAtesiText", m_buyTab.m_gereklilikCampAtesiText);
+    v.Field("m_hammaddeText", m_buyTab.m_hammaddeText);
+    v.Field("m_diamondText", m_buyTab.m_diamondText);
+    v.Field("m_diamondUpgradeText", m_buyTab.m_diamondUpgradeText);
+    v.Field("m_withoutDiamondUpgradeText", m_buyTab.m_withoutDiamondUpgradeText);
     v.Field("m_furnitureNameText", m_furnitureNameText);
     v.Field("m_furnitureDetailText", m_furnitureDetailText);
     v.Field("m_upgradeBuildHand", m_upgradeBuildHand);
-    v.Field("m_buyWithDiamondButton", m_buyWithDiamondButton);
-    v.Field("m_buyWithTimeButton", m_buyWithTimeButton);
-    v.Field("m_buyWithDiamondImage", m_buyWithDiamondImage);
-    v.Field("m_buyWithTimeImage", m_buyWithTimeImage);
-    v.Field("m_buildIconModel_01", m_buildIconModel_01);
-    v.Field("m_buildIconModel_02", m_buildIconModel_02);
-    v.Field("m_yesilTik_01", m_yesilTik_01);
-    v.Field("m_kirmiziOlumsuz_01", m_kirmiziOlumsuz_01);
-    v.Field("m_yesilTik_02", m_yesilTik_02);
-    v.Field("m_kirmiziOlumsuz_02", m_kirmiziOlumsuz_02);
+    v.Field("m_buyWithDiamondButton", m_buyTab.m_buyWithDiamondButton);
+    v.Field("m_buyWithTimeButton", m_buyTab.m_buyWithTimeButton);
+    v.Field("m_buyWithDiamondImage", m_buyTab.m_buyWithDiamondImage);
+    v.Field("m_buyWithTimeImage", m_buyTab.m_buyWithTimeImage);
+    v.Field("m_buildIconModel_01", m_buyTab.m_buildIconModel_01);
+    v.Field("m_buildIconModel_02", m_buyTab.m_buildIconModel_02);
+    v.Field("m_yesilTik_01", m_buyTab.m_yesilTik_01);
+    v.Field("m_kirmiziOlumsuz_01", m_buyTab.m_kirmiziOlumsuz_01);
+    v.Field("m_yesilTik_02", m_buyTab.m_yesilTik_02);
+    v.Field("m_kirmiziOlumsuz_02", m_buyTab.m_kirmiziOlumsuz_02);
     v.Field("m_furnitureUpgradeImage", m_furnitureUpgradeImage);
-    v.Field("m_furnitureUpgradeResourceImage", m_furnitureUpgradeResourceImage);
-    v.Field("m_yeniYapiTexts", m_yeniYapiTexts);
-    v.Field("m_yeniYapiContainer", m_yeniYapiContainer);
-    v.Field("m_sureSlider", m_sureSlider);
-    v.Field("m_uretimSlider", m_uretimSlider);
-    v.Asset("m_woodSprite", {&m_woodSprite, "sprite"});
-    v.Asset("m_ironSprite", {&m_ironSprite, "sprite"});
-    v.Asset("m_waterSprite", {&m_waterSprite, "sprite"});
-    v.Asset("m_coalSprite", {&m_coalSprite, "sprite"});
+    v.Field("m_furnitureUpgradeResourceImage", m_furniturePrice.m_furnitureUpgradeResourceImage);
+    v.Field("m_yeniYapiTexts", m_newPieces.m_yeniYapiTexts);
+    v.Field("m_yeniYapiContainer", m_newPieces.m_yeniYapiContainer);
+    v.Field("m_sureSlider", m_buyTab.m_sureSlider);
+    v.Field("m_uretimSlider", m_buyTab.m_uretimSlider);
+    v.Asset("m_woodSprite", {&m_furniturePrice.m_woodSprite, "sprite"});
+    v.Asset("m_ironSprite", {&m_furniturePrice.m_ironSprite, "sprite"});
+    v.Asset("m_waterSprite", {&m_furniturePrice.m_waterSprite, "sprite"});
+    v.Asset("m_coalSprite", {&m_furniturePrice.m_coalSprite, "sprite"});
     v.Field("m_furnitureUpgradeButton", m_furnitureUpgradeButton);
     v.Field(m_kind.upgradeButtonField, m_buildUpgradeButton);
     v.Field("m_openWorkerButton", m_openWorkerButton);
@@ -109,9 +79,9 @@ void UIBuildingPanel::VisitFields(engine::FieldVisitor& v) {
     }
     v.Field("m_upgradeBuildContainer", m_upgradeBuildContainer);
     v.Field("m_workerContainer", m_workerContainer);
-    v.Field("m_workerCloseImages", m_workerCloseImages);
-    v.Field("m_workerOpenImages", m_workerOpenImages);
-    v.Field("m_workerCount", m_workerCount);
+    v.Field("m_workerCloseImages", m_workerTab.m_workerCloseImages);
+    v.Field("m_workerOpenImages", m_workerTab.m_workerOpenImages);
+    v.Field("m_workerCount", m_workerTab.m_workerCount);
     v.Field("m_upgradeBuildButtonParticle", m_upgradeBuildButtonParticle);
     if (m_kind.tutorial != PanelTutorial::NONE) v.Field("m_tutorialHand", m_tutorialHand);
     if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
@@ -166,241 +136,6 @@ int UIBuildingPanel::Cap() const {
     return record.IsEmpty() ? 0 : 2 * *record.Level;
 }
 
-void UIBuildingPanel::Open(BuildComponent* building) {
-    ChangePanelState(m_canvasGroup.Get(), true);
-    current = engine::HandleOf(building);
-    const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return;
-    const int level = *record.Level;
-    if (level >= *record.MaxLevel) {
-        ShowFinishedLayout();
-        InitializeVariables();
-        return;
-    }
-    // Whatever a finished building's layout hid comes back for this one.
-    ui::SetEnabled(m_buyWithDiamondButton, true);
-    ui::SetParentShown(m_hammaddeText, true);
-    UpdateButtonState();
-    if (AllOpenRowsAtCap()) {
-        ui::SetText(m_buildUpgradePercentageText, "Upgrade");
-        ui::SetEnabled(m_buildUpgradeButton, true);
-        ui::SetEnabled(m_furnitureUpgradeButton, false);
-        ui::SetShown(m_upgradeBuildHand, true);
-    } else {
-        ui::SetEnabled(m_buildUpgradeButton, false);
-        ui::SetEnabled(m_furnitureUpgradeButton, true);
-        ui::SetShown(m_upgradeBuildHand, false);
-    }
-    ShowGereklilikTexts();
-    CloseUpgradeMarker();
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
-    UpdateLeftTimeText();
-    const bool imageFirst = m_kind.imageBeforeTab || m_kind.hut;
-    if (imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
-    if (m_kind.tutorial == PanelTutorial::HUT) RunOpenTutorial();
-    if (building->IsBuyState) {
-        ui::SetEnabled(m_buyWithTimeButton, false);
-        ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    } else {
-        ui::SetEnabled(m_buyWithTimeButton, true);
-        ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
-                                              ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
-                                              : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    }
-    ChooseTab(record.Sold());
-    if (m_kind.tutorial == PanelTutorial::DINING_HALL) RunOpenTutorial();
-    if (!imageFirst) ui::SetSprite(m_furnitureUpgradeImage, Sprite(&GameSettings::UpgradeSprite));
-    SetCaptions(level == 0 ? "BUY" : "Upgrade");
-    OpenCurrentBuildIcon();
-    InitializeVariables();
-    ShowYeniYapiNames();
-    if (engine::VirtualCamera* camera = building->GetBuildCamera()) {
-        ChangeCameraEvent change(camera);
-        EventService::Dispatch(change);
-    }
-    if (m_kind.tutorial == PanelTutorial::LUMBERJACK) RunOpenTutorial();
-    if (m_kind.hut && !AllOpenRowsAtCap()) ui::SetEnabled(m_furnitureUpgradeButton, true);
-}
-
-void UIBuildingPanel::ChooseTab(bool sold) {
-    if (sold) {
-        if (m_kind.hut) {
-            ChangeFurnitureContainersState(true);
-            ui::SetShown(m_upgradeBuildContainer, false);
-            ui::SetShown(m_furnitureMainContainer, true);
-        } else {
-            OpenFurnitureByLevel();
-            ShowFurnitureTab(true);
-            ui::SetShown(m_upgradeBuildContainer, false);
-            ShowTabButtons(true);
-        }
-        if (m_kind.hut) OpenFurnitureByLevel();
-        CalculateProcessForUpgradeBuild();
-        ControlAllFurnitureLevelAfterPerUpgrade();
-        ChangeSelectedItemOto();
-    } else {
-        ShowFurnitureTab(false);
-        ui::SetShown(m_upgradeBuildContainer, true);
-        ShowTabButtons(false);
-        if (m_kind.hut) ui::SetShown(m_furnitureMainContainer, false);
-    }
-}
-
-void UIBuildingPanel::RunOpenTutorial() {
-    Player* player = ThePlayer();
-    if (!player) return;
-    switch (m_kind.tutorial) {
-        case PanelTutorial::NONE:
-            return;
-        case PanelTutorial::LUMBERJACK:
-            if (player->BuildLumberjack) return;
-            CallHook(World().deactivateLine);
-            if (BuildComponent* first = FirstOfKind(m_kind.type))
-                if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
-            CallHook(Interface().buildLumberjackCompleteText);
-            ui::SetObjectShown(m_tutorialHand, true);
-            return;
-        case PanelTutorial::DINING_HALL:
-            if (!player->BuildDiningHall) {
-                ui::SetObjectShown(m_tutorialHand, true);
-                if (BuildComponent* first = FirstOfKind(m_kind.type))
-                    if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
-                CallHook(World().deactivateLine);
-                CallHook(Interface().buildDiningHallCompleteText);
-            }
-            if (player->DiningHallFurnitureTutorial && !player->ShowDiningHallForFurniture)
-                CallHook(World().deactivateLine);
-            return;
-        case PanelTutorial::HUT:
-            if (player->BuildHut) return;
-            ui::SetObjectShown(m_tutorialHand, true);
-            CallHook(World().deactivateLine);
-            if (BuildComponent* first = FirstOfKind(m_kind.type))
-                if (engine::GameObject* arrow = first->Get3DArrow()) arrow->SetActive(false);
-            CallHook(Interface().buildHutCompleteText);
-            return;
-    }
-}
-
-void UIBuildingPanel::ShowFinishedLayout() {
-    ShowFurnitureTab(false);
-    ui::SetShown(m_upgradeBuildContainer, true);
-    ui::SetEnabled(m_furnitureUpgradeButton, false);
-    ui::SetEnabled(m_buildUpgradeButton, false);
-    ui::SetText(m_buildUpgradePercentageText, "MAX");
-    ui::SetText(m_gereklilikCampAtesiText, std::string());
-    ui::SetParentShown(m_hammaddeText, false);
-    ui::SetText(m_diamondText, std::string());
-    CloseBuyButtons();
-    SetCaptions("MAX");
-    ui::SetText(m_buildUpgradeLeftTimeText, std::string());
-    ShowTabButtons(false);
-}
-
-void UIBuildingPanel::ShowFurnitureTab(bool shown) {
-    if (m_kind.hut)
-        ChangeFurnitureContainersState(shown);
-    else
-        ui::SetShown(m_upgradeFurnitureContainer, shown);
-}
-
-void UIBuildingPanel::ShowTabButtons(bool shown) {
-    ui::SetObjectShown(m_openFurnitureButton, shown);
-    ui::SetObjectShown(m_openWorkerButton, shown);
-}
-
-void UIBuildingPanel::ShowGereklilikTexts() {
-    const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return;
-    const int level = *record.Level;
-    ui::SetText(m_gereklilikCampAtesiText, "Camp Fire Level " + std::to_string(level + 1));
-    ui::ShowMark(m_yesilTik_01, m_kirmiziOlumsuz_01, level < ui::CampFireRecordLevel());
-    ui::ShowRequirement(record, m_hammaddeText, m_yesilTik_02, m_kirmiziOlumsuz_02);
-}
-
-void UIBuildingPanel::UpdateButtonState() {
-    const BuildComponent* building = current.Get();
-    const Player* player = ThePlayer();
-    if (!building || !player) return;
-    ui::SetSprite(m_buyWithDiamondImage, player->Diamond < ui::DiamondPrice(building->Record())
-                                             ? Sprite(&GameSettings::UpgradeWithTimeCloseButton)
-                                             : Sprite(&GameSettings::UpgradeWithDiamondOpenButton));
-    ui::SetSprite(m_buyWithTimeImage, building->CheckResourcesForControl()
-                                          ? Sprite(&GameSettings::UpgradeWithTimeOpenButton)
-                                          : Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-}
-
-void UIBuildingPanel::UpdateLeftTimeText() {
-    const BuildingRecordView record = Record();
-    if (!record.IsEmpty()) ui::SetText(m_buildUpgradeLeftTimeText, ui::LeftTimeText(record));
-}
-
-void UIBuildingPanel::OpenCurrentBuildIcon() {
-    const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return;
-    const bool early = *record.Level <= 3;
-    ui::SetObjectShown(m_buildIconModel_01, early);
-    ui::SetObjectShown(m_buildIconModel_02, !early);
-}
-
-std::string UIBuildingPanel::NameLine() const {
-    const BuildingRecordView record = Record();
-    if (record.IsEmpty()) return {};
-    const std::string level = " Lv. " + std::to_string(*record.Level);
-    if (m_kind.hut) return std::string(m_kind.name) + " " + std::to_string(*record.ID + 1) + level;
-    return std::string(m_kind.name) + level;
-}
-
-void UIBuildingPanel::InitializeVariables() {
-    const std::string name = NameLine();
-    ui::SetText(m_buildNameInFurnitureContainer, name);
-    ui::SetText(m_buildNameInWorkerContainer, name);
-    ui::SetText(m_buildNameInBuyBuildContainer, name);
-}
-
-void UIBuildingPanel::SetCaptions(const std::string& text) {
-    ui::SetText(m_diamondUpgradeText, text);
-    ui::SetText(m_withoutDiamondUpgradeText, text);
-}
-
-void UIBuildingPanel::CloseBuyButtons() {
-    ui::SetEnabled(m_buyWithDiamondButton, false);
-    ui::SetEnabled(m_buyWithTimeButton, false);
-    ui::SetSprite(m_buyWithDiamondImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
-}
-
-void UIBuildingPanel::OpenBuyBuildContainer() {
-    if (m_kind.hut) {
-        ChangeFurnitureContainersState(false);
-        ui::SetShown(m_furnitureMainContainer, false);
-    } else {
-        ShowFurnitureTab(false);
-    }
-    ui::SetShown(m_upgradeBuildContainer, true);
-    ShowTabButtons(false);
-    if (m_kind.tutorial == PanelTutorial::DINING_HALL) {
-        ui::SetObjectShown(m_upgradeBuildButtonHand, false);
-        const Player* player = ThePlayer();
-        if (player && player->PressUpgradeFurniture) ui::SetObjectShown(m_upgradeBuildButtonHand, true);
-    }
-    ShowGereklilikTexts();
-}
-
-void UIBuildingPanel::OpenFurnitureContainer() {
-    if (m_kind.hut) ui::SetShown(m_furnitureMainContainer, true);
-    ui::SetShown(m_workerContainer, false);
-    ShowFurnitureTab(true);
-    ui::SetShown(m_upgradeBuildContainer, false);
-    ShowTabButtons(true);
-}
-
-void UIBuildingPanel::ClosePanel() {
-    ChangePanelState(m_canvasGroup.Get(), false);
-    if (const BuildComponent* building = current.Get()) ui::ReturnToPlayerCamera(building->GetBuildCamera());
-    OpenFurnitureContainer();
-}
-
 // Buying and upgrading.
 
 bool UIBuildingPanel::PurchaseOpen(const BuildingRecordView& record) {
@@ -426,8 +161,7 @@ void UIBuildingPanel::BuyBuild() {
     if (!PurchaseOpen(record)) return;
     if (!building->CheckResources()) return;
     building->IsBuyState = true;
-    ui::SetEnabled(m_buyWithTimeButton, false);
-    ui::SetSprite(m_buyWithTimeImage, Sprite(&GameSettings::UpgradeWithTimeCloseButton));
+    m_buyTab.CloseTimeButton();
     Player* player = ThePlayer();
     if (m_kind.tutorial == PanelTutorial::LUMBERJACK && player && !player->BuildLumberjack) {
         ui::SetObjectShown(m_tutorialHand, false);
@@ -480,27 +214,17 @@ void UIBuildingPanel::AfterPurchase() {
     if (!m_kind.hut) ChangePanelState(m_canvasGroup.Get(), false);
     if (const BuildComponent* building = current.Get()) ui::ReturnToPlayerCamera(building->GetBuildCamera());
     ui::MediumHaptic();
-    StepBar(m_sureSlider);
-    StepBar(m_uretimSlider);
-}
-
-void UIBuildingPanel::StepBar(const engine::Handle<engine::Image>& bar) const {
-    engine::Image* image = bar.Get();
-    if (!image) return;
-    float fill = image->GetFillAmount();
-    if (fill < 0.98f) fill += BAR_STEP;
-    if (fill >= 0.85f) fill = 1.0f;
-    image->SetFillAmount(fill);
+    m_buyTab.StepBars();
 }
 
 void UIBuildingPanel::Bought() {
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return;
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    m_buyTab.ShowDiamondPrice(record);
     if (*record.Level >= *record.MaxLevel) {
         ui::SetText(m_buildUpgradePercentageText, "MAX");
         ui::SetEnabled(m_buildUpgradeButton, false);
-        CloseBuyButtons();
+        m_buyTab.CloseBuyButtons();
         return;
     }
     switch (m_kind.boughtPercentage) {
@@ -519,7 +243,7 @@ bool UIBuildingPanel::ShowDiamondPriceText(BuildComponent& counting, int count) 
     const BuildingRecordView record = Record();
     if (record.IsEmpty()) return false;
     ui::LowerFirstAmount(counting.Record(), count);
-    ui::SetText(m_diamondText, ui::Large(ui::DiamondPrice(record)));
+    m_buyTab.ShowDiamondPrice(record);
     return true;
 }
 

@@ -8,11 +8,19 @@
 // every widget afresh, so nothing shown carries over from the last building. What the seven
 // panels do differently is their row of the kind table (PanelKinds.h); the seven classes
 // (BuildingPanels.h) only name their events.
+//
+// The widgets of the buy tab (PanelBuyTab), of the worker tab (PanelWorkerTab), the furniture price
+// (FurniturePrice) and the strip naming the next level's pieces (NewPiecesStrip) are parts the panel
+// owns; the methods below keep their names and hand those writes to them.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/ui/FurniturePrice.h"
+#include "game/ui/NewPiecesStrip.h"
+#include "game/ui/PanelBuyTab.h"
 #include "game/ui/PanelKinds.h"
+#include "game/ui/PanelWorkerTab.h"
 
 #include <string>
 #include <vector>
@@ -34,20 +42,17 @@ class UIFurnitureItem;
 class UIBuildingPanel : public engine::Behaviour {
 public:
     static constexpr int HUT_CONTAINERS = 7;
-    static constexpr float BAR_STEP = 0.15f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Validate(const engine::ContentReport& report) const override;
     void OnDestroy() override;
     bool ReceiveMessage(std::string_view method) override;
 
+    // Set-up and purchases (UIBuildingPanel.cpp).
     // Subscribes the open and bought handlers and starts the furniture rows.
     void Initialize();
-    // The open handler's body, for the building the event carries.
-    void Open(BuildComponent* building);
     // The bought handler's body.
     void Bought();
-
     // Purchase with resources and a countdown. Refused silently, in this order: an upgrade
     // running or a diamond completion pending, MaxLevel, the campfire's level reached, an open
     // furniture row below the cap, too little of the price.
@@ -55,15 +60,19 @@ public:
     // Purchase with diamonds. Refused: a diamond completion pending, too few diamonds, MaxLevel,
     // the campfire's level reached, an open furniture row below the cap.
     void BuyBuildWithDiamond();
+    // The countdown's fifth-tick refresh: lowers the price of `counting`, the building counting
+    // down, whichever building the panel shows; false, changing nothing, while the panel has no
+    // current building.
+    bool ShowDiamondPriceText(BuildComponent& counting, int count);
+
+    // Opening and tabs (BuildingPanelOpening.cpp).
+    // The open handler's body, for the building the event carries.
+    void Open(BuildComponent* building);
     void ClosePanel();
     void OpenBuyBuildContainer();
     void OpenFurnitureContainer();
     // The requirement lines of the current building.
     void ShowGereklilikTexts();
-    // The countdown's fifth-tick refresh: lowers the price of `counting`, the building counting
-    // down, whichever building the panel shows; false, changing nothing, while the panel has no
-    // current building.
-    bool ShowDiamondPriceText(BuildComponent& counting, int count);
     void UpdateButtonState();
     void UpdateLeftTimeText();
     void OpenCurrentBuildIcon();
@@ -123,50 +132,28 @@ private:
     void ShowTabButtons(bool shown);
     void ChooseTab(bool sold);
     void RunOpenTutorial();
-    void SetCaptions(const std::string& text);
-    void CloseBuyButtons();
     void AfterPurchase();
-    void StepBar(const engine::Handle<engine::Image>& bar) const;
     std::string NameLine() const;
 
     const PanelKind& m_kind;
+    // The buy tab's widgets: requirement lines, time, diamond price, the purchase buttons, the bars.
+    PanelBuyTab m_buyTab;
+    // The selected furniture row's price and the amounts it keeps.
+    FurniturePrice m_furniturePrice;
+    // The worker tab's slot icons and count.
+    PanelWorkerTab m_workerTab;
+    // The names of the pieces the next level brings.
+    NewPiecesStrip m_newPieces;
     engine::Handle<engine::UiGroup> m_canvasGroup;
     std::vector<engine::Handle<UIFurnitureItem>> m_furnitureItems;
     engine::Handle<engine::Label> m_buildNameInFurnitureContainer;
     engine::Handle<engine::Label> m_buildNameInBuyBuildContainer;
     engine::Handle<engine::Label> m_buildNameInWorkerContainer;
-    engine::Handle<engine::Label> m_upgradeFurniturePriceText;
     engine::Handle<engine::Label> m_buildUpgradePercentageText;
-    engine::Handle<engine::Label> m_buildUpgradeLeftTimeText;
-    engine::Handle<engine::Label> m_gereklilikCampAtesiText;
-    engine::Handle<engine::Label> m_hammaddeText;
-    engine::Handle<engine::Label> m_diamondText;
-    engine::Handle<engine::Label> m_diamondUpgradeText;
-    engine::Handle<engine::Label> m_withoutDiamondUpgradeText;
     engine::Handle<engine::Label> m_furnitureNameText;
     engine::Handle<engine::Label> m_furnitureDetailText;
     engine::Handle<engine::GameObject> m_upgradeBuildHand;
-    engine::Handle<engine::Button> m_buyWithDiamondButton;
-    engine::Handle<engine::Button> m_buyWithTimeButton;
-    engine::Handle<engine::Image> m_buyWithDiamondImage;
-    engine::Handle<engine::Image> m_buyWithTimeImage;
-    engine::Handle<engine::Image> m_buildIconModel_01;
-    engine::Handle<engine::Image> m_buildIconModel_02;
-    engine::Handle<engine::Image> m_yesilTik_01;
-    engine::Handle<engine::Image> m_kirmiziOlumsuz_01;
-    engine::Handle<engine::Image> m_yesilTik_02;
-    engine::Handle<engine::Image> m_kirmiziOlumsuz_02;
     engine::Handle<engine::Image> m_furnitureUpgradeImage;
-    engine::Handle<engine::Image> m_furnitureUpgradeResourceImage;
-    std::vector<engine::Handle<engine::Label>> m_yeniYapiTexts;
-    // The captioned strip holding those labels, shown only while it names a row.
-    engine::Handle<engine::GameObject> m_yeniYapiContainer;
-    engine::Handle<engine::Image> m_sureSlider;
-    engine::Handle<engine::Image> m_uretimSlider;
-    std::string m_woodSprite;
-    std::string m_ironSprite;
-    std::string m_waterSprite;
-    std::string m_coalSprite;
     engine::Handle<engine::Button> m_furnitureUpgradeButton;
     // Named after the building in content ("m_ironFactoryUpgradeButton").
     engine::Handle<engine::Button> m_buildUpgradeButton;
@@ -175,9 +162,6 @@ private:
     engine::Handle<engine::GameObject> m_upgradeFurnitureContainer;
     engine::Handle<engine::GameObject> m_upgradeBuildContainer;
     engine::Handle<engine::GameObject> m_workerContainer;
-    std::vector<engine::Handle<engine::Image>> m_workerCloseImages;
-    std::vector<engine::Handle<engine::Image>> m_workerOpenImages;
-    engine::Handle<engine::Label> m_workerCount;
     engine::Handle<engine::UiParticles> m_upgradeBuildButtonParticle;
     // The hut panel's: one furniture container per hut ID 0..6 and their frame.
     std::vector<engine::Handle<engine::GameObject>> m_upgradeFurnitureContainers;
@@ -191,12 +175,7 @@ private:
 
     engine::Handle<BuildComponent> current;
     engine::Handle<UIFurnitureItem> selectedFurnitureItem;
-    float woodPrice = 0.0f;
-    float ironPrice = 0.0f;
-    float waterPrice = 0.0f;
-    float coalPrice = 0.0f;
     float cachedPercentageValue = 0.0f;
-    std::vector<engine::Handle<UIFurnitureItem>> yeniYapi;
     bool listening = false;
 };
 

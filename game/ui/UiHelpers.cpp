@@ -48,6 +48,12 @@ const GameSettings* Settings() {
     return manager ? manager->GetGameSettings() : nullptr;
 }
 
+const std::string& SettingsSprite(const std::string GameSettings::*field) {
+    static const std::string none;
+    const GameSettings* settings = Settings();
+    return settings ? settings->*field : none;
+}
+
 LevelComponent* TheLevel() {
     const GameManager* manager = GameManager::Registered();
     return manager ? manager->GetLevelComponent() : nullptr;

@@ -40,6 +40,8 @@ void SetEnabled(const engine::Handle<engine::Button>& button, bool enabled);
 std::string Large(double value);
 
 const GameSettings* Settings();
+// A sprite the settings name; empty without settings.
+const std::string& SettingsSprite(const std::string GameSettings::*field);
 LevelComponent* TheLevel();
 // The campfire's record level, 0 without a campfire.
 int CampFireRecordLevel();

@@ -238,7 +238,9 @@ TEST_F(PanelTest, ACountdownLowersItsOwnPriceWhileThePanelShowsAnotherBuildingOf
     EventService::Dispatch(OpenRefugePanelEvent(&shown));
     *counting.Record().IsUpgradeStateActive = true;
     counting.CalculateTimeForUpgradeBuildOnline();
-    Run(4.5);
+    Run(3.5);
+    EXPECT_EQ(FirstAmount(counting), 100) << "four ticks lower nothing";
+    Run(1.0);
     EXPECT_EQ(FirstAmount(counting), 90) << "the fifth tick lowers the counting hut's price";
     EXPECT_EQ(FirstAmount(shown), 100) << "the shown hut counts nothing down";
     EXPECT_EQ(File("refuge_data1")["RequiredResources"]["$values"][0]["ResourcesCount"]["$values"][0], 90)
