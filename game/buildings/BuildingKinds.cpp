@@ -3,6 +3,7 @@
 #include "game/buildings/BuildWallComponent.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DefaultRecordsCheck.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
@@ -79,7 +80,9 @@ const BuildingKind KINDS[] = {
                  CAMPFIRE_TASK_ROWS, CAMPFIRE_LUMBERJACK_TUTORIAL, CAMPFIRE_DINING_WOODS_TUTORIAL, SAVE},
      .furnitureType = EFurnitureType::CAMP_FIRE,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeCampFireEvent>,
-     .firstInLevel = &TheCampFire},
+     .firstInLevel = &TheCampFire,
+     .recordName = "CampFireModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::CampFireModel>},
     {.type = EBuildType::COAL_MINE_FACTORY,
      .className = CommonTypes::COAL_MINE_COMPONENT_TAG,
      .saveKey = CommonTypes::COAL_MINE_DATA_KEY,
@@ -121,7 +124,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeCoalMineEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllCoalMineComponents>,
      .wall = BuildWallComponent::FieldOf<CoalMineComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::CoalMineModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::CoalMineModel>,
+     .recordName = "CoalMineModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::CoalMineModel>},
     {.type = EBuildType::DINING_HALL,
      .className = CommonTypes::DINING_HALL_COMPONENT_TAG,
      .saveKey = CommonTypes::DINING_HALL_DATA_KEY,
@@ -159,7 +164,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeDiningHallEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllDiningComponents>,
      .wall = BuildWallComponent::FieldOf<DiningHallComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::DiningHallModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::DiningHallModel>,
+     .recordName = "DiningHallModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::DiningHallModel>},
     {.type = EBuildType::HOSPITAL,
      .className = CommonTypes::HOSPITAL_COMPONENT_TAG,
      .saveKey = CommonTypes::HOSPITAL_DATA_KEY,
@@ -199,7 +206,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeHospitalEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllHospitalComponents>,
      .wall = BuildWallComponent::FieldOf<HospitalComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::HospitalModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::HospitalModel>,
+     .recordName = "HospitalModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::HospitalModel>},
     {.type = EBuildType::IRON_FACTORY,
      .className = CommonTypes::IRON_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::IRON_FACTORY_DATA_KEY,
@@ -225,7 +234,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeIronFactoryEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllIronFactoryComponents>,
      .wall = BuildWallComponent::FieldOf<IronFactoryComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::IronFactoryModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::IronFactoryModel>,
+     .recordName = "IronFactoryModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::IronFactoryModel>},
     {.type = EBuildType::REFUGE,
      .className = CommonTypes::REFUGE_COMPONENT_TAG,
      .saveKey = CommonTypes::REFUGE_DATA_KEY,
@@ -247,7 +258,9 @@ const BuildingKind KINDS[] = {
      .furnitureRows = &SaveDefaults::UIRefugeFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeRefugeEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllRefugeComponents>,
-     .wall = BuildWallComponent::FieldOf<RefugeComponent>()},
+     .wall = BuildWallComponent::FieldOf<RefugeComponent>(),
+     .recordName = "RefugeModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::AllRefugeModels>},
     {.type = EBuildType::WATER_TANK,
      .className = CommonTypes::WATER_TANK_COMPONENT_TAG,
      .saveKey = CommonTypes::WATER_TANK_DATA_KEY,
@@ -287,7 +300,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeWaterTankEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllWaterTankComponents>,
      .wall = BuildWallComponent::FieldOf<WaterTankComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::WaterTankModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WaterTankModel>,
+     .recordName = "WaterTankModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::WaterTankModel>},
     {.type = EBuildType::WOOD_FACTORY,
      .className = CommonTypes::WOOD_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::WOOD_FACTORY_DATA_KEY,
@@ -313,7 +328,9 @@ const BuildingKind KINDS[] = {
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeWoodFactoryEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllWoodFactoryComponents>,
      .wall = BuildWallComponent::FieldOf<WoodFactoryComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::WoodFactoryModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WoodFactoryModel>,
+     .recordName = "WoodFactoryModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::WoodFactoryModel>},
 };
 
 }  // namespace
@@ -362,6 +379,8 @@ void CheckBuildingKinds(std::span<const BuildingKind> kinds) {
             fail(kind.hasWorkers ? "no jobFurniture" : "jobFurniture, and no workers");
         if (kind.workbench != EFurnitureSpecificType::NONE && kind.workbench != kind.jobFurniture)
             fail("a workbench other than its jobFurniture");
+        if (kind.recordName.empty()) fail("no recordName");
+        if (!kind.checkDefaults) fail("no checkDefaults");
         if ((kind.furnitureRows != nullptr) != kind.hasSite)
             fail(kind.hasSite ? "no furnitureRows" : "furnitureRows, and no site");
         for (const BuildingKind& other : kinds) {

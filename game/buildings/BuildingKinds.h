@@ -186,6 +186,10 @@ struct BuildingKind {
     // The working kinds: the sum of WorkerCountPerLevel of the default record with this id (0 for
     // none).
     int (*mostWorkers)(const SaveDefaults& defaults, int id) = nullptr;
+    // The class of the kind's records, as the defaults check names them ("CoalMineModel"), and
+    // that check on the kind's records in the save defaults (CheckBuildingDefaults).
+    std::string_view recordName;
+    void (*checkDefaults)(const SaveDefaults& defaults, const BuildingKind& kind) = nullptr;
 
     bool Accepts(EResourcesType kind) const;
 };

@@ -77,6 +77,10 @@ TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
          [](auto& k) {
              RowOf(k, EBuildType::CAMP_FIRE).furnitureRows = RowOf(k, EBuildType::REFUGE).furnitureRows;
          }},
+        {"building kind RefugeComponent: no recordName",
+         [](auto& k) { RowOf(k, EBuildType::REFUGE).recordName = {}; }},
+        {"building kind CampFireComponent: no checkDefaults",
+         [](auto& k) { RowOf(k, EBuildType::CAMP_FIRE).checkDefaults = nullptr; }},
         {"building kind WoodFactoryComponent: a second row of its type",
          [](auto& k) { k.push_back(RowOf(k, EBuildType::WOOD_FACTORY)); }},
     };
