@@ -204,8 +204,7 @@ const BuildingKind* FindKindOfFurniture(EFurnitureType type);
 
 // Throws one line naming the first row whose columns disagree: a column its kind needs left empty,
 // one its kind must not have set, a workbench other than its job furniture, or a furniture kind
-// shared by two rows. The defaults check runs
-// it on the shipped table.
+// shared by two rows. The defaults check runs it on the shipped table.
 void CheckBuildingKinds(std::span<const BuildingKind> kinds);
 
 }  // namespace TRUV
