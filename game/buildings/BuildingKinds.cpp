@@ -3,6 +3,7 @@
 #include "game/buildings/BuildWallComponent.h"
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DefaultRecordsCheck.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
@@ -79,7 +80,9 @@ const BuildingKind KINDS[] = {
                  CAMPFIRE_TASK_ROWS, CAMPFIRE_LUMBERJACK_TUTORIAL, CAMPFIRE_DINING_WOODS_TUTORIAL, SAVE},
      .furnitureType = EFurnitureType::CAMP_FIRE,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeCampFireEvent>,
-     .firstInLevel = &TheCampFire},
+     .firstInLevel = &TheCampFire,
+     .recordName = "CampFireModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::CampFireModel>},
     {.type = EBuildType::COAL_MINE_FACTORY,
      .className = CommonTypes::COAL_MINE_COMPONENT_TAG,
      .saveKey = CommonTypes::COAL_MINE_DATA_KEY,
@@ -90,6 +93,7 @@ const BuildingKind KINDS[] = {
      .workbench = EFurnitureSpecificType::TAS_MADENI_TAS_SEKILLENDIRME_TEZGAHI,
      .openedMarks = OpenedMarks::ALL,
      .workerType = EWorkerType::COAL_MINE,
+     .jobFurniture = EFurnitureSpecificType::TAS_MADENI_TAS_SEKILLENDIRME_TEZGAHI,
      .workerTemplate = &GameSettings::CoalMineComponent,
      .workerPlacement = WorkerPlacement::SLOT_YAW,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::FURNITURE_OPENING, S::SOLD_BLOCK,
@@ -116,10 +120,13 @@ const BuildingKind KINDS[] = {
                  TASK_STATUS,
                  K_CAPACITY},
      .furnitureType = EFurnitureType::COAL_MINE,
+     .furnitureRows = &SaveDefaults::UICoalMineFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeCoalMineEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllCoalMineComponents>,
      .wall = BuildWallComponent::FieldOf<CoalMineComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::CoalMineModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::CoalMineModel>,
+     .recordName = "CoalMineModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::CoalMineModel>},
     {.type = EBuildType::DINING_HALL,
      .className = CommonTypes::DINING_HALL_COMPONENT_TAG,
      .saveKey = CommonTypes::DINING_HALL_DATA_KEY,
@@ -127,6 +134,7 @@ const BuildingKind KINDS[] = {
      .devKey = "",
      .accepts = ALL_FOUR,
      .workerType = EWorkerType::DINING_ROOM_WORKER,
+     .jobFurniture = EFurnitureSpecificType::YEMEKHANE_OCAK,
      .workerTemplate = &GameSettings::DinnerHallWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::OFFLINE_RESUME, S::WORKERS,
                  S::MESHES, S::PLACES, S::LEVEL_COPY, S::CAPACITY},
@@ -152,10 +160,13 @@ const BuildingKind KINDS[] = {
                  WORKER_HEADER,
                  K_CAPACITY},
      .furnitureType = EFurnitureType::DINING_HALL,
+     .furnitureRows = &SaveDefaults::UIDiningHallFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeDiningHallEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllDiningComponents>,
      .wall = BuildWallComponent::FieldOf<DiningHallComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::DiningHallModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::DiningHallModel>,
+     .recordName = "DiningHallModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::DiningHallModel>},
     {.type = EBuildType::HOSPITAL,
      .className = CommonTypes::HOSPITAL_COMPONENT_TAG,
      .saveKey = CommonTypes::HOSPITAL_DATA_KEY,
@@ -163,6 +174,7 @@ const BuildingKind KINDS[] = {
      .devKey = "H",
      .accepts = NO_COAL,
      .workerType = EWorkerType::DOCTOR,
+     .jobFurniture = EFurnitureSpecificType::HASTANE_YATAK,
      .workerTemplate = &GameSettings::HospitalWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::WORKERS, S::OFFLINE_RESUME,
                  S::MESHES, S::PLACES, S::LEVEL_COPY, S::CAPACITY},
@@ -190,10 +202,13 @@ const BuildingKind KINDS[] = {
                  K_CAPACITY,
                  SAVE},
      .furnitureType = EFurnitureType::HOSPITAL,
+     .furnitureRows = &SaveDefaults::UIHospitalFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeHospitalEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllHospitalComponents>,
      .wall = BuildWallComponent::FieldOf<HospitalComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::HospitalModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::HospitalModel>,
+     .recordName = "HospitalModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::HospitalModel>},
     {.type = EBuildType::IRON_FACTORY,
      .className = CommonTypes::IRON_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::IRON_FACTORY_DATA_KEY,
@@ -204,6 +219,7 @@ const BuildingKind KINDS[] = {
      .workbench = EFurnitureSpecificType::DEMIRCI_DEMIR_DOVME_TEZGAHI,
      .openedMarks = OpenedMarks::ALL,
      .workerType = EWorkerType::IRON,
+     .jobFurniture = EFurnitureSpecificType::DEMIRCI_DEMIR_DOVME_TEZGAHI,
      .workerTemplate = &GameSettings::IronWorkerComponent,
      .workerPlacement = WorkerPlacement::ON_SLOT,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::FURNITURE_OPENING,
@@ -214,10 +230,13 @@ const BuildingKind KINDS[] = {
                  J_OPEN_FURNITURE, CAMP_FIRE_CAN_BE_UPGRADE, WORKER_HEADER, PANEL_REQUIREMENTS, TASK_STATUS,
                  K_CAPACITY},
      .furnitureType = EFurnitureType::IRON_FACTORY,
+     .furnitureRows = &SaveDefaults::UIIronFactoryFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeIronFactoryEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllIronFactoryComponents>,
      .wall = BuildWallComponent::FieldOf<IronFactoryComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::IronFactoryModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::IronFactoryModel>,
+     .recordName = "IronFactoryModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::IronFactoryModel>},
     {.type = EBuildType::REFUGE,
      .className = CommonTypes::REFUGE_COMPONENT_TAG,
      .saveKey = CommonTypes::REFUGE_DATA_KEY,
@@ -236,9 +255,12 @@ const BuildingKind KINDS[] = {
                  H_CLOSE_ROOF_SAVE, I_MESH_VARIANT, OPEN_WALK_POINTS, J_OPEN_FURNITURE, PLACES,
                  CAMP_FIRE_CAN_BE_UPGRADE, PANEL_PROGRESS, PANEL_REQUIREMENTS, TASK_STATUS},
      .furnitureType = EFurnitureType::REFUGE,
+     .furnitureRows = &SaveDefaults::UIRefugeFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeRefugeEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllRefugeComponents>,
-     .wall = BuildWallComponent::FieldOf<RefugeComponent>()},
+     .wall = BuildWallComponent::FieldOf<RefugeComponent>(),
+     .recordName = "RefugeModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::AllRefugeModels>},
     {.type = EBuildType::WATER_TANK,
      .className = CommonTypes::WATER_TANK_COMPONENT_TAG,
      .saveKey = CommonTypes::WATER_TANK_DATA_KEY,
@@ -248,6 +270,7 @@ const BuildingKind KINDS[] = {
      .timedHides = CountdownHides::BUCKET,
      .shortHides = CountdownHides::NOTHING,
      .workerType = EWorkerType::SNOW,
+     .jobFurniture = EFurnitureSpecificType::SU_DEPOSU_DEPO,
      .workerTemplate = &GameSettings::WaterTankWorkerComponent,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::OFFLINE_RESUME, S::MESHES,
                  S::WORKERS, S::LEVEL_COPY, S::CAPACITY},
@@ -273,10 +296,13 @@ const BuildingKind KINDS[] = {
                  TASK_STATUS,
                  K_CAPACITY},
      .furnitureType = EFurnitureType::WATER_TANK,
+     .furnitureRows = &SaveDefaults::UIWaterTankFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeWaterTankEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllWaterTankComponents>,
      .wall = BuildWallComponent::FieldOf<WaterTankComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::WaterTankModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WaterTankModel>,
+     .recordName = "WaterTankModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::WaterTankModel>},
     {.type = EBuildType::WOOD_FACTORY,
      .className = CommonTypes::WOOD_FACTORY_COMPONENT_TAG,
      .saveKey = CommonTypes::WOOD_FACTORY_DATA_KEY,
@@ -287,6 +313,7 @@ const BuildingKind KINDS[] = {
      .workbench = EFurnitureSpecificType::ODUNCU_IS_TEZGAHI,
      .openedMarks = OpenedMarks::WORKBENCH,
      .workerType = EWorkerType::WOOD,
+     .jobFurniture = EFurnitureSpecificType::ODUNCU_IS_TEZGAHI,
      .workerTemplate = &GameSettings::WoodWorkerComponent,
      .workerPlacement = WorkerPlacement::LOWERED,
      .startUp = {S::LISTENERS, S::RECORD, S::FURNITURE_STARTUP, S::SOLD_BLOCK, S::FURNITURE_OPENING,
@@ -297,10 +324,13 @@ const BuildingKind KINDS[] = {
                  CAMP_FIRE_CAN_BE_UPGRADE, COLLECT_WOODS_HINT, PANEL_PROGRESS, PANEL_REQUIREMENTS,
                  TASK_STATUS, WORKER_HEADER, K_CAPACITY},
      .furnitureType = EFurnitureType::WOOD_FACTORY,
+     .furnitureRows = &SaveDefaults::UIWoodFactoryFurnitureModels,
      .dispatchBuy = &DispatchBuy<BuyAndUpgradeWoodFactoryEvent>,
      .firstInLevel = &FirstIn<&LevelComponent::GetAllWoodFactoryComponents>,
      .wall = BuildWallComponent::FieldOf<WoodFactoryComponent>(),
-     .mostWorkers = &MostWorkersIn<&SaveDefaults::WoodFactoryModel>},
+     .mostWorkers = &MostWorkersIn<&SaveDefaults::WoodFactoryModel>,
+     .recordName = "WoodFactoryModel",
+     .checkDefaults = &CheckDefaultRecords<&SaveDefaults::WoodFactoryModel>},
 };
 
 }  // namespace
@@ -324,6 +354,13 @@ std::span<const BuildingKind> AllBuildingKinds() {
     return KINDS;
 }
 
+const BuildingKind* FindKindOfFurniture(EFurnitureType type) {
+    if (type == EFurnitureType::NONE) return nullptr;
+    for (const BuildingKind& kind : KINDS)
+        if (kind.furnitureType == type) return &kind;
+    return nullptr;
+}
+
 void CheckBuildingKinds(std::span<const BuildingKind> kinds) {
     for (const BuildingKind& kind : kinds) {
         const auto fail = [&](const std::string& problem) {
@@ -338,6 +375,14 @@ void CheckBuildingKinds(std::span<const BuildingKind> kinds) {
             fail(kind.hasSite ? "no wall field" : "a wall field, and no site");
         if ((kind.mostWorkers != nullptr) != kind.hasWorkers)
             fail(kind.hasWorkers ? "no mostWorkers" : "mostWorkers, and no workers");
+        if ((kind.jobFurniture != EFurnitureSpecificType::NONE) != kind.hasWorkers)
+            fail(kind.hasWorkers ? "no jobFurniture" : "jobFurniture, and no workers");
+        if (kind.workbench != EFurnitureSpecificType::NONE && kind.workbench != kind.jobFurniture)
+            fail("a workbench other than its jobFurniture");
+        if (kind.recordName.empty()) fail("no recordName");
+        if (!kind.checkDefaults) fail("no checkDefaults");
+        if ((kind.furnitureRows != nullptr) != kind.hasSite)
+            fail(kind.hasSite ? "no furnitureRows" : "furnitureRows, and no site");
         for (const BuildingKind& other : kinds) {
             if (&other == &kind) break;
             if (other.type == kind.type) fail("a second row of its type");

@@ -17,6 +17,7 @@ namespace TRUV {
 
 class BuildComponent;
 class BuildWallComponent;
+class FurnitureModel;
 class GameSettings;
 class LevelComponent;
 struct SaveDefaults;
@@ -163,8 +164,9 @@ struct BuildingKind {
     // The producers' job furniture: its first opening brings one worker.
     EFurnitureSpecificType workbench = EFurnitureSpecificType::NONE;
     OpenedMarks openedMarks = OpenedMarks::NONE;
-    // The six working buildings' workers.
+    // The six working buildings' workers, and the piece of the current variant they work at.
     EWorkerType workerType = EWorkerType::NONE;
+    EFurnitureSpecificType jobFurniture = EFurnitureSpecificType::NONE;
     engine::TemplateRef GameSettings::*workerTemplate = nullptr;
     WorkerPlacement workerPlacement = WorkerPlacement::AT_WORK_PLACE;
     std::vector<StartStep> startUp;
@@ -172,6 +174,9 @@ struct BuildingKind {
     std::vector<LevelUpStep> levelUp;
     // The kind as the furniture records and the interface's rows name it.
     EFurnitureType furnitureType = EFurnitureType::NONE;
+    // The default records of the panel's furniture rows; none for the campfire, whose panel is
+    // its own.
+    std::vector<FurnitureModel> SaveDefaults::*furnitureRows = nullptr;
     // Dispatches the kind's buy-and-upgrade event.
     void (*dispatchBuy)(int id, bool withDiamond) = nullptr;
     // The first building of the kind in the level registry, or nullptr.
@@ -181,6 +186,10 @@ struct BuildingKind {
     // The working kinds: the sum of WorkerCountPerLevel of the default record with this id (0 for
     // none).
     int (*mostWorkers)(const SaveDefaults& defaults, int id) = nullptr;
+    // The class of the kind's records, as the defaults check names them ("CoalMineModel"), and
+    // that check on the kind's records in the save defaults (CheckBuildingDefaults).
+    std::string_view recordName;
+    void (*checkDefaults)(const SaveDefaults& defaults, const BuildingKind& kind) = nullptr;
 
     bool Accepts(EResourcesType kind) const;
 };
@@ -190,10 +199,12 @@ const BuildingKind& KindOf(EBuildType type);
 // The row of a kind, nullptr for NONE or a value outside the enum (an editor field may hold one).
 const BuildingKind* FindKind(EBuildType type);
 std::span<const BuildingKind> AllBuildingKinds();
+// The row whose furnitureType is `type`, nullptr for NONE or a value outside the enum.
+const BuildingKind* FindKindOfFurniture(EFurnitureType type);
 
 // Throws one line naming the first row whose columns disagree: a column its kind needs left empty,
-// one its kind must not have set, or a furniture kind shared by two rows. The defaults check runs
-// it on the shipped table.
+// one its kind must not have set, a workbench other than its job furniture, or a furniture kind
+// shared by two rows. The defaults check runs it on the shipped table.
 void CheckBuildingKinds(std::span<const BuildingKind> kinds);
 
 }  // namespace TRUV

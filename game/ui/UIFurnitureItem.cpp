@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiRect.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"
@@ -36,27 +37,10 @@ namespace TRUV {
 
 namespace {
 
+// The campfire's furniture kind finds no building panel: its panel is its own.
 EBuildType BuildTypeOf(EFurnitureType kind) {
-    switch (kind) {
-        case EFurnitureType::REFUGE:
-            return EBuildType::REFUGE;
-        case EFurnitureType::DINING_HALL:
-            return EBuildType::DINING_HALL;
-        case EFurnitureType::HOSPITAL:
-            return EBuildType::HOSPITAL;
-        case EFurnitureType::IRON_FACTORY:
-            return EBuildType::IRON_FACTORY;
-        case EFurnitureType::WATER_TANK:
-            return EBuildType::WATER_TANK;
-        case EFurnitureType::WOOD_FACTORY:
-            return EBuildType::WOOD_FACTORY;
-        case EFurnitureType::COAL_MINE:
-            return EBuildType::COAL_MINE_FACTORY;
-        case EFurnitureType::CAMP_FIRE:
-        case EFurnitureType::NONE:
-            return EBuildType::NONE;
-    }
-    return EBuildType::NONE;
+    const BuildingKind* building = FindKindOfFurniture(kind);
+    return building ? building->type : EBuildType::NONE;
 }
 
 UIBuildingPanel* PanelOf(EBuildType kind) {
@@ -100,34 +84,9 @@ FurnitureModel* UIFurnitureItem::GetRelatedFurnitureModel() const {
     const SaveManager* defaults = SaveManager::Registered();
     if (!defaults) return nullptr;
     const SaveDefaults& all = defaults->Defaults();
-    const std::vector<FurnitureModel>* list = nullptr;
-    switch (m_furnitureType) {
-        case EFurnitureType::REFUGE:
-            list = &all.UIRefugeFurnitureModels;
-            break;
-        case EFurnitureType::DINING_HALL:
-            list = &all.UIDiningHallFurnitureModels;
-            break;
-        case EFurnitureType::HOSPITAL:
-            list = &all.UIHospitalFurnitureModels;
-            break;
-        case EFurnitureType::IRON_FACTORY:
-            list = &all.UIIronFactoryFurnitureModels;
-            break;
-        case EFurnitureType::WATER_TANK:
-            list = &all.UIWaterTankFurnitureModels;
-            break;
-        case EFurnitureType::WOOD_FACTORY:
-            list = &all.UIWoodFactoryFurnitureModels;
-            break;
-        case EFurnitureType::COAL_MINE:
-            list = &all.UICoalMineFurnitureModels;
-            break;
-        case EFurnitureType::CAMP_FIRE:
-        case EFurnitureType::NONE:
-            return nullptr;
-    }
-    if (!list) return nullptr;
+    const BuildingKind* kind = FindKindOfFurniture(m_furnitureType);
+    if (!kind || !kind->furnitureRows) return nullptr;
+    const std::vector<FurnitureModel>* list = &(all.*kind->furnitureRows);
     for (const FurnitureModel& model : *list)
         if (model.ID == m_id) return const_cast<FurnitureModel*>(&model);
     return nullptr;

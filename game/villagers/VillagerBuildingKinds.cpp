@@ -8,7 +8,9 @@
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/core/CommonTypes.h"
 #include "game/villagers/WorkerComponent.h"
+#include "game/world/PerLevel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,6 +26,17 @@ void SetOwnerAs(WorkerComponent& worker, BuildComponent& building) {
     (worker.*Set)(static_cast<T&>(building));
 }
 
+template <auto Field>
+BuildComponent* OwnerAt(const WorkerComponent& worker) {
+    return (worker.*Field).Get();
+}
+
+// A job's speed is its record's per-level table at the building's level.
+template <class T, auto Model, auto Table>
+float SpeedOf(const BuildComponent& building, int level) {
+    return PerLevel((static_cast<const T&>(building).*Model)().*Table, level);
+}
+
 template <class T>
 void TutorialHumanWalkOf(BuildComponent& building) {
     static_cast<T&>(building).TutorialHumanWalk();
@@ -32,19 +45,34 @@ void TutorialHumanWalkOf(BuildComponent& building) {
 const VillagerBuildingKind KINDS[] = {
     {.type = EBuildType::CAMP_FIRE},
     {.type = EBuildType::COAL_MINE_FACTORY,
-     .setOwner = &SetOwnerAs<CoalMineComponent, &WorkerComponent::SetCoalMineComponent>},
+     .setOwner = &SetOwnerAs<CoalMineComponent, &WorkerComponent::SetCoalMineComponent>,
+     .owner = &OwnerAt<&WorkerComponent::coalMineComponent>,
+     .job = {.animation = CommonTypes::WORKER_COAL_MINE_ANIM,
+             .speedParameter = CommonTypes::COAL_WORKER_SPEED,
+             .speed = &SpeedOf<CoalMineComponent, &CoalMineComponent::GetCoalMineModel,
+                               &CoalMineModel::ChoppingMineSpeed>,
+             .canvasFacesSlot = true}},
     {.type = EBuildType::DINING_HALL,
      .updatePlaces = [](BuildComponent& building,
                         bool levelUp) { static_cast<DiningHallComponent&>(building).UpdatePlaces(levelUp); },
      .tutorialHumanWalk = &TutorialHumanWalkOf<DiningHallComponent>,
-     .setOwner = &SetOwnerAs<DiningHallComponent, &WorkerComponent::SetDiningHallComponent>},
+     .setOwner = &SetOwnerAs<DiningHallComponent, &WorkerComponent::SetDiningHallComponent>,
+     .owner = &OwnerAt<&WorkerComponent::diningHallComponent>,
+     .job = {.animation = CommonTypes::WORKER_DINING_HALL_ASCI_ANIM}},
     {.type = EBuildType::HOSPITAL,
      .updatePlaces = [](BuildComponent& building,
                         bool) { static_cast<HospitalComponent&>(building).UpdatePlaces(); },
      .tutorialHumanWalk = &TutorialHumanWalkOf<HospitalComponent>,
-     .setOwner = &SetOwnerAs<HospitalComponent, &WorkerComponent::SetHospitalComponent>},
+     .setOwner = &SetOwnerAs<HospitalComponent, &WorkerComponent::SetHospitalComponent>,
+     .owner = &OwnerAt<&WorkerComponent::hospitalComponent>},
     {.type = EBuildType::IRON_FACTORY,
-     .setOwner = &SetOwnerAs<IronFactoryComponent, &WorkerComponent::SetIronFactoryComponent>},
+     .setOwner = &SetOwnerAs<IronFactoryComponent, &WorkerComponent::SetIronFactoryComponent>,
+     .owner = &OwnerAt<&WorkerComponent::ironFactoryComponent>,
+     .job = {.animation = CommonTypes::WORKER_IRON_CUTTING_ANIM,
+             .speedParameter = CommonTypes::IRON_WORKER_SPEED,
+             .speed = &SpeedOf<IronFactoryComponent, &IronFactoryComponent::GetIronFactoryModel,
+                               &IronFactoryModel::IronDiggSpeed>,
+             .canvasFacesSlot = true}},
     {.type = EBuildType::REFUGE,
      .updatePlaces = [](BuildComponent& building,
                         bool) { static_cast<RefugeComponent&>(building).UpdatePlaces(); },
@@ -54,9 +82,18 @@ const VillagerBuildingKind KINDS[] = {
          }},
     {.type = EBuildType::WATER_TANK,
      .tutorialHumanWalk = &TutorialHumanWalkOf<WaterTankComponent>,
-     .setOwner = &SetOwnerAs<WaterTankComponent, &WorkerComponent::SetWaterTankComponent>},
+     .setOwner = &SetOwnerAs<WaterTankComponent, &WorkerComponent::SetWaterTankComponent>,
+     .owner = &OwnerAt<&WorkerComponent::waterTankComponent>,
+     // The snow worker's job is its patrol; it sets out walking.
+     .job = {.animation = "isWalk"}},
     {.type = EBuildType::WOOD_FACTORY,
-     .setOwner = &SetOwnerAs<WoodFactoryComponent, &WorkerComponent::SetWoodFactoryComponent>},
+     .setOwner = &SetOwnerAs<WoodFactoryComponent, &WorkerComponent::SetWoodFactoryComponent>,
+     .owner = &OwnerAt<&WorkerComponent::woodFactoryComponent>,
+     .job = {.animation = CommonTypes::WORKER_WOOD_CUTTING_ANIM,
+             .speedParameter = CommonTypes::WOOD_WORKER_SPEED,
+             .speed = &SpeedOf<WoodFactoryComponent, &WoodFactoryComponent::GetWoodFactoryModel,
+                               &WoodFactoryModel::ChoppingWoodSpeed>,
+             .leavesWorkPlace = true}},
 };
 
 template <class List, class Step>
@@ -74,6 +111,13 @@ const VillagerBuildingKind& VillagerKindOf(EBuildType type) {
 
 std::span<const VillagerBuildingKind> AllVillagerBuildingKinds() {
     return KINDS;
+}
+
+const VillagerBuildingKind* VillagerKindOfWorker(EWorkerType type) {
+    if (type == EWorkerType::NONE) return nullptr;
+    for (const BuildingKind& building : AllBuildingKinds())
+        if (building.workerType == type) return &VillagerKindOf(building.type);
+    return nullptr;
 }
 
 void CheckVillagerBuildingKinds(std::span<const BuildingKind> buildings,
@@ -100,6 +144,14 @@ void CheckVillagerBuildingKinds(std::span<const BuildingKind> buildings,
                                              : "no updateActiveHumansState for its villagers");
         if ((row.setOwner != nullptr) != building.hasWorkers)
             fail(row.setOwner ? "setOwner, and no workers" : "no setOwner for its workers");
+        if ((row.owner != nullptr) != building.hasWorkers)
+            fail(row.owner ? "owner, and no workers" : "no owner for its workers");
+        const WorkerJob& job = row.job;
+        if (!building.hasWorkers &&
+            (job.animation || job.speedParameter || job.speed || job.leavesWorkPlace || job.canvasFacesSlot))
+            fail("a job, and no workers");
+        if ((job.speedParameter != nullptr) != (job.speed != nullptr))
+            fail(job.speed ? "a job speed without its parameter" : "a job speed parameter without its speed");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/buildings/BuildingKinds.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"
@@ -71,27 +72,6 @@ std::string ShortestText(float value) {
     return std::string(text, result.ptr);
 }
 
-// What each kind of worker looks for in its building's current variant.
-EFurnitureSpecificType JobFurnitureOf(EWorkerType type) {
-    switch (type) {
-        case EWorkerType::WOOD:
-            return EFurnitureSpecificType::ODUNCU_IS_TEZGAHI;
-        case EWorkerType::IRON:
-            return EFurnitureSpecificType::DEMIRCI_DEMIR_DOVME_TEZGAHI;
-        case EWorkerType::SNOW:
-            return EFurnitureSpecificType::SU_DEPOSU_DEPO;
-        case EWorkerType::COAL_MINE:
-            return EFurnitureSpecificType::TAS_MADENI_TAS_SEKILLENDIRME_TEZGAHI;
-        case EWorkerType::DOCTOR:
-            return EFurnitureSpecificType::HASTANE_YATAK;
-        case EWorkerType::DINING_ROOM_WORKER:
-            return EFurnitureSpecificType::YEMEKHANE_OCAK;
-        case EWorkerType::NONE:
-            break;
-    }
-    return EFurnitureSpecificType::NONE;
-}
-
 }  // namespace
 
 void WorkerComponent::VisitFields(engine::FieldVisitor& v) {
@@ -138,23 +118,8 @@ void WorkerComponent::SetDiningHallComponent(DiningHallComponent& b) {
 }
 
 BuildComponent* WorkerComponent::GetOwner() const {
-    switch (m_workerType) {
-        case EWorkerType::WOOD:
-            return woodFactoryComponent.Get();
-        case EWorkerType::IRON:
-            return ironFactoryComponent.Get();
-        case EWorkerType::COAL_MINE:
-            return coalMineComponent.Get();
-        case EWorkerType::SNOW:
-            return waterTankComponent.Get();
-        case EWorkerType::DOCTOR:
-            return hospitalComponent.Get();
-        case EWorkerType::DINING_ROOM_WORKER:
-            return diningHallComponent.Get();
-        case EWorkerType::NONE:
-            break;
-    }
-    return nullptr;
+    const VillagerBuildingKind* kind = VillagerKindOfWorker(m_workerType);
+    return kind && kind->owner ? kind->owner(*this) : nullptr;
 }
 
 int WorkerComponent::OwnerLevel() const {
@@ -173,7 +138,8 @@ void WorkerComponent::SetFloat(const char* name, float value) const {
 void WorkerComponent::Initialize() {
     RandomAnimation();
     StartJob();
-    if ((m_workerType == EWorkerType::IRON || m_workerType == EWorkerType::COAL_MINE))
+    if (const VillagerBuildingKind* kind = VillagerKindOfWorker(m_workerType);
+        kind && kind->job.canvasFacesSlot)
         if (const WorkSlot* slot = workSlot.Get())
             if (engine::GameObject* canvas = m_canvas.Get())
                 canvas->GetTransform().SetLocalEulerAngles(engine::Vec3(0.0f, slot->CanvasYRotate, 0.0f));
@@ -188,10 +154,11 @@ void WorkerComponent::RandomAnimation() {
 }
 
 void WorkerComponent::StartJob() {
+    const VillagerBuildingKind* kind = VillagerKindOfWorker(m_workerType);
     const BuildComponent* owner = GetOwner();
     const MeshComponent* variant = owner ? owner->GetRelatedMeshComponent() : nullptr;
-    if (!variant) return;
-    const EFurnitureSpecificType wanted = JobFurnitureOf(m_workerType);
+    if (!kind || !variant) return;
+    const EFurnitureSpecificType wanted = KindOf(kind->type).jobFurniture;
     for (const auto& piece : variant->GetAllFurnitureComponents())
         if (const TRUV::FurnitureComponent* p = piece.Get(); p && p->GetFurnitureType() == wanted) {
             FurnitureComponent = piece;
@@ -199,41 +166,10 @@ void WorkerComponent::StartJob() {
         }
     // Without its furniture the worker stands idle at its slot.
     if (FurnitureComponent.IsNone()) return;
-    const int level = OwnerLevel();
-    switch (m_workerType) {
-        case EWorkerType::WOOD:
-            GetTransform().SetParent(nullptr, true);
-            SetBool(CommonTypes::WORKER_WOOD_CUTTING_ANIM, true);
-            SetFloat(
-                CommonTypes::WOOD_WORKER_SPEED,
-                PerLevel(
-                    static_cast<const WoodFactoryComponent*>(owner)->GetWoodFactoryModel().ChoppingWoodSpeed,
-                    level));
-            return;
-        case EWorkerType::IRON:
-            SetBool(CommonTypes::WORKER_IRON_CUTTING_ANIM, true);
-            SetFloat(
-                CommonTypes::IRON_WORKER_SPEED,
-                PerLevel(static_cast<const IronFactoryComponent*>(owner)->GetIronFactoryModel().IronDiggSpeed,
-                         level));
-            return;
-        case EWorkerType::SNOW:
-            SetBool("isWalk", true);
-            return;
-        case EWorkerType::COAL_MINE:
-            SetBool(CommonTypes::WORKER_COAL_MINE_ANIM, true);
-            SetFloat(
-                CommonTypes::COAL_WORKER_SPEED,
-                PerLevel(static_cast<const CoalMineComponent*>(owner)->GetCoalMineModel().ChoppingMineSpeed,
-                         level));
-            return;
-        case EWorkerType::DINING_ROOM_WORKER:
-            SetBool(CommonTypes::WORKER_DINING_HALL_ASCI_ANIM, true);
-            return;
-        case EWorkerType::DOCTOR:
-        case EWorkerType::NONE:
-            return;
-    }
+    const WorkerJob& job = kind->job;
+    if (job.leavesWorkPlace) GetTransform().SetParent(nullptr, true);
+    if (job.animation) SetBool(job.animation, true);
+    if (job.speedParameter) SetFloat(job.speedParameter, job.speed(*owner, OwnerLevel()));
 }
 
 bool WorkerComponent::ReceiveMessage(std::string_view method) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace TRUV;
@@ -59,6 +60,27 @@ TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
          [](auto& k) { RowOf(k, EBuildType::COAL_MINE_FACTORY).furnitureType = EFurnitureType::NONE; }},
         {"building kind WoodFactoryComponent: the furnitureType of CoalMineComponent",
          [](auto& k) { RowOf(k, EBuildType::WOOD_FACTORY).furnitureType = EFurnitureType::COAL_MINE; }},
+        {"building kind HospitalComponent: no jobFurniture",
+         [](auto& k) { RowOf(k, EBuildType::HOSPITAL).jobFurniture = EFurnitureSpecificType::NONE; }},
+        {"building kind RefugeComponent: jobFurniture, and no workers",
+         [](auto& k) {
+             RowOf(k, EBuildType::REFUGE).jobFurniture = RowOf(k, EBuildType::HOSPITAL).jobFurniture;
+         }},
+        {"building kind CoalMineComponent: a workbench other than its jobFurniture",
+         [](auto& k) {
+             std::swap(RowOf(k, EBuildType::COAL_MINE_FACTORY).jobFurniture,
+                       RowOf(k, EBuildType::IRON_FACTORY).jobFurniture);
+         }},
+        {"building kind WaterTankComponent: no furnitureRows",
+         [](auto& k) { RowOf(k, EBuildType::WATER_TANK).furnitureRows = nullptr; }},
+        {"building kind CampFireComponent: furnitureRows, and no site",
+         [](auto& k) {
+             RowOf(k, EBuildType::CAMP_FIRE).furnitureRows = RowOf(k, EBuildType::REFUGE).furnitureRows;
+         }},
+        {"building kind RefugeComponent: no recordName",
+         [](auto& k) { RowOf(k, EBuildType::REFUGE).recordName = {}; }},
+        {"building kind CampFireComponent: no checkDefaults",
+         [](auto& k) { RowOf(k, EBuildType::CAMP_FIRE).checkDefaults = nullptr; }},
         {"building kind WoodFactoryComponent: a second row of its type",
          [](auto& k) { k.push_back(RowOf(k, EBuildType::WOOD_FACTORY)); }},
     };

@@ -10,7 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/anim/AnimationController.h"
 #include "game/buildings/CoalMineComponent.h"
+#include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/FurnitureComponent.h"
+#include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/MeshComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/buildings/WorkSlot.h"
@@ -341,5 +345,82 @@ TEST_F(WorkerTest, EachStrikeOfAJobAnimationAddsOnePieceToItsPile) {
         EXPECT_GE(strikes, 3) << c.name << ": too few passes to tell";
         EXPECT_EQ(c.pile(building) - before, strikes) << c.name;
         EXPECT_EQ(largestStep, 1) << c.name << ": one strike, one piece";
+    }
+}
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    std::function<BuildComponent&(const LevelComponent&)> building;
+    const char* animation;  // the one job bool that is on; none for the doctor
+    const char* speedParameter;
+    std::function<float(const BuildComponent&)> speed;  // at level 1
+    bool staysUnderBuilding;
+    bool canvasFacesSlot;  // its pop-up canvas turns to the slot's CanvasYRotate
+};
+
+template <class T>
+std::function<BuildComponent&(const LevelComponent&)> First(
+    const std::vector<engine::Handle<T>>& (LevelComponent::*list)() const) {
+    return
+        [list](const LevelComponent& level) -> BuildComponent& { return Must((level.*list)().at(0).Get()); };
+}
+
+}  // namespace
+
+// Each kind's worker finds the job piece in its own building's current variant, turns on its own
+// job's animation only, at its own record's speed; only the lumberjack's leaves the building, and
+// only the mines' turn their pop-up canvas to the slot.
+TEST_F(WorkerTest, EveryWorkerStartsItsOwnJobAtAPieceOfItsOwnBuilding) {
+    const StartCase cases[] = {
+        {"lumberjack", First(&LevelComponent::GetAllWoodFactoryComponents), "isWorkerWoodCutting",
+         "woodSpeed",
+         [](const BuildComponent& b) {
+             return static_cast<const WoodFactoryComponent&>(b).GetWoodFactoryModel().ChoppingWoodSpeed.at(1);
+         },
+         false, false},
+        {"iron mine", First(&LevelComponent::GetAllIronFactoryComponents), "isWorkerIronDigging", "ironSpeed",
+         [](const BuildComponent& b) {
+             return static_cast<const IronFactoryComponent&>(b).GetIronFactoryModel().IronDiggSpeed.at(1);
+         },
+         true, true},
+        {"stone mine", First(&LevelComponent::GetAllCoalMineComponents), "isCoalMine", "coalSpeed",
+         [](const BuildComponent& b) {
+             return static_cast<const CoalMineComponent&>(b).GetCoalMineModel().ChoppingMineSpeed.at(1);
+         },
+         true, true},
+        {"water tank", First(&LevelComponent::GetAllWaterTankComponents), "isWalk", nullptr, nullptr, true,
+         false},
+        {"dining hall", First(&LevelComponent::GetAllDiningComponents), "isDining", nullptr, nullptr, true,
+         false},
+        {"hospital", First(&LevelComponent::GetAllHospitalComponents), nullptr, nullptr, nullptr, true,
+         false},
+    };
+    const char* const jobs[] = {"isWorkerWoodCutting", "isWorkerIronDigging", "isCoalMine", "isWalk",
+                                "isDining"};
+    for (const StartCase& c : cases) {
+        SetUp();
+        BuildComponent& building = c.building(Level());
+        building.GetGameObject().SetActive(true);
+        building.IsOpen = true;
+        for (const auto& slot : building.GetAllWorkSlots()) Must(slot.Get()).CanvasYRotate = 37.0f;
+        RaiseTo(building, 1);
+        ASSERT_FALSE(building.GetActiveWorkerComponents().empty()) << c.name;
+        const WorkerComponent& worker = Must(building.GetActiveWorkerComponents().at(0).Get());
+        const FurnitureComponent* piece = worker.FurnitureComponent.Get();
+        ASSERT_NE(piece, nullptr) << c.name << ": no job piece";
+        EXPECT_TRUE(piece->GetTransform().IsChildOf(Must(building.GetRelatedMeshComponent()).GetTransform()))
+            << c.name << ": a piece of its current variant";
+        const engine::Animator& animator = Must(worker.GetAnimator());
+        for (const char* job : jobs)
+            EXPECT_EQ(animator.GetBool(job), c.animation && std::string(job) == c.animation)
+                << c.name << " " << job;
+        if (c.speedParameter) {
+            EXPECT_FLOAT_EQ(animator.GetFloat(c.speedParameter), c.speed(building)) << c.name;
+        }
+        EXPECT_EQ(worker.GetTransform().IsChildOf(building.GetTransform()), c.staysUnderBuilding) << c.name;
+        const engine::Transform& canvas = Must(worker.GetTransform().Find("Canvas"));
+        EXPECT_EQ(std::abs(canvas.GetLocalEulerAngles().y - 37.0f) < 0.01f, c.canvasFacesSlot) << c.name;
     }
 }

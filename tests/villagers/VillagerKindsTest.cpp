@@ -62,6 +62,16 @@ TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOne
          [](auto& rows) {
              RowOf(rows, EBuildType::REFUGE).setOwner = RowOf(rows, EBuildType::HOSPITAL).setOwner;
          }},
+        {"villagers' row of HospitalComponent: no owner for its workers",
+         [](auto& rows) { RowOf(rows, EBuildType::HOSPITAL).owner = nullptr; }},
+        {"villagers' row of RefugeComponent: owner, and no workers",
+         [](auto& rows) { RowOf(rows, EBuildType::REFUGE).owner = RowOf(rows, EBuildType::HOSPITAL).owner; }},
+        {"villagers' row of CampFireComponent: a job, and no workers",
+         [](auto& rows) {
+             RowOf(rows, EBuildType::CAMP_FIRE).job = RowOf(rows, EBuildType::DINING_HALL).job;
+         }},
+        {"villagers' row of WoodFactoryComponent: a job speed without its parameter",
+         [](auto& rows) { RowOf(rows, EBuildType::WOOD_FACTORY).job.speedParameter = nullptr; }},
     };
     for (const Case& c : cases) {
         const auto shipped = AllVillagerBuildingKinds();
