@@ -3,6 +3,7 @@
 // one worker, hiding during a countdown, and the snow worker's patrol and payments.
 
 #include "MainSceneFixture.h"
+#include "tests/buildings/EventCounter.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -226,25 +227,19 @@ TEST_F(WorkerTest, TheSnowWorkerWalksItsSlotsAndPaysOnePortionAtATime) {
     Run(WorkerComponent::SNOW_REST_SECONDS);
     EXPECT_EQ(agent.GetDestination(), at(1)) << "the next pass";
 
-    int pieces = 0;
-    struct Counter {
-        int* count;
-        void OnWater(CreateWaterEvent&) { ++*count; }
-    } counter{&pieces};
-    EventService::AddListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
+    testsupport::EventCounter<CreateWaterEvent> pieces;
     const float water = ThePlayer().WaterCount;
     for (int i = 0; i < 10; ++i) {
         worker.EarnSnow();
         Run(0.15);
     }
-    EXPECT_EQ(pieces, 1) << "one payment at a time, each 2 s long";
+    EXPECT_EQ(pieces.Count(), 1) << "one payment at a time, each 2 s long";
     EXPECT_EQ(ThePlayer().WaterCount, water) << "paid at the end of its 2 s";
     Run(0.5);
     EXPECT_FLOAT_EQ(ThePlayer().WaterCount - water,
                     static_cast<float>(tank.GetWaterTankModel().EarnWaterCountPerLevel[1]));
     worker.EarnSnow();
-    EventService::RemoveListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
-    EXPECT_EQ(pieces, 2) << "the next call starts the next one";
+    EXPECT_EQ(pieces.Count(), 2) << "the next call starts the next one";
 }
 
 TEST_F(WorkerTest, AWoodWorkerChopsIntoThePileUntilItIsFullAndNotDuringAnUpgrade) {
