@@ -4,23 +4,17 @@
 // figures: each agent's share of a frame (the frame less the village's own, per agent) must stay
 // within 1.5x from 10 to 1000 agents.
 
+#include "GameSetup.h"
 #include "RatioReporter.h"
 
 #include "engine/Engine.h"
-#include "engine/setup/EngineSetup.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "game/buildings/LevelComponent.h"
 #include "game/core/GameHooks.h"
-#include "game/InstallGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +43,9 @@ fs::path Folder() {
 // scene and the frame that starts it.
 std::unique_ptr<engine::Engine> LoadVillage(bool navigation) {
     fs::remove_all(Folder());
-    engine::AppData::SetDataFolder(Folder());
-    engine::Random::Seed(7);
-    auto engine = std::make_unique<engine::Engine>();
-    engine::InstallEngineSystems(*engine);
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-    engine::UseContentScenes(*engine);
-    TRUV::InstallGame(*engine);
+    std::unique_ptr<engine::Engine> engine = benchsupport::ProgramEngine(Folder(), 7);
     if (!navigation) TRUV::Hooks().initializeLevel = [](TRUV::LevelComponent& level) { level.Initialize(); };
-    engine->LoadScene("MainScene");
-    engine->Step(FRAME);
-    engine->Step(FRAME);
+    benchsupport::StartMainScene(*engine);
     return engine;
 }
 
