@@ -3,11 +3,10 @@
 // row.
 
 #include "game/buildings/BuildingKinds.h"
+#include "tests/support/KindTableCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,11 @@ using namespace TRUV;
 
 namespace {
 
+using testsupport::RowOf;
+
 // The check's one line, or empty when it passes.
 std::string CheckLine(const std::vector<BuildingKind>& kinds) {
-    try {
-        CheckBuildingKinds(kinds);
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-BuildingKind& RowOf(std::vector<BuildingKind>& kinds, EBuildType type) {
-    for (BuildingKind& kind : kinds)
-        if (kind.type == type) return kind;
-    throw std::logic_error("no row");
+    return testsupport::CheckLine(&CheckBuildingKinds, kinds);
 }
 
 TEST(BuildingKindsTest, TheShippedTablePassesItsCheck) {
@@ -36,10 +26,7 @@ TEST(BuildingKindsTest, TheShippedTablePassesItsCheck) {
 }
 
 TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
-    struct Case {
-        const char* line;
-        std::function<void(std::vector<BuildingKind>&)> breakRow;
-    };
+    using Case = testsupport::BrokenRows<BuildingKind>;
     const Case cases[] = {
         {"building kind HospitalComponent: no wall field",
          [](auto& k) { RowOf(k, EBuildType::HOSPITAL).wall.bound = nullptr; }},
@@ -62,11 +49,7 @@ TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
         {"building kind WoodFactoryComponent: a second row of its type",
          [](auto& k) { k.push_back(RowOf(k, EBuildType::WOOD_FACTORY)); }},
     };
-    for (const Case& c : cases) {
-        std::vector<BuildingKind> kinds(AllBuildingKinds().begin(), AllBuildingKinds().end());
-        c.breakRow(kinds);
-        EXPECT_EQ(CheckLine(kinds), c.line);
-    }
+    testsupport::ExpectEachNamed(AllBuildingKinds(), &CheckBuildingKinds, cases);
 }
 
 }  // namespace

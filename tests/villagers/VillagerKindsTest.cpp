@@ -3,12 +3,11 @@
 
 #include "game/buildings/BuildingKinds.h"
 #include "game/villagers/VillagerBuildingKinds.h"
+#include "tests/support/KindTableCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,17 +15,14 @@ using namespace TRUV;
 
 namespace {
 
-std::string CheckLine(const std::vector<VillagerBuildingKind>& villagers) {
-    try {
-        CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return {};
+using testsupport::RowOf;
+
+void Check(const std::vector<VillagerBuildingKind>& villagers) {
+    CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
 }
 
-VillagerBuildingKind& RowOf(std::vector<VillagerBuildingKind>& rows, EBuildType type) {
-    return *std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.type == type; });
+std::string CheckLine(const std::vector<VillagerBuildingKind>& villagers) {
+    return testsupport::CheckLine(&Check, villagers);
 }
 
 TEST(VillagerKindsTest, TheShippedTablesPassTheirCheck) {
@@ -35,10 +31,7 @@ TEST(VillagerKindsTest, TheShippedTablesPassTheirCheck) {
 }
 
 TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOneLine) {
-    struct Case {
-        const char* line;
-        std::function<void(std::vector<VillagerBuildingKind>&)> breakRow;
-    };
+    using Case = testsupport::BrokenRows<VillagerBuildingKind>;
     const Case cases[] = {
         {"the villagers' kind table has 7 rows for 8 building kinds",
          [](auto& rows) {
@@ -63,12 +56,7 @@ TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOne
              RowOf(rows, EBuildType::REFUGE).setOwner = RowOf(rows, EBuildType::HOSPITAL).setOwner;
          }},
     };
-    for (const Case& c : cases) {
-        const auto shipped = AllVillagerBuildingKinds();
-        std::vector<VillagerBuildingKind> rows(shipped.begin(), shipped.end());
-        c.breakRow(rows);
-        EXPECT_EQ(CheckLine(rows), c.line);
-    }
+    testsupport::ExpectEachNamed(AllVillagerBuildingKinds(), &Check, cases);
 }
 
 }  // namespace
