@@ -48,6 +48,12 @@ T& Must(T* object) {
     return *object;
 }
 
+// The first of the level's buildings of one kind.
+template <class B>
+B& FirstOf(const std::vector<engine::Handle<B>>& list) {
+    return Must(list.at(0).Get());
+}
+
 // Public, so that a table test's cases can set the scene up through the fixture.
 class MainSceneFixture : public ::testing::Test {
 public:

@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace TRUV;
+using testsupport::FirstOf;
 using testsupport::Must;
 
 namespace {
@@ -47,11 +48,6 @@ std::vector<bool> ShownOf(const std::vector<engine::Handle<Piece>>& pieces) {
         out.push_back(p.IsOpen);
     }
     return out;
-}
-
-template <class B>
-B& FirstOf(const std::vector<engine::Handle<B>>& list) {
-    return Must(list.at(0).Get());
 }
 
 const Producer PRODUCERS[] = {
