@@ -100,26 +100,11 @@ void BM_VillageFrameWithVillagers(benchmark::State& state) {
 }
 BENCHMARK(BM_VillageFrameWithVillagers)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-double PerVillager(const RatioReporter& r, int count) {
-    return (r.Mean("BM_VillageFrameWithVillagers/" + std::to_string(count)) -
-            r.Mean("BM_VillageFrameWithVillagers/0")) /
-           count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
-        if (r.Mean("BM_VillageFrameWithVillagers/0") > 0.0 &&
-            r.Mean("BM_VillageFrameWithVillagers/1000") > 0.0) {
-            const double at10 = PerVillager(r, 10);
-            const double at100 = PerVillager(r, 100);
-            const double at1000 = PerVillager(r, 1000);
-            std::printf("per villager and frame: %.2f us at 10, %.2f us at 100, %.2f us at 1000\n", at10,
-                        at100, at1000);
-            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 10", at1000 / at10);
-            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 100", at1000 / at100);
-        }
+        r.PrintPerOne("BM_VillageFrameWithVillagers", "villager");
         for (const auto& [count, figures] : Figures()) {
             if (count == 0) continue;
             std::printf(
