@@ -94,9 +94,12 @@ public:
         engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
         engine::UseContentScenes(*game);
         TRUV::InstallGame(*game);
+        AfterInstall();
         game->LoadScene("MainScene");
         Run(0.1);
     }
+    // Between the game's install, which fills the hooks, and the scene's load: a test's own hooks.
+    virtual void AfterInstall() {}
     // Drops the engine without its quit callbacks, as a kill would.
     void Stop() {
         game.reset();
