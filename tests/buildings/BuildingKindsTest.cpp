@@ -16,13 +16,8 @@ namespace {
 
 using testsupport::RowOf;
 
-// The check's one line, or empty when it passes.
-std::string CheckLine(const std::vector<BuildingKind>& kinds) {
-    return testsupport::CheckLine(&CheckBuildingKinds, kinds);
-}
-
 TEST(BuildingKindsTest, TheShippedTablePassesItsCheck) {
-    EXPECT_EQ(CheckLine({AllBuildingKinds().begin(), AllBuildingKinds().end()}), "");
+    EXPECT_EQ(testsupport::CheckLine(&CheckBuildingKinds, AllBuildingKinds()), "");
 }
 
 TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,12 @@ namespace {
 
 using testsupport::RowOf;
 
-void Check(const std::vector<PanelKind>& panels) {
+void Check(std::span<const PanelKind> panels) {
     CheckPanelKinds(AllBuildingKinds(), panels);
 }
 
-std::string CheckLine(const std::vector<PanelKind>& panels) {
-    return testsupport::CheckLine(&Check, panels);
-}
-
 TEST(PanelKindsTest, TheShippedTablesPassTheirCheck) {
-    EXPECT_EQ(CheckLine({AllPanelKinds().begin(), AllPanelKinds().end()}), "");
+    EXPECT_EQ(testsupport::CheckLine(&Check, AllPanelKinds()), "");
 }
 
 TEST(PanelKindsTest, AMissingDoubledOrStrayRowIsNamedOnOneLine) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,12 @@ namespace {
 
 using testsupport::RowOf;
 
-void Check(const std::vector<VillagerBuildingKind>& villagers) {
+void Check(std::span<const VillagerBuildingKind> villagers) {
     CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
 }
 
-std::string CheckLine(const std::vector<VillagerBuildingKind>& villagers) {
-    return testsupport::CheckLine(&Check, villagers);
-}
-
 TEST(VillagerKindsTest, TheShippedTablesPassTheirCheck) {
-    const auto rows = AllVillagerBuildingKinds();
-    EXPECT_EQ(CheckLine({rows.begin(), rows.end()}), "");
+    EXPECT_EQ(testsupport::CheckLine(&Check, AllVillagerBuildingKinds()), "");
 }
 
 TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOneLine) {
