@@ -54,6 +54,14 @@ B& FirstOf(const std::vector<engine::Handle<B>>& list) {
     return Must(list.at(0).Get());
 }
 
+// `building` shown and open, as the campfire's rise leaves a building it unlocks.
+template <class B>
+B& ShownAndOpen(B& building) {
+    building.GetGameObject().SetActive(true);
+    building.IsOpen = true;
+    return building;
+}
+
 // Public, so that a table test's cases can set the scene up through the fixture.
 class MainSceneFixture : public ::testing::Test {
 public:
@@ -115,10 +123,7 @@ public:
     TRUV::Player& ThePlayer() const { return Must(Must(TRUV::GameManager::Registered()).GetPlayer()); }
     // The lumberjack, shown and open as the campfire's first level leaves it.
     TRUV::WoodFactoryComponent& Lumberjack() const {
-        TRUV::WoodFactoryComponent& lumberjack = Must(Level().GetAllWoodFactoryComponents().at(0).Get());
-        lumberjack.GetGameObject().SetActive(true);
-        lumberjack.IsOpen = true;
-        return lumberjack;
+        return ShownAndOpen(FirstOf(Level().GetAllWoodFactoryComponents()));
     }
     TRUV::CampFireComponent& CampFire() const { return Must(Level().GetCampFireComponent()); }
     nlohmann::json File(const std::string& name) const {

@@ -102,9 +102,7 @@ std::vector<bool> FirstShown(int shown, int size = 10) {
 class PileTest : public testsupport::MainSceneFixture {
 protected:
     void Raise(BuildComponent& building) {
-        building.GetGameObject().SetActive(true);
-        building.IsOpen = true;
-        building.BuyAndUpgradeRefuge();
+        testsupport::ShownAndOpen(building).BuyAndUpgradeRefuge();
         // Its own workers would add pieces of their own.
         building.DecreaseWorker(4);
         Run(0.05);

@@ -36,16 +36,10 @@ namespace {
 class WorkerTest : public testsupport::MainSceneFixture {
 protected:
     CoalMineComponent& StoneMine() const {
-        CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
-        mine.GetGameObject().SetActive(true);
-        mine.IsOpen = true;
-        return mine;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllCoalMineComponents()));
     }
     WaterTankComponent& WaterTank() const {
-        WaterTankComponent& tank = Must(Level().GetAllWaterTankComponents().at(0).Get());
-        tank.GetGameObject().SetActive(true);
-        tank.IsOpen = true;
-        return tank;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllWaterTankComponents()));
     }
     void RaiseTo(BuildComponent& building, int level) {
         while (building.GetLevel() < level) building.BuyAndUpgradeRefuge();
@@ -312,9 +306,7 @@ TEST_F(WorkerTest, EachStrikeOfAJobAnimationAddsOnePieceToItsPile) {
     };
     for (const JobCase& c : cases) {
         SetUp();
-        BuildComponent& building = c.building(Level());
-        building.GetGameObject().SetActive(true);
-        building.IsOpen = true;
+        BuildComponent& building = testsupport::ShownAndOpen(c.building(Level()));
         RaiseTo(building, 1);
         // One worker, so that every piece is its own.
         building.DecreaseWorker(static_cast<int>(building.GetActiveWorkerComponents().size()) - 1);

@@ -53,11 +53,9 @@ const Pixel FRAME_COLOUR{0x1E, 0x2A, 0x38};
 
 template <class Building, class Event>
 void OpenFirst(const std::vector<engine::Handle<Building>>& buildings, bool sold) {
-    Building* building = buildings.at(0).Get();
-    building->GetGameObject().SetActive(true);
-    building->IsOpen = true;
-    if (sold) building->RaiseByDevelopmentKey();
-    EventService::Dispatch(Event(building));
+    Building& building = testsupport::ShownAndOpen(testsupport::FirstOf(buildings));
+    if (sold) building.RaiseByDevelopmentKey();
+    EventService::Dispatch(Event(&building));
 }
 
 struct Shot {
