@@ -70,6 +70,25 @@ public:
                         sum / static_cast<double>(ratios.size()), *low, *high, ratios.size());
     }
 
+    // What each one (agent, villager...) adds to a frame of `name`, whose argument counts them:
+    // the frame less the frame at 0, per one, at 10, 100 and 1000 (frames timed in microseconds),
+    // and its ratios; nothing unless the runs at 0 and 1000 were made. `note` follows the first.
+    void PrintPerOne(const std::string& name, const std::string& one, const std::string& note = {}) const {
+        const double none = Mean(name + "/0");
+        if (none <= 0.0 || Mean(name + "/1000") <= 0.0) return;
+        const auto perOne = [&](int count) {
+            return (Mean(name + "/" + std::to_string(count)) - none) / count;
+        };
+        const double at10 = perOne(10);
+        const double at100 = perOne(100);
+        const double at1000 = perOne(1000);
+        std::printf("per %s and frame: %.2f us at 10, %.2f us at 100, %.2f us at 1000\n", one.c_str(), at10,
+                    at100, at1000);
+        std::printf("%-48s %8.3fx%s\n", ("per " + one + " at 1000 / at 10").c_str(), at1000 / at10,
+                    note.c_str());
+        std::printf("%-48s %8.3fx\n", ("per " + one + " at 1000 / at 100").c_str(), at1000 / at100);
+    }
+
 private:
     bool m_wallTime;
     std::map<std::string, std::vector<double>> m_times;

@@ -60,21 +60,23 @@ void SceneUpdateAll(benchmark::State& state) {
 }
 BENCHMARK(SceneUpdateAll);
 
-// A whole frame of a bare engine: every stage, the per-frame callbacks being the only work.
-void EngineStep(benchmark::State& state) {
+// A whole frame of a bare engine: every stage, the per-frame callbacks being the only work;
+// with `sleepers`, beside as many behaviours that never started.
+void StepTickers(benchmark::State& state, bool sleepers) {
     Engine engine;
+    if (sleepers) MakeSleepers(engine);
     MakeTickers(engine);
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * COUNT);
 }
+
+void EngineStep(benchmark::State& state) {
+    StepTickers(state, false);
+}
 BENCHMARK(EngineStep);
 
 void EngineStepBesideBehavioursThatNeverStarted(benchmark::State& state) {
-    Engine engine;
-    MakeSleepers(engine);
-    MakeTickers(engine);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * COUNT);
+    StepTickers(state, true);
 }
 BENCHMARK(EngineStepBesideBehavioursThatNeverStarted);
 

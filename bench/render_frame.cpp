@@ -3,6 +3,8 @@
 // filled and radial), drawn with the software renderer under Xvfb. Reports the median over 600
 // frames beside the 16.7 ms budget of 60 frames a second.
 
+#include "BenchWindow.h"
+
 #include "engine/Engine.h"
 #include "engine/graphics/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/GameWindow.h"
-#include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -96,15 +97,8 @@ void BM_RenderFrame(benchmark::State& state) {
     engine.AddSystem<engine::UiSystem>();
     BuildScene(engine);
     BuildInterface(engine);
-    engine::render::WindowOptions options;
-    options.vsync = false;
-    std::unique_ptr<engine::render::GameWindow> window;
-    try {
-        window = std::make_unique<engine::render::GameWindow>(options);
-    } catch (const engine::render::WindowError& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    const std::unique_ptr<engine::render::GameWindow> window = benchsupport::OpenWindow(state);
+    if (!window) return;
     engine.Step(1.0f / 60.0f);
     std::vector<double> frameMs;
     frameMs.reserve(FRAMES);

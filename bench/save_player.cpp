@@ -50,6 +50,19 @@ void SetUpFolder() {
     TRUV::DataService::Init();
 }
 
+// The record's text, and the file it goes to and the temporary file beside it, in the folder.
+struct SameBytes {
+    std::string text;
+    std::filesystem::path target;
+    std::filesystem::path temp;
+};
+
+SameBytes SetUpSameBytes() {
+    SetUpFolder();
+    return {engine::ToTypedJson(TenVillagers()), Folder() / "player_data.json",
+            Folder() / "player_data.json.tmp"};
+}
+
 void BM_SavePlayerRecord(benchmark::State& state) {
     SetUpFolder();
     TRUV::Player& player = TenVillagers();
@@ -70,9 +83,7 @@ BENCHMARK(BM_SerialisePlayerRecord);
 
 // The same bytes through the engine's atomic write (temporary file, one flush, rename).
 void BM_AtomicWriteSameBytes(benchmark::State& state) {
-    SetUpFolder();
-    const std::string text = engine::ToTypedJson(TenVillagers());
-    const std::filesystem::path target = Folder() / "player_data.json";
+    const auto [text, target, temp] = SetUpSameBytes();
     for (auto _ : state) engine::FileSystem::WriteAllText(target, text);
 }
 BENCHMARK(BM_AtomicWriteSameBytes);
@@ -80,10 +91,7 @@ BENCHMARK(BM_AtomicWriteSameBytes);
 // What a durable replace takes with nothing around it: the bytes reach the disk before the rename
 // names them. With `flushFolder`, the rename is flushed too (a second fsync, of the folder).
 void DurableByHand(benchmark::State& state, bool flushFolder) {
-    SetUpFolder();
-    const std::string text = engine::ToTypedJson(TenVillagers());
-    const std::filesystem::path target = Folder() / "player_data.json";
-    const std::filesystem::path temp = Folder() / "player_data.json.tmp";
+    const auto [text, target, temp] = SetUpSameBytes();
     for (auto _ : state) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) {
@@ -118,10 +126,7 @@ BENCHMARK(BM_TwoFlushesByHandSameBytes);
 
 // The plainest temporary-file-and-rename, without the flush to disk.
 void BM_TempFileAndRenameSameBytes(benchmark::State& state) {
-    SetUpFolder();
-    const std::string text = engine::ToTypedJson(TenVillagers());
-    const std::filesystem::path target = Folder() / "player_data.json";
-    const std::filesystem::path temp = Folder() / "player_data.json.tmp";
+    const auto [text, target, temp] = SetUpSameBytes();
     for (auto _ : state) {
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);

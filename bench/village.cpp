@@ -4,23 +4,17 @@
 // figures: each agent's share of a frame (the frame less the village's own, per agent) must stay
 // within 1.5x from 10 to 1000 agents.
 
+#include "GameSetup.h"
 #include "RatioReporter.h"
 
 #include "engine/Engine.h"
-#include "engine/setup/EngineSetup.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "game/buildings/LevelComponent.h"
 #include "game/core/GameHooks.h"
-#include "game/InstallGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +43,9 @@ fs::path Folder() {
 // scene and the frame that starts it.
 std::unique_ptr<engine::Engine> LoadVillage(bool navigation) {
     fs::remove_all(Folder());
-    engine::AppData::SetDataFolder(Folder());
-    engine::Random::Seed(7);
-    auto engine = std::make_unique<engine::Engine>();
-    engine::InstallEngineSystems(*engine);
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-    engine::UseContentScenes(*engine);
-    TRUV::InstallGame(*engine);
+    std::unique_ptr<engine::Engine> engine = benchsupport::ProgramEngine(Folder(), 7);
     if (!navigation) TRUV::Hooks().initializeLevel = [](TRUV::LevelComponent& level) { level.Initialize(); };
-    engine->LoadScene("MainScene");
-    engine->Step(FRAME);
-    engine->Step(FRAME);
+    benchsupport::StartMainScene(*engine);
     return engine;
 }
 
@@ -134,29 +120,14 @@ void BM_VillageFrameWithAgents(benchmark::State& state) {
 }
 BENCHMARK(BM_VillageFrameWithAgents)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Each agent's share of a frame: the frame less the bare village's, per agent.
-double PerAgent(const RatioReporter& r, int count) {
-    return (r.Mean("BM_VillageFrameWithAgents/" + std::to_string(count)) -
-            r.Mean("BM_VillageFrameWithAgents/0")) /
-           count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
         r.PrintRatio("village load / load without navigation mesh", "BM_VillageLoad",
                      "BM_VillageLoadWithoutNavMesh");
-        if (r.Mean("BM_VillageFrameWithAgents/0") > 0.0 && r.Mean("BM_VillageFrameWithAgents/1000") > 0.0) {
-            const double at10 = PerAgent(r, 10);
-            const double at100 = PerAgent(r, 100);
-            const double at1000 = PerAgent(r, 1000);
-            // The frames are timed in microseconds.
-            std::printf("per agent and frame: %.2f us at 10, %.2f us at 100, %.2f us at 1000\n", at10, at100,
-                        at1000);
-            std::printf("%-48s %8.3fx (held to 1.5x)\n", "per agent at 1000 / at 10", at1000 / at10);
-            std::printf("%-48s %8.3fx\n", "per agent at 1000 / at 100", at1000 / at100);
-        }
+        // Each agent's share of a frame: the frame less the bare village's, per agent.
+        r.PrintPerOne("BM_VillageFrameWithAgents", "agent", " (held to 1.5x)");
     });
     fs::remove_all(Folder());
     return status;

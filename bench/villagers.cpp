@@ -6,23 +6,15 @@
 // took (the agents' steps and the plans of new destinations), and how many paths were planned
 // per 1,000 agent steps: an agent that follows its corridor plans only for a new destination.
 
+#include "GameSetup.h"
 #include "RatioReporter.h"
 
 #include "engine/Engine.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
-#include "game/InstallGame.h"
 #include "game/buildings/BuildComponent.h"
-#include "game/buildings/CampFireComponent.h"
 #include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
-#include "game/core/GameManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,27 +61,16 @@ fs::path Folder() {
 // is the disk's time; the timed frames fall between them.
 std::unique_ptr<engine::Engine> LivedInVillage(int count) {
     fs::remove_all(Folder());
-    engine::AppData::SetDataFolder(Folder());
-    engine::Random::Seed(11);
-    auto engine = std::make_unique<engine::Engine>();
-    engine::InstallEngineSystems(*engine);
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-    engine::UseContentScenes(*engine);
-    TRUV::InstallGame(*engine);
-    engine->LoadScene("MainScene");
-    engine->Step(FRAME);
-    engine->Step(FRAME);
-    TRUV::GameManager* manager = TRUV::GameManager::Registered();
-    TRUV::LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
-    TRUV::CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
-    if (!campFire) throw std::runtime_error("the main scene has no village");
-    for (int i = 0; i < 6; ++i) campFire->RaiseByDevelopmentKey();
-    for (const auto& b : level->GetAllBuildComponents())
-        if (TRUV::BuildComponent* building = b.Get(); building && building != campFire)
+    std::unique_ptr<engine::Engine> engine = benchsupport::ProgramEngine(Folder(), 11);
+    benchsupport::StartMainScene(*engine);
+    const benchsupport::Village village = benchsupport::TheVillage();
+    for (int i = 0; i < 6; ++i) village.campFire.RaiseByDevelopmentKey();
+    for (const auto& b : village.level.GetAllBuildComponents())
+        if (TRUV::BuildComponent* building = b.Get(); building && building != &village.campFire)
             building->RaiseByDevelopmentKey();
-    for (const auto& h : level->GetAllRefugeComponents())
+    for (const auto& h : village.level.GetAllRefugeComponents())
         if (TRUV::RefugeComponent* hut = h.Get()) hut->RaiseByDevelopmentKey();
-    if (count > 0) manager->CreateNewHuman(count);
+    if (count > 0) village.manager.CreateNewHuman(count);
     for (int i = 0; i < 50 * 60; ++i) engine->Step(FRAME);
     return engine;
 }
@@ -119,26 +100,11 @@ void BM_VillageFrameWithVillagers(benchmark::State& state) {
 }
 BENCHMARK(BM_VillageFrameWithVillagers)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-double PerVillager(const RatioReporter& r, int count) {
-    return (r.Mean("BM_VillageFrameWithVillagers/" + std::to_string(count)) -
-            r.Mean("BM_VillageFrameWithVillagers/0")) /
-           count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int status = RunWithRatios(argc, argv, [](const RatioReporter& r) {
-        if (r.Mean("BM_VillageFrameWithVillagers/0") > 0.0 &&
-            r.Mean("BM_VillageFrameWithVillagers/1000") > 0.0) {
-            const double at10 = PerVillager(r, 10);
-            const double at100 = PerVillager(r, 100);
-            const double at1000 = PerVillager(r, 1000);
-            std::printf("per villager and frame: %.2f us at 10, %.2f us at 100, %.2f us at 1000\n", at10,
-                        at100, at1000);
-            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 10", at1000 / at10);
-            std::printf("%-48s %8.3fx\n", "per villager at 1000 / at 100", at1000 / at100);
-        }
+        r.PrintPerOne("BM_VillageFrameWithVillagers", "villager");
         for (const auto& [count, figures] : Figures()) {
             if (count == 0) continue;
             std::printf(

@@ -10,19 +10,16 @@
 // longest of the first frames after the handover (the scene's load, the level's build and
 // first draw) beside the run's median frame: what the handover costs over a normal frame.
 
+#include "BenchWindow.h"
+#include "GameSetup.h"
+
 #include "engine/Engine.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/GameWindow.h"
-#include "engine/render/Window.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
-#include "game/InstallGame.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -71,21 +68,11 @@ void BM_WindowHandover(benchmark::State& state) {
         // Each run reads the content afresh, as a new process would.
         engine::Template::ClearCache();
         engine::Engine engine;
-        engine::InstallEngineSystems(engine);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-        engine::UseContentScenes(engine);
-        TRUV::InstallGame(engine);
+        benchsupport::InstallAsTheProgram(engine);
         engine::NavSystem& nav = *engine.GetSystem<engine::NavSystem>();
         nav.SetBuildsInBackground(background);
-        engine::render::WindowOptions options;
-        options.vsync = false;
-        std::unique_ptr<engine::render::GameWindow> window;
-        try {
-            window = std::make_unique<engine::render::GameWindow>(options);
-        } catch (const engine::render::WindowError& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
+        const std::unique_ptr<engine::render::GameWindow> window = benchsupport::OpenWindow(state);
+        if (!window) return;
         engine.LoadScene("StartScene");
         double runLongest = 0.0;
         int startLoads = -1;

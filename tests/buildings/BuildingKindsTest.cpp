@@ -3,11 +3,10 @@
 // row.
 
 #include "game/buildings/BuildingKinds.h"
+#include "tests/support/KindTableCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,31 +15,14 @@ using namespace TRUV;
 
 namespace {
 
-// The check's one line, or empty when it passes.
-std::string CheckLine(const std::vector<BuildingKind>& kinds) {
-    try {
-        CheckBuildingKinds(kinds);
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return {};
-}
-
-BuildingKind& RowOf(std::vector<BuildingKind>& kinds, EBuildType type) {
-    for (BuildingKind& kind : kinds)
-        if (kind.type == type) return kind;
-    throw std::logic_error("no row");
-}
+using testsupport::RowOf;
 
 TEST(BuildingKindsTest, TheShippedTablePassesItsCheck) {
-    EXPECT_EQ(CheckLine({AllBuildingKinds().begin(), AllBuildingKinds().end()}), "");
+    EXPECT_EQ(testsupport::CheckLine(&CheckBuildingKinds, AllBuildingKinds()), "");
 }
 
 TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
-    struct Case {
-        const char* line;
-        std::function<void(std::vector<BuildingKind>&)> breakRow;
-    };
+    using Case = testsupport::BrokenRows<BuildingKind>;
     const Case cases[] = {
         {"building kind HospitalComponent: no wall field",
          [](auto& k) { RowOf(k, EBuildType::HOSPITAL).wall.bound = nullptr; }},
@@ -84,11 +66,7 @@ TEST(BuildingKindsTest, ARowThatDisagreesWithItsKindIsNamedOnOneLine) {
         {"building kind WoodFactoryComponent: a second row of its type",
          [](auto& k) { k.push_back(RowOf(k, EBuildType::WOOD_FACTORY)); }},
     };
-    for (const Case& c : cases) {
-        std::vector<BuildingKind> kinds(AllBuildingKinds().begin(), AllBuildingKinds().end());
-        c.breakRow(kinds);
-        EXPECT_EQ(CheckLine(kinds), c.line);
-    }
+    testsupport::ExpectEachNamed(AllBuildingKinds(), &CheckBuildingKinds, cases);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // diamond completion, and what a kill or a quit in the middle leaves for the next start.
 
 #include "tests/buildings/MainSceneFixture.h"
+#include "tests/buildings/EventCounter.h"
 
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -295,35 +296,24 @@ TEST_F(BuildingLifecycleTest, EachKindRunsItsOwnLevelUpOrder) {
 }
 
 TEST_F(BuildingLifecycleTest, StandingInAZoneLongEnoughRaisesTheOpenPanelEventOnce) {
-    int opened = 0;
-    struct Counter {
-        int* count;
-        void OnOpen(OpenCampFirePanelEvent&) { ++*count; }
-    } counter{&opened};
-    EventService::AddListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    testsupport::EventCounter<OpenCampFirePanelEvent> opened;
     const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
     CampFire().OpenPanel();
     Run(duration * 0.5);
     CampFire().ResetOpenPanel();
     Run(duration);
-    EXPECT_EQ(opened, 0) << "leaving early raises none";
+    EXPECT_EQ(opened.Count(), 0) << "leaving early raises none";
     CampFire().OpenPanel();
     Run(duration * 0.5);
     CampFire().OpenPanel();  // entering again restarts the one fill
     Run(duration + 0.1);
-    EXPECT_EQ(opened, 1);
-    EventService::RemoveListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    EXPECT_EQ(opened.Count(), 1);
 }
 
 // The same through the character's own contacts: walking out of the campfire's zone early stops
 // the fill with nothing raised; staying the whole fill raises the event once.
 TEST_F(BuildingLifecycleTest, TheCharacterOpensAPanelOnlyByStayingInItsZone) {
-    int opened = 0;
-    struct Counter {
-        int* count;
-        void OnOpen(OpenCampFirePanelEvent&) { ++*count; }
-    } counter{&opened};
-    EventService::AddListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    testsupport::EventCounter<OpenCampFirePanelEvent> opened;
     const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
     engine::Transform& character = Must(Must(GameManager::Registered()).GetPlayerComponent()).GetTransform();
     const engine::Vec3 away = character.GetPosition() + engine::Vec3(0.0f, 0.0f, -8.0f);
@@ -334,9 +324,8 @@ TEST_F(BuildingLifecycleTest, TheCharacterOpensAPanelOnlyByStayingInItsZone) {
     Run(duration * 0.5);
     character.SetPosition(away);
     Run(duration);
-    EXPECT_EQ(opened, 0) << "leaving early raises none";
+    EXPECT_EQ(opened.Count(), 0) << "leaving early raises none";
     character.SetPosition(zone);
     Run(duration + 0.1);
-    EXPECT_EQ(opened, 1);
-    EventService::RemoveListener(EventCallback<OpenCampFirePanelEvent>::Of<&Counter::OnOpen>(&counter));
+    EXPECT_EQ(opened.Count(), 1);
 }

@@ -23,6 +23,7 @@
 #include <string>
 
 using namespace TRUV;
+using testsupport::FirstOf;
 using testsupport::Must;
 namespace fs = std::filesystem;
 
@@ -40,54 +41,49 @@ struct Kind {
     std::function<int(const LevelComponent&)> pileCount;
 };
 
-template <class List>
-BuildComponent& First(const List& list) {
-    return Must(list.at(0).Get());
-}
-
 const Kind KINDS[] = {
     {"campfire", "CampFireModel", "campfire_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetCampFireModelByID(0); },
      [](const LevelComponent& l) -> BuildComponent& { return Must(l.GetCampFireComponent()); }, "", nullptr},
     {"hut", "AllRefugeModels", "refuge_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetRefugeModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllRefugeComponents()); }, "",
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllRefugeComponents()); }, "",
      nullptr},
     {"dining hall", "DiningHallModel", "dining_hall_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetDiningHallModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllDiningComponents()); }, "",
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllDiningComponents()); }, "",
      nullptr},
     {"hospital", "HospitalModel", "hospital_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetHospitalModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllHospitalComponents()); }, "",
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllHospitalComponents()); }, "",
      nullptr},
     {"water tank", "WaterTankModel", "water_tank_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetWaterTankModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllWaterTankComponents()); },
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllWaterTankComponents()); },
      "CurrentWaterCount",
      [](const LevelComponent& l) {
-         return Must(l.GetAllWaterTankComponents().at(0).Get()).GetWaterTankModel().CurrentWaterCount;
+         return FirstOf(l.GetAllWaterTankComponents()).GetWaterTankModel().CurrentWaterCount;
      }},
     {"lumberjack", "WoodFactoryModel", "wood_factory_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetWoodFactoryModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllWoodFactoryComponents()); },
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllWoodFactoryComponents()); },
      "CurrentWoodCount",
      [](const LevelComponent& l) {
-         return Must(l.GetAllWoodFactoryComponents().at(0).Get()).GetWoodFactoryModel().CurrentWoodCount;
+         return FirstOf(l.GetAllWoodFactoryComponents()).GetWoodFactoryModel().CurrentWoodCount;
      }},
     {"iron mine", "IronFactoryModel", "iron_factory_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetIronFactoryModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllIronFactoryComponents()); },
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllIronFactoryComponents()); },
      "CurrentIronCount",
      [](const LevelComponent& l) {
-         return Must(l.GetAllIronFactoryComponents().at(0).Get()).GetIronFactoryModel().CurrentIronCount;
+         return FirstOf(l.GetAllIronFactoryComponents()).GetIronFactoryModel().CurrentIronCount;
      }},
     {"stone mine", "CoalMineModel", "coal_mine_data0",
      [](SaveManager& s) -> BaseModel& { return s.GetCoalMineModelByID(0); },
-     [](const LevelComponent& l) -> BuildComponent& { return First(l.GetAllCoalMineComponents()); },
+     [](const LevelComponent& l) -> BuildComponent& { return FirstOf(l.GetAllCoalMineComponents()); },
      "CurrentCoalCount",
      [](const LevelComponent& l) {
-         return Must(l.GetAllCoalMineComponents().at(0).Get()).GetCoalMineModel().CurrentCoalCount;
+         return FirstOf(l.GetAllCoalMineComponents()).GetCoalMineModel().CurrentCoalCount;
      }},
 };
 

@@ -2,6 +2,7 @@
 // camera tour over them, the banner, and the mines' first grants.
 
 #include "tests/buildings/MainSceneFixture.h"
+#include "tests/buildings/EventCounter.h"
 
 #include "engine/camera/VirtualCamera.h"
 #include "game/buildings/DiningHallComponent.h"
@@ -9,7 +10,6 @@
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/CameraManager.h"
-#include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/world/PlayerComponent.h"
 
@@ -126,12 +126,7 @@ TEST_F(CampFireTest, TheMinesFirstGrantsArePaidOnceByTheirUnlock) {
 }
 
 TEST_F(CampFireTest, ALockedBuildingsZoneOpensNoPanelUntilTheCampfireUnlocksIt) {
-    int opened = 0;
-    struct Counter {
-        int* count;
-        void OnOpen(OpenWaterTankPanelEvent&) { ++*count; }
-    } counter{&opened};
-    EventService::AddListener(EventCallback<OpenWaterTankPanelEvent>::Of<&Counter::OnOpen>(&counter));
+    testsupport::EventCounter<OpenWaterTankPanelEvent> opened;
     const float duration = Must(Must(GameManager::Registered()).GetGameSettings()).AllPanelOpenDuration;
     engine::Transform& character = Must(Must(GameManager::Registered()).GetPlayerComponent()).GetTransform();
     const engine::Vec3 start = character.GetPosition();
@@ -144,10 +139,9 @@ TEST_F(CampFireTest, ALockedBuildingsZoneOpensNoPanelUntilTheCampfireUnlocksIt) 
         Run(0.2);
     };
     standInTheTanksZone();
-    EXPECT_EQ(opened, 0) << "locked";
+    EXPECT_EQ(opened.Count(), 0) << "locked";
     Raise(2);
     Run(10.0);  // the tour over the new buildings holds the character
     standInTheTanksZone();
-    EXPECT_EQ(opened, 1) << "unlocked at the campfire's second level";
-    EventService::RemoveListener(EventCallback<OpenWaterTankPanelEvent>::Of<&Counter::OnOpen>(&counter));
+    EXPECT_EQ(opened.Count(), 1) << "unlocked at the campfire's second level";
 }

@@ -32,10 +32,7 @@ using Type = EFurnitureSpecificType;
 class FurnitureTest : public testsupport::MainSceneFixture {
 protected:
     DiningHallComponent& DiningHall() const {
-        DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
-        hall.GetGameObject().SetActive(true);
-        hall.IsOpen = true;
-        return hall;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllDiningComponents()));
     }
     static std::vector<FurnitureComponent*> Pieces(const BuildComponent& building, size_t variant) {
         std::vector<FurnitureComponent*> out;

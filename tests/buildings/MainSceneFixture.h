@@ -48,6 +48,20 @@ T& Must(T* object) {
     return *object;
 }
 
+// The first of the level's buildings of one kind.
+template <class B>
+B& FirstOf(const std::vector<engine::Handle<B>>& list) {
+    return Must(list.at(0).Get());
+}
+
+// `building` shown and open, as the campfire's rise leaves a building it unlocks.
+template <class B>
+B& ShownAndOpen(B& building) {
+    building.GetGameObject().SetActive(true);
+    building.IsOpen = true;
+    return building;
+}
+
 // Public, so that a table test's cases can set the scene up through the fixture.
 class MainSceneFixture : public ::testing::Test {
 public:
@@ -88,9 +102,12 @@ public:
         engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
         engine::UseContentScenes(*game);
         TRUV::InstallGame(*game);
+        AfterInstall();
         game->LoadScene("MainScene");
         Run(0.1);
     }
+    // Between the game's install, which fills the hooks, and the scene's load: a test's own hooks.
+    virtual void AfterInstall() {}
     // Drops the engine without its quit callbacks, as a kill would.
     void Stop() {
         game.reset();
@@ -106,10 +123,7 @@ public:
     TRUV::Player& ThePlayer() const { return Must(Must(TRUV::GameManager::Registered()).GetPlayer()); }
     // The lumberjack, shown and open as the campfire's first level leaves it.
     TRUV::WoodFactoryComponent& Lumberjack() const {
-        TRUV::WoodFactoryComponent& lumberjack = Must(Level().GetAllWoodFactoryComponents().at(0).Get());
-        lumberjack.GetGameObject().SetActive(true);
-        lumberjack.IsOpen = true;
-        return lumberjack;
+        return ShownAndOpen(FirstOf(Level().GetAllWoodFactoryComponents()));
     }
     TRUV::CampFireComponent& CampFire() const { return Must(Level().GetCampFireComponent()); }
     nlohmann::json File(const std::string& name) const {

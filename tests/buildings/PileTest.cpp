@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace TRUV;
+using testsupport::FirstOf;
 using testsupport::Must;
 
 namespace {
@@ -47,11 +48,6 @@ std::vector<bool> ShownOf(const std::vector<engine::Handle<Piece>>& pieces) {
         out.push_back(p.IsOpen);
     }
     return out;
-}
-
-template <class B>
-B& FirstOf(const std::vector<engine::Handle<B>>& list) {
-    return Must(list.at(0).Get());
 }
 
 const Producer PRODUCERS[] = {
@@ -106,9 +102,7 @@ std::vector<bool> FirstShown(int shown, int size = 10) {
 class PileTest : public testsupport::MainSceneFixture {
 protected:
     void Raise(BuildComponent& building) {
-        building.GetGameObject().SetActive(true);
-        building.IsOpen = true;
-        building.BuyAndUpgradeRefuge();
+        testsupport::ShownAndOpen(building).BuyAndUpgradeRefuge();
         // Its own workers would add pieces of their own.
         building.DecreaseWorker(4);
         Run(0.05);

@@ -3,6 +3,7 @@
 // one worker, hiding during a countdown, and the snow worker's patrol and payments.
 
 #include "MainSceneFixture.h"
+#include "tests/buildings/EventCounter.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -39,16 +40,10 @@ namespace {
 class WorkerTest : public testsupport::MainSceneFixture {
 protected:
     CoalMineComponent& StoneMine() const {
-        CoalMineComponent& mine = Must(Level().GetAllCoalMineComponents().at(0).Get());
-        mine.GetGameObject().SetActive(true);
-        mine.IsOpen = true;
-        return mine;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllCoalMineComponents()));
     }
     WaterTankComponent& WaterTank() const {
-        WaterTankComponent& tank = Must(Level().GetAllWaterTankComponents().at(0).Get());
-        tank.GetGameObject().SetActive(true);
-        tank.IsOpen = true;
-        return tank;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllWaterTankComponents()));
     }
     void RaiseTo(BuildComponent& building, int level) {
         while (building.GetLevel() < level) building.BuyAndUpgradeRefuge();
@@ -230,25 +225,19 @@ TEST_F(WorkerTest, TheSnowWorkerWalksItsSlotsAndPaysOnePortionAtATime) {
     Run(WorkerComponent::SNOW_REST_SECONDS);
     EXPECT_EQ(agent.GetDestination(), at(1)) << "the next pass";
 
-    int pieces = 0;
-    struct Counter {
-        int* count;
-        void OnWater(CreateWaterEvent&) { ++*count; }
-    } counter{&pieces};
-    EventService::AddListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
+    testsupport::EventCounter<CreateWaterEvent> pieces;
     const float water = ThePlayer().WaterCount;
     for (int i = 0; i < 10; ++i) {
         worker.EarnSnow();
         Run(0.15);
     }
-    EXPECT_EQ(pieces, 1) << "one payment at a time, each 2 s long";
+    EXPECT_EQ(pieces.Count(), 1) << "one payment at a time, each 2 s long";
     EXPECT_EQ(ThePlayer().WaterCount, water) << "paid at the end of its 2 s";
     Run(0.5);
     EXPECT_FLOAT_EQ(ThePlayer().WaterCount - water,
                     static_cast<float>(tank.GetWaterTankModel().EarnWaterCountPerLevel[1]));
     worker.EarnSnow();
-    EventService::RemoveListener(EventCallback<CreateWaterEvent>::Of<&Counter::OnWater>(&counter));
-    EXPECT_EQ(pieces, 2) << "the next call starts the next one";
+    EXPECT_EQ(pieces.Count(), 2) << "the next call starts the next one";
 }
 
 TEST_F(WorkerTest, AWoodWorkerChopsIntoThePileUntilItIsFullAndNotDuringAnUpgrade) {
@@ -321,9 +310,7 @@ TEST_F(WorkerTest, EachStrikeOfAJobAnimationAddsOnePieceToItsPile) {
     };
     for (const JobCase& c : cases) {
         SetUp();
-        BuildComponent& building = c.building(Level());
-        building.GetGameObject().SetActive(true);
-        building.IsOpen = true;
+        BuildComponent& building = testsupport::ShownAndOpen(c.building(Level()));
         RaiseTo(building, 1);
         // One worker, so that every piece is its own.
         building.DecreaseWorker(static_cast<int>(building.GetActiveWorkerComponents().size()) - 1);

@@ -1,9 +1,5 @@
 #include "CoreTestFolder.h"
 
-#include "engine/Engine.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "game/GameComponents.h"
 #include "game/core/GameManager.h"
 
@@ -12,14 +8,11 @@ using namespace TRUV;
 namespace {
 
 // A game manager on settings made in code, with its world started.
-class GameManagerTest : public CoreFolderTest {
+class GameManagerTest : public CoreEngineTest {
 protected:
     void SetUp() override {
-        CoreFolderTest::SetUp();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
+        CoreEngineTest::SetUp();
         // The shipped level template holds the village, made of engine and game components.
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
         RegisterGameComponents(engine::ComponentRegistry::Instance());
         auto settings = std::make_shared<GameSettings>();
         auto level = std::make_shared<Level>();
@@ -33,11 +26,6 @@ protected:
         scene.EndDeferredWake();
         game->Step(1.0f / 60.0f);
     }
-    void TearDown() override {
-        game.reset();
-        CoreFolderTest::TearDown();
-    }
-    std::unique_ptr<engine::Engine> game;
     GameManager* manager = nullptr;
 };
 

@@ -2,10 +2,6 @@
 // that stops the start names any it finds empty.
 #include "CoreTestFolder.h"
 
-#include "engine/Engine.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/WorkerHooks.h"
@@ -26,20 +22,17 @@ using namespace TRUV;
 
 namespace {
 
-class InstallHooksTest : public CoreFolderTest {
+class InstallHooksTest : public CoreEngineTest {
 protected:
     void SetUp() override {
-        CoreFolderTest::SetUp();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+        CoreEngineTest::SetUp();
         InstallGame(*game);
     }
     void TearDown() override {
         game.reset();
         // The installed check of the shipped defaults would refuse the core tests' small ones.
         SaveManager::SetDefaultsCheck(nullptr);
-        CoreFolderTest::TearDown();
+        CoreEngineTest::TearDown();
     }
     // The check's one line, or empty when it passes.
     static std::string CheckLine() {
@@ -50,7 +43,6 @@ protected:
         }
         return {};
     }
-    std::unique_ptr<engine::Engine> game;
 };
 
 TEST_F(InstallHooksTest, TheInstalledGameLeavesNoHookEmpty) {

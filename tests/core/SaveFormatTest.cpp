@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,15 +20,30 @@ namespace {
 
 const std::string HUMAN_LIST_TAG = "System.Collections.Generic.List`1[[HumanModel, GameAssembly]], mscorlib";
 
+// The player's tutorial flags, in their save order, after its other members.
+const char* const TUTORIAL_FLAGS[] = {"CollectWood",
+                                      "BuildCampFire",
+                                      "BuildLumberjack",
+                                      "Collect100Wood",
+                                      "BuildHut",
+                                      "ClickWorkerPanelButton",
+                                      "ClickWorkerItemDecreaseAndIncreaseButton",
+                                      "BuildDiningHall",
+                                      "DiningHallTutorial",
+                                      "ShowSnowArea",
+                                      "WaterTankTutorial",
+                                      "HospitalTutorial",
+                                      "DiningHallCollectWoods",
+                                      "ShowDiningHallForFurniture",
+                                      "PressUpgradeFurniture",
+                                      "DiningHallFurnitureTutorial",
+                                      "OpenResourcesPanel",
+                                      "CloseResourcesPanel",
+                                      "ChoppingCoal"};
+
 std::string FreshPlayerText() {
     std::string flags;
-    for (const char* flag :
-         {"CollectWood", "BuildCampFire", "BuildLumberjack", "Collect100Wood", "BuildHut",
-          "ClickWorkerPanelButton", "ClickWorkerItemDecreaseAndIncreaseButton", "BuildDiningHall",
-          "DiningHallTutorial", "ShowSnowArea", "WaterTankTutorial", "HospitalTutorial",
-          "DiningHallCollectWoods", "ShowDiningHallForFurniture", "PressUpgradeFurniture",
-          "DiningHallFurnitureTutorial", "OpenResourcesPanel", "CloseResourcesPanel", "ChoppingCoal"})
-        flags += std::string(",\"") + flag + "\":false";
+    for (const char* flag : TUTORIAL_FLAGS) flags += std::string(",\"") + flag + "\":false";
     return "{\"$type\":\"TRUV.Player, "
            "GameAssembly\",\"Level\":1,\"Currency\":0.0,\"Diamond\":0.0,\"WoodCount\":0.0,"
            "\"IronCount\":0.0,\"WaterCount\":0.0,\"MineCount\":0.0,\"HumanCount\":0,\"TotalWorkerCount\":0,"
@@ -210,163 +227,80 @@ namespace {
 
 // The save order of every record, written out by hand: a member moved in a record's declaration
 // changes its files, which older saves and other readers rely on.
+using Members = std::vector<std::string>;
+
 template <class T>
-std::vector<std::string> MembersOf() {
+Members MembersOf() {
     T record;
     return MemberOrder(engine::ToTypedJson(record));
 }
 
 struct RecordOrder {
     const char* record;
-    std::vector<std::string> (*write)();
-    std::vector<std::string> members;
+    Members (*write)();
+    Members members;
 };
 
+// The parts in turn, one list.
+Members Then(std::initializer_list<Members> parts) {
+    Members all;
+    for (const Members& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The runs several records share, each written out once.
+const Members STAFFED_BUILDING = {
+    "ID", "Level", "MaxLevel", "IsSold", "IsUpgradeStateActive", "MeshComponentIndex", "CurrentWorkerCount"};
+const Members OFFLINE = {"OfflineTime", "OfflineString", "OfflineBool"};
+const Members PRODUCER_TAIL =
+    Then({{"RequiredResources", "UpgradeCompleteTimes", "TotalUpgradeIndexForAllFurniture",
+           "EarnWoodMultiplierForPlayer", "WorkerCountPerLevel"},
+          OFFLINE});
+
 const RecordOrder RECORD_ORDERS[] = {
-    {"CampFireModel",
-     &MembersOf<CampFireModel>,
-     {"ID", "Level", "MaxLevel", "FireTimePerWoodIndex", "DistanceIndex", "IsUpgradeStateActive", "IsChanged",
-      "IsGameSettingsDefault", "FireTimePerWood", "RequiredResources", "UpgradeCompleteTimes",
-      "PlayerSpeedPerUpgrade", "ResourceSpeedPerUpgrade", "OfflineTime", "OfflineString", "OfflineBool"}},
-    {"CoalMineModel",
-     &MembersOf<CoalMineModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "IsSold",
-      "IsUpgradeStateActive",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "CurrentCoalCount",
-      "ChoppingMineSpeed",
-      "EarnMineMultiplier",
-      "RequiredResources",
-      "UpgradeCompleteTimes",
-      "TotalUpgradeIndexForAllFurniture",
-      "EarnWoodMultiplierForPlayer",
-      "WorkerCountPerLevel",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"DiningHallModel",
-     &MembersOf<DiningHallModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "IsSold",
-      "IsUpgradeStateActive",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "UpgradeCompleteTimes",
-      "CookTime",
-      "TakeCookTime",
-      "EatTime",
-      "EarnDiamondFromHumansPerLevel",
-      "RequiredResources",
-      "WorkerCountPerLevel",
-      "TotalUpgradeIndexForAllFurniture",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"HospitalModel",
-     &MembersOf<HospitalModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "HealSpeedIndex",
-      "CapacityIndex",
-      "PeopleStayTime",
-      "IsUpgradeStateActive",
-      "IsSold",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "HealSpeed",
-      "RequiredResources",
-      "EarnDiamondFromHumansPerLevel",
-      "UpgradeCompleteTimes",
-      "WorkerCountPerLevel",
-      "TotalUpgradeIndexForAllFurniture",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"IronFactoryModel",
-     &MembersOf<IronFactoryModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "IsSold",
-      "IsUpgradeStateActive",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "CurrentIronCount",
-      "IronDiggSpeed",
-      "EarnIronCount",
-      "RequiredResources",
-      "UpgradeCompleteTimes",
-      "TotalUpgradeIndexForAllFurniture",
-      "EarnWoodMultiplierForPlayer",
-      "WorkerCountPerLevel",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"WaterTankModel",
-     &MembersOf<WaterTankModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "IsSold",
-      "IsUpgradeStateActive",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "CurrentWaterCount",
-      "MeltSnowSpeed",
-      "EarnWaterCountPerLevel",
-      "EarnDiamondFromHumansPerLevel",
-      "RequiredResources",
-      "UpgradeCompleteTimes",
-      "WorkerCountPerLevel",
-      "TotalUpgradeIndexForAllFurniture",
-      "EarnWoodMultiplierForPlayer",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"WoodFactoryModel",
-     &MembersOf<WoodFactoryModel>,
-     {"ID",
-      "Level",
-      "MaxLevel",
-      "IsSold",
-      "IsUpgradeStateActive",
-      "MeshComponentIndex",
-      "CurrentWorkerCount",
-      "CurrentWoodCount",
-      "IsChanged",
-      "IsGameSettingsDefault",
-      "ChoppingWoodSpeed",
-      "EarnWoodMultiplier",
-      "RequiredResources",
-      "UpgradeCompleteTimes",
-      "TotalUpgradeIndexForAllFurniture",
-      "EarnWoodMultiplierForPlayer",
-      "WorkerCountPerLevel",
-      "OfflineTime",
-      "OfflineString",
-      "OfflineBool"}},
-    {"RefugeModel",
-     &MembersOf<RefugeModel>,
-     {"FurnitureName", "ID", "Level", "MaxLevel", "IsSold", "IsUpgradeStateActive", "MeshComponentIndex",
-      "IsChanged", "IsGameSettingsDefault", "HumanCapacity", "UpgradeCompleteTimes", "RequiredResources",
-      "TotalUpgradeIndexForAllFurniture", "OfflineTime", "OfflineString", "OfflineBool"}},
+    {"CampFireModel", &MembersOf<CampFireModel>,
+     Then({{"ID", "Level", "MaxLevel", "FireTimePerWoodIndex", "DistanceIndex", "IsUpgradeStateActive",
+            "IsChanged", "IsGameSettingsDefault", "FireTimePerWood", "RequiredResources",
+            "UpgradeCompleteTimes", "PlayerSpeedPerUpgrade", "ResourceSpeedPerUpgrade"},
+           OFFLINE})},
+    {"CoalMineModel", &MembersOf<CoalMineModel>,
+     Then({STAFFED_BUILDING,
+           {"IsChanged", "IsGameSettingsDefault", "CurrentCoalCount", "ChoppingMineSpeed",
+            "EarnMineMultiplier"},
+           PRODUCER_TAIL})},
+    {"DiningHallModel", &MembersOf<DiningHallModel>,
+     Then({STAFFED_BUILDING,
+           {"IsChanged", "IsGameSettingsDefault", "UpgradeCompleteTimes", "CookTime", "TakeCookTime",
+            "EatTime", "EarnDiamondFromHumansPerLevel", "RequiredResources", "WorkerCountPerLevel",
+            "TotalUpgradeIndexForAllFurniture"},
+           OFFLINE})},
+    {"HospitalModel", &MembersOf<HospitalModel>,
+     Then({{"ID", "Level", "MaxLevel", "HealSpeedIndex", "CapacityIndex", "PeopleStayTime",
+            "IsUpgradeStateActive", "IsSold", "MeshComponentIndex", "CurrentWorkerCount", "IsChanged",
+            "IsGameSettingsDefault", "HealSpeed", "RequiredResources", "EarnDiamondFromHumansPerLevel",
+            "UpgradeCompleteTimes", "WorkerCountPerLevel", "TotalUpgradeIndexForAllFurniture"},
+           OFFLINE})},
+    {"IronFactoryModel", &MembersOf<IronFactoryModel>,
+     Then({STAFFED_BUILDING,
+           {"IsChanged", "IsGameSettingsDefault", "CurrentIronCount", "IronDiggSpeed", "EarnIronCount"},
+           PRODUCER_TAIL})},
+    {"WaterTankModel", &MembersOf<WaterTankModel>,
+     Then({STAFFED_BUILDING,
+           {"IsChanged", "IsGameSettingsDefault", "CurrentWaterCount", "MeltSnowSpeed",
+            "EarnWaterCountPerLevel", "EarnDiamondFromHumansPerLevel", "RequiredResources",
+            "UpgradeCompleteTimes", "WorkerCountPerLevel", "TotalUpgradeIndexForAllFurniture",
+            "EarnWoodMultiplierForPlayer"},
+           OFFLINE})},
+    {"WoodFactoryModel", &MembersOf<WoodFactoryModel>,
+     Then({STAFFED_BUILDING,
+           {"CurrentWoodCount", "IsChanged", "IsGameSettingsDefault", "ChoppingWoodSpeed",
+            "EarnWoodMultiplier"},
+           PRODUCER_TAIL})},
+    {"RefugeModel", &MembersOf<RefugeModel>,
+     Then({{"FurnitureName", "ID", "Level", "MaxLevel", "IsSold", "IsUpgradeStateActive",
+            "MeshComponentIndex", "IsChanged", "IsGameSettingsDefault", "HumanCapacity",
+            "UpgradeCompleteTimes", "RequiredResources", "TotalUpgradeIndexForAllFurniture"},
+           OFFLINE})},
     {"FurnitureComponentModel",
      &MembersOf<FurnitureComponentModel>,
      {"ID", "Level", "IsOpen", "IsChaged", "IsGameSettingsDefault"}},
@@ -376,40 +310,10 @@ const RecordOrder RECORD_ORDERS[] = {
       "PerLevelRequiredResources"}},
     {"HumanModel", &MembersOf<HumanModel>, {"ID", "IsSick", "IsEat", "IsSleep", "IsBuyWater"}},
     {"WorkerModel", &MembersOf<WorkerModel>, {"Id", "MaxEnergy", "DecreaseEnergyPerSecond", "CachedEnergy"}},
-    {"Player",
-     &MembersOf<Player>,
-     {"Level",
-      "Currency",
-      "Diamond",
-      "WoodCount",
-      "IronCount",
-      "WaterCount",
-      "MineCount",
-      "HumanCount",
-      "TotalWorkerCount",
-      "TotalHastaCount",
-      "IsHospitalOpen",
-      "IsDiningHallOpen",
-      "ActiveHumanModels",
-      "CollectWood",
-      "BuildCampFire",
-      "BuildLumberjack",
-      "Collect100Wood",
-      "BuildHut",
-      "ClickWorkerPanelButton",
-      "ClickWorkerItemDecreaseAndIncreaseButton",
-      "BuildDiningHall",
-      "DiningHallTutorial",
-      "ShowSnowArea",
-      "WaterTankTutorial",
-      "HospitalTutorial",
-      "DiningHallCollectWoods",
-      "ShowDiningHallForFurniture",
-      "PressUpgradeFurniture",
-      "DiningHallFurnitureTutorial",
-      "OpenResourcesPanel",
-      "CloseResourcesPanel",
-      "ChoppingCoal"}},
+    {"Player", &MembersOf<Player>,
+     Then({{"Level", "Currency", "Diamond", "WoodCount", "IronCount", "WaterCount", "MineCount", "HumanCount",
+            "TotalWorkerCount", "TotalHastaCount", "IsHospitalOpen", "IsDiningHallOpen", "ActiveHumanModels"},
+           {std::begin(TUTORIAL_FLAGS), std::end(TUTORIAL_FLAGS)}})},
 };
 
 TEST(SaveFormatTest, EveryRecordKeepsItsMemberOrder) {

@@ -4,14 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/PublisherNotices.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "game/core/CameraManager.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameManager.h"
@@ -28,21 +25,14 @@ using namespace TRUV;
 
 namespace {
 
-class WorldStartTest : public CoreFolderTest {
+class WorldStartTest : public CoreEngineTest {
 protected:
     void SetUp() override {
-        CoreFolderTest::SetUp();
+        CoreEngineTest::SetUp();
         engine::PublisherNotices::Reset();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
         engine::UseContentScenes(*game);
         InstallGame(*game);
         Hooks().collectTheWoodText = [this] { ++tutorialSteps; };
-    }
-    void TearDown() override {
-        game.reset();
-        CoreFolderTest::TearDown();
     }
     bool Logged(const std::string& line) const {
         const auto& lines = engine::Log::Lines();
@@ -62,7 +52,6 @@ protected:
         if (!manager) throw std::runtime_error("no game manager registered");
         return *manager;
     }
-    std::unique_ptr<engine::Engine> game;
     int tutorialSteps = 0;
 };
 

@@ -1,27 +1,21 @@
 // The development keys in the real program, headless on a fresh data folder: with --dev-keys they
 // raise and pay at once and the raised records reach their files; without it the same presses
 // change nothing.
-#include "tests/support/GameRun.h"
+#include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using testsupport::Joined;
-using testsupport::RunGame;
 using testsupport::RunResult;
 
-class DevKeysRunTest : public ::testing::Test {
+class DevKeysRunTest : public testsupport::MainSceneRun {
 protected:
-    void SetUp() override { folder = testsupport::FreshFolder("e2e-keys"); }
-    void TearDown() override { fs::remove_all(folder); }
+    DevKeysRunTest() : MainSceneRun("e2e-keys") {}
 
     // Presses each key of `keys` in turn, a fifth of a second apart.
     RunResult Press(const std::string& keys, bool devKeys) const {
@@ -32,17 +26,9 @@ protected:
             script += std::to_string(at + 0.05) + " key up " + key + "\n";
             at += 0.2;
         }
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        return RunGame("--headless --scene MainScene --seconds " + std::to_string(at + 1.0) + " --data-dir " +
-                       folder.string() + " --input " + input.string() + (devKeys ? " --dev-keys" : ""));
-    }
-    nlohmann::json Record(const std::string& name) const {
-        std::ifstream file(folder / (name + ".json"));
-        return file ? nlohmann::json::parse(file) : nlohmann::json::object();
+        return Play(script, at + 1.0, devKeys ? "--dev-keys" : "");
     }
     int Level(const std::string& name) const { return Record(name).value("Level", 0); }
-    fs::path folder;
 };
 
 }  // namespace

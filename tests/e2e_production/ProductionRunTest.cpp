@@ -2,41 +2,25 @@
 // workbench brings its worker; the worker fills the pile, which a restart keeps; the character
 // walks from its start at (0, 0, -8) into the stone mine's stack area at (14, 0, -18) and
 // collects it.
-#include "tests/support/GameRun.h"
+#include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using testsupport::Joined;
-using testsupport::RunGame;
 using testsupport::RunResult;
 
-class ProductionRunTest : public ::testing::Test {
+class ProductionRunTest : public testsupport::MainSceneRun {
 protected:
-    void SetUp() override { folder = testsupport::FreshFolder("e2e-production"); }
-    void TearDown() override { fs::remove_all(folder); }
+    ProductionRunTest() : MainSceneRun("e2e-production") {}
 
     RunResult Play(const std::string& script, double seconds) const {
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        return RunGame("--headless --dev-keys --scene MainScene --seconds " + std::to_string(seconds) +
-                       " --data-dir " + folder.string() + " --input " + input.string());
+        return MainSceneRun::Play(script, seconds, "--dev-keys");
     }
-    nlohmann::json Record(const std::string& name) const {
-        nlohmann::json record = nlohmann::json::object();
-        std::ifstream file(folder / (name + ".json"));
-        if (file) file >> record;
-        return record;
-    }
-    fs::path folder;
 };
 
 }  // namespace

@@ -1,41 +1,21 @@
 // The real program, headless, on a fresh data folder: the first tutorial steps by joystick, and a
 // quit inside a step's wait that the next start makes good.
-#include "tests/support/GameRun.h"
+#include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using testsupport::HasLine;
 using testsupport::Joined;
-using testsupport::RunGame;
 using testsupport::RunResult;
 
-class TutorialRunTest : public ::testing::Test {
+class TutorialRunTest : public testsupport::MainSceneRun {
 protected:
-    void SetUp() override { folder = testsupport::FreshFolder("e2e-tutorial"); }
-    void TearDown() override { fs::remove_all(folder); }
-
-    RunResult Play(const std::string& script, double seconds) const {
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        return RunGame("--headless --scene MainScene --seconds " + std::to_string(seconds) + " --data-dir " +
-                       folder.string() + " --input " + input.string());
-    }
-    nlohmann::json PlayerRecord() const {
-        nlohmann::json record = nlohmann::json::object();
-        std::ifstream file(folder / "player_data.json");
-        if (file) file >> record;
-        return record;
-    }
-    fs::path folder;
+    TutorialRunTest() : MainSceneRun("e2e-tutorial") {}
 };
 
 TEST_F(TutorialRunTest, TheFirstPileLeadsToTheCampfireEvenAcrossAQuitInTheWait) {

@@ -2,41 +2,21 @@
 // the interface: the first wood pile, the campfire's panel and its time purchase, the countdown
 // and the rise that unlocks the lumberjack, then the lumberjack's panel and its purchase. The
 // saved records must show what was paid and the levels reached.
-#include "tests/support/GameRun.h"
+#include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using testsupport::Joined;
-using testsupport::RunGame;
 using testsupport::RunResult;
 
-class InterfaceRunTest : public ::testing::Test {
+class InterfaceRunTest : public testsupport::MainSceneRun {
 protected:
-    void SetUp() override { folder = testsupport::FreshFolder("e2e-ui"); }
-    void TearDown() override { fs::remove_all(folder); }
-
-    RunResult Play(const std::string& script, double seconds) const {
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        return RunGame("--headless --scene MainScene --seconds " + std::to_string(seconds) + " --data-dir " +
-                       folder.string() + " --input " + input.string());
-    }
-    nlohmann::json Record(const std::string& name) const {
-        nlohmann::json record;
-        std::ifstream file(folder / (name + ".json"));
-        if (file) file >> record;
-        return record;
-    }
-    fs::path folder;
+    InterfaceRunTest() : MainSceneRun("e2e-ui") {}
 };
 
 }  // namespace

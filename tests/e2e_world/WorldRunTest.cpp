@@ -3,13 +3,12 @@
 // from its start at (0, 0, -8) at 5 units a second to the first-wood pile (north), Tree00 (west),
 // IronRock00 (east), CoalRock00 (south) or the snow area (south-west), and the tests read the
 // player record it saved and the nodes' log lines.
-#include "tests/support/GameRun.h"
+#include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::Joined;
-using testsupport::RunGame;
 using testsupport::RunResult;
 using testsupport::TimesOf;
 
-class WorldRunTest : public ::testing::Test {
+class WorldRunTest : public testsupport::MainSceneRun {
 protected:
-    void SetUp() override {
-        // The process id keeps runs of other checkouts on the same machine out of this folder.
-        folder = testsupport::FreshFolder("e2e-world");
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    WorldRunTest() : MainSceneRun("e2e-world") {}
 
     // A save folder with the water tank sold at level 1 (2 water a grant) and the lumberjack at
     // level 2 (3 wood a strike), for a player past the snow area's tutorial step (whose camera
@@ -38,23 +32,10 @@ protected:
              fs::directory_iterator(fs::path(SNOWHOLD_TEST_DIR) / "e2e_world/fixtures/sold_tank"))
             fs::copy_file(entry.path(), folder / entry.path().filename());
     }
-    RunResult Play(const std::string& script, double seconds) const {
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        return RunGame("--headless --scene MainScene --seconds " + std::to_string(seconds) + " --data-dir " +
-                       folder.string() + " --input " + input.string());
-    }
-    nlohmann::json PlayerRecord() const {
-        nlohmann::json record = nlohmann::json::object();
-        std::ifstream file(folder / "player_data.json");
-        if (file) file >> record;
-        return record;
-    }
     double Count(const char* field) const {
         const nlohmann::json record = PlayerRecord();
         return record.contains(field) ? record[field].get<double>() : 0.0;
     }
-    fs::path folder;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // panel lies over it. (The task list's HUD button once covered a worker row's plus.)
 
 #include "tests/buildings/MainSceneFixture.h"
+#include "tests/interface/Presses.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ObjectPath.h"
@@ -23,14 +24,6 @@ namespace {
 
 class PanelReachTest : public testsupport::MainSceneFixture {
 protected:
-    // The button that a press at `point` reaches, as the input system finds it.
-    engine::Button* ButtonAt(const engine::Vec2& point) {
-        const engine::UiHit hit =
-            Must(game->GetSystem<engine::UiSystem>()).Raycast(point, engine::InputSystem::JOYSTICK_LAYER);
-        for (const engine::Transform* t = hit ? &hit.object->GetTransform() : nullptr; t; t = t->GetParent())
-            if (engine::Button* button = engine::FindUi<engine::Button>(t->GetGameObject())) return button;
-        return nullptr;
-    }
     // The panels' tabs: the containers their tab buttons switch between.
     static bool IsTab(const engine::GameObject& object) {
         const std::string& name = object.GetName();
@@ -77,7 +70,7 @@ TEST_F(PanelReachTest, EveryShownButtonOfAnOpenPanelTakesItsPress) {
             for (engine::Button* button : group.GetComponentsInChildren<engine::Button>()) {
                 const engine::Vec2 centre =
                     Must(engine::FindUi<engine::UiRect>(button->GetGameObject())).ScreenBox().Center();
-                const engine::Button* reached = ButtonAt(centre);
+                const engine::Button* reached = testsupport::ButtonAt(*game, centre);
                 EXPECT_EQ(reached, button)
                     << button->GetGameObject().GetName() << " is covered by "
                     << (reached ? reached->GetGameObject().GetName() : std::string("nothing"));
@@ -118,7 +111,7 @@ TEST_F(PanelReachTest, TheTutorialsHandsPointAtTheButtonsTheyAskFor) {
             glm::max(glm::max(hand.min - button.max, button.min - hand.max), engine::Vec2(0.0f));
         EXPECT_LT(glm::length(gap), 80.0f) << c.button;
         // And not over another button of the HUD that it could be read as pointing at.
-        const engine::Button* under = ButtonAt(hand.Center());
+        const engine::Button* under = testsupport::ButtonAt(*game, hand.Center());
         EXPECT_TRUE(!under || &under->GetGameObject() == engine::PickByPath(scene, c.button))
             << "over " << under->GetGameObject().GetName();
     }

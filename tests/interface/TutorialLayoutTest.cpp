@@ -4,6 +4,7 @@
 // they do not belong to; and the welcome-back panel, while it is up, is all a press can reach.
 
 #include "tests/buildings/MainSceneFixture.h"
+#include "tests/interface/Presses.h"
 
 #include "engine/camera/MainCamera.h"
 #include "engine/input/InputSystem.h"
@@ -76,13 +77,6 @@ protected:
         engine::UiGroup& g = Must(group.GetComponent<engine::UiGroup>());
         g.SetAlpha(shown ? 1.0f : 0.0f);
         g.SetBlocksRays(shown);
-    }
-    engine::Button* ButtonAt(const Vec2& point) const {
-        const engine::UiHit hit =
-            Must(game->GetSystem<engine::UiSystem>()).Raycast(point, engine::InputSystem::JOYSTICK_LAYER);
-        for (const engine::Transform* t = hit ? &hit.object->GetTransform() : nullptr; t; t = t->GetParent())
-            if (engine::Button* button = engine::FindUi<engine::Button>(t->GetGameObject())) return button;
-        return nullptr;
     }
     // Every element drawn at or below `root`: its screen box and its path.
     static void Drawn(GameObject& root, std::vector<std::pair<Box2, std::string>>& out,
@@ -301,7 +295,7 @@ TEST_F(TutorialLayoutTest, AnOpenPanelCoversTheHudsButtons) {
                     if (&t->GetGameObject() == &button) lastOfButton = i;
             }
             EXPECT_LT(lastOfButton, frameAt) << "drawn over the panel";
-            EXPECT_NE(ButtonAt(box.Center()), button.GetComponent<engine::Button>())
+            EXPECT_NE(testsupport::ButtonAt(*game, box.Center()), button.GetComponent<engine::Button>())
                 << "takes a press through it";
         }
         Show(group, false);
@@ -325,8 +319,7 @@ TEST_F(TutorialLayoutTest, TheWelcomeBackPanelTakesEveryPressAndNothingIsDrawnOv
     for (const Vec2& point :
          {BoxOf("InterfaceManager/employeeButton").Center(), BoxOf("UITaskSystemPanel/taskButton").Center(),
           BoxOf("InterfaceManager/resourceButton").Center(), Vec2(540.0f, 120.0f)}) {
-        const engine::UiHit hit =
-            Must(game->GetSystem<engine::UiSystem>()).Raycast(point, engine::InputSystem::JOYSTICK_LAYER);
+        const engine::UiHit hit = testsupport::PressAt(*game, point);
         ASSERT_TRUE(hit) << "a press at " << point.x << "," << point.y << " reaches the village";
         EXPECT_TRUE(inWelcome(*hit.object)) << hit.object->GetName() << " takes a press under the panel";
     }

@@ -5,18 +5,17 @@
 #include "game/rocks/RuntimeDemoTest.h"
 
 #include "Screenshot.h"
+#include "tests/support/GameRun.h"
 
 #include "engine/render/WindowFit.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -39,14 +38,12 @@ protected:
     // `screen` ("1366x768") it runs on a display of its own of that size.
     int Run(const std::string& arguments, std::string& output, const std::string& screen = "") const {
         // Mesa's driver keeps allocations the leak checker cannot place; only leak checking is off.
-        const std::string display = screen.empty() ? "" : "xvfb-run -a -s \"-screen 0 " + screen + "x24\" ";
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + display + std::string(SNOWHOLD_BINARY) +
-                                    " --data-dir " + (m_dir / "data").string() + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        return WEXITSTATUS(pclose(pipe));
+        const std::string display = screen.empty() ? "" : "xvfb-run -a -s \"-screen 0 " + screen + "x24\"";
+        const testsupport::RunResult run =
+            testsupport::RunGame("--data-dir " + (m_dir / "data").string() + " " + arguments,
+                                 testsupport::Output::MERGED, "ASAN_OPTIONS=detect_leaks=0 " + display);
+        output = testsupport::Joined(run);
+        return run.status;
     }
 
     fs::path m_dir;

@@ -4,24 +4,13 @@
 // pixels high.
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
-#include "game/InstallGame.h"
-#include "game/buildings/BuildingHooks.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
@@ -32,16 +21,14 @@
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/ui/BuildingPanels.h"
-#include "game/ui/InterfaceHooks.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/UICampFirePanel.h"
 #include "game/ui/UIFurnitureItem.h"
-#include "game/world/WorldHooks.h"
 
 #include "Screenshot.h"
+#include "tests/buildings/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +39,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace TRUV;
 namespace fs = std::filesystem;
@@ -68,11 +53,9 @@ const Pixel FRAME_COLOUR{0x1E, 0x2A, 0x38};
 
 template <class Building, class Event>
 void OpenFirst(const std::vector<engine::Handle<Building>>& buildings, bool sold) {
-    Building* building = buildings.at(0).Get();
-    building->GetGameObject().SetActive(true);
-    building->IsOpen = true;
-    if (sold) building->RaiseByDevelopmentKey();
-    EventService::Dispatch(Event(building));
+    Building& building = testsupport::ShownAndOpen(testsupport::FirstOf(buildings));
+    if (sold) building.RaiseByDevelopmentKey();
+    EventService::Dispatch(Event(&building));
 }
 
 struct Shot {
@@ -81,72 +64,48 @@ struct Shot {
     std::vector<float> labelPixelHeights;  // capital height of each shown label, in window pixels
 };
 
-class PanelRenderTest : public ::testing::Test {
+// The real main scene, started afresh on a fresh folder for each shot.
+class PanelRenderTest : public testsupport::MainSceneFixture {
 protected:
-    void TearDown() override { fs::remove_all(Folder()); }
-
-    fs::path Folder() const {
-        return fs::temp_directory_path() / ("snowhold-panel-render-" + std::to_string(::getpid()));
-    }
+    void SetUp() override {}
 
     // Starts the main scene, opens a panel (`open` returns its group), optionally fades it out
     // again at once, and draws three frames.
     Shot Take(const std::function<engine::UiGroup*(LevelComponent&, InterfaceManager&)>& open, bool fadeOut,
               const std::string& keepAs = {}) {
-        fs::remove_all(Folder());
-        engine::AppData::SetDataFolder(Folder());
-        engine::Preferences::Reload();
-        engine::Log::SetQuiet(true);
-        ResetHooks();
-        ResetWorldHooks();
-        ResetBuildingHooks();
-        ResetInterfaceHooks();
+        MainSceneFixture::SetUp();
         Shot shot;
-        {
-            engine::Engine game;
-            engine::InstallEngineSystems(game);
-            engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-            engine::UseContentScenes(game);
-            InstallGame(game);
-            game.LoadScene("MainScene");
-            for (int i = 0; i < 12; ++i) game.Step(1.0f / 60.0f);
-            InterfaceManager& manager = *InterfaceManager::Registered();
-            GameManager::Registered()->GetPlayer()->IncreaseWood(250);
-            engine::UiGroup* group =
-                open ? open(*GameManager::Registered()->GetLevelComponent(), manager) : nullptr;
-            for (int i = 0; i < 6; ++i) game.Step(1.0f / 60.0f);
-            if (group) {
-                // A panel's group holds its frame; the HUD's group is on the canvas itself.
-                const auto& children = group->GetTransform().Children();
-                const bool panel = group->GetGameObject().GetName() == "canvasGroup" && !children.empty();
-                if (panel) {
-                    engine::GameObject& frame = children.front()->GetGameObject();
-                    shot.panel = frame.GetComponent<engine::UiRect>()->ScreenBox();
-                    MeasureLabels(frame, shot.labelPixelHeights);
-                } else {
-                    engine::GameObject& hud = group->GetGameObject();
-                    shot.panel = engine::Box2{{0.0f, 1620.0f}, {1080.0f, 1920.0f}};
-                    for (engine::Transform* child : hud.GetTransform().Children())
-                        if (child->GetGameObject().GetName().ends_with("Counter") ||
-                            child->GetGameObject().GetName().ends_with("Text"))
-                            MeasureLabels(child->GetGameObject(), shot.labelPixelHeights);
-                }
-                if (fadeOut) group->SetAlpha(0.0f);
+        Run(0.1);  // twelve frames in all, the start's included
+        InterfaceManager& manager = *InterfaceManager::Registered();
+        GameManager::Registered()->GetPlayer()->IncreaseWood(250);
+        engine::UiGroup* group =
+            open ? open(*GameManager::Registered()->GetLevelComponent(), manager) : nullptr;
+        for (int i = 0; i < 6; ++i) game->Step(1.0f / 60.0f);
+        if (group) {
+            // A panel's group holds its frame; the HUD's group is on the canvas itself.
+            const auto& children = group->GetTransform().Children();
+            const bool panel = group->GetGameObject().GetName() == "canvasGroup" && !children.empty();
+            if (panel) {
+                engine::GameObject& frame = children.front()->GetGameObject();
+                shot.panel = frame.GetComponent<engine::UiRect>()->ScreenBox();
+                MeasureLabels(frame, shot.labelPixelHeights);
+            } else {
+                engine::GameObject& hud = group->GetGameObject();
+                shot.panel = engine::Box2{{0.0f, 1620.0f}, {1080.0f, 1920.0f}};
+                for (engine::Transform* child : hud.GetTransform().Children())
+                    if (child->GetGameObject().GetName().ends_with("Counter") ||
+                        child->GetGameObject().GetName().ends_with("Text"))
+                        MeasureLabels(child->GetGameObject(), shot.labelPixelHeights);
             }
-            const std::string path = (Folder() / "shot.png").string();
-            engine::render::WindowOptions options;
-            options.width = WIDTH;
-            options.height = HEIGHT;
-            options.maxFrames = 3;
-            options.vsync = false;
-            options.screenshotPath = path;
-            EXPECT_EQ(engine::render::RunWindow(game, options), 0);
-            shot.picture = std::make_unique<Screenshot>(path);
-            // SNOWHOLD_KEEP_SHOTS=<folder> keeps each panel's picture there (the README's comes so).
-            if (const char* keep = std::getenv("SNOWHOLD_KEEP_SHOTS"); keep && !keepAs.empty())
-                fs::copy_file(path, fs::path(keep) / (keepAs + ".png"), fs::copy_options::overwrite_existing);
+            if (fadeOut) group->SetAlpha(0.0f);
         }
-        ResetBuildingHooks();
+        const std::string path = (folder / "shot.png").string();
+        EXPECT_EQ(DrawThreeFrames(*game, path, WIDTH, HEIGHT), 0);
+        shot.picture = std::make_unique<Screenshot>(path);
+        // SNOWHOLD_KEEP_SHOTS=<folder> keeps each panel's picture there (the README's comes so).
+        if (const char* keep = std::getenv("SNOWHOLD_KEEP_SHOTS"); keep && !keepAs.empty())
+            fs::copy_file(path, fs::path(keep) / (keepAs + ".png"), fs::copy_options::overwrite_existing);
+        Stop();
         return shot;
     }
 

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/camera/MainCamera.h"
 #include "engine/input/ObjectPath.h"
-#include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -150,13 +149,7 @@ TEST_F(ReadableFrameTest, HudCountersSignsAndTheWoodCountRead) {
         woodCount->GetComponent<engine::Label>()->SetText("2/40");
 
         const std::string path = (folder / "frame.png").string();
-        engine::render::WindowOptions options;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        options.maxFrames = 3;
-        options.vsync = false;
-        options.screenshotPath = path;
-        ASSERT_EQ(engine::render::RunWindow(*game, options), 0);
+        ASSERT_EQ(DrawThreeFrames(*game, path, WIDTH, HEIGHT), 0);
         const Screenshot shot(path);
         ASSERT_TRUE(shot.Loaded());
         if (const char* keep = std::getenv("SNOWHOLD_KEEP_SHOTS"))

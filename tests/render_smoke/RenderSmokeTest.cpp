@@ -4,14 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/graphics/ShapeRenderer.h"
 #include "engine/render/ViewCamera.h"
-#include "engine/render/Window.h"
 
 #include "Screenshot.h"
+#include "tests/support/GameRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,6 +40,11 @@ engine::GameObject* AddShape(engine::Engine& engine, ShapeRenderer::Shape shape,
     return object;
 }
 
+// A picture's path under the temporary folder, of this process alone.
+std::string TempPicture(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".png")).string();
+}
+
 // Where a world point lands in a top-row-first picture of the default view.
 std::pair<int, int> ProjectToPixel(const Vec3& world, int width, int height) {
     const auto camera = engine::render::DefaultView(static_cast<float>(width) / static_cast<float>(height));
@@ -64,14 +68,8 @@ TEST(RenderSmoke, ScreenshotShowsTheSceneAtTheWindowSize) {
         AddShape(engine, ShapeRenderer::SHAPE_BOX, {0.0f, 2.0f, -4.0f}, Vec3(3.0f), {0.9f, 0.1f, 0.9f, 1.0f});
     hidden->SetActive(false);
 
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("render_smoke_" + std::to_string(::getpid()) + ".png"))
-            .string();
-    engine::render::WindowOptions options;
-    options.maxFrames = 3;
-    options.vsync = false;
-    options.screenshotPath = path;
-    ASSERT_EQ(engine::render::RunWindow(engine, options), 0);
+    const std::string path = TempPicture("render_smoke_");
+    ASSERT_EQ(DrawThreeFrames(engine, path), 0);
     EXPECT_TRUE(engine.HasQuit());
 
     Screenshot shot(path);
@@ -110,18 +108,12 @@ TEST(RenderSmoke, ScreenshotShowsTheSceneAtTheWindowSize) {
 }
 
 TEST(RenderSmoke, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
-    const std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SNOWHOLD_BINARY + " --seconds 1 --data-dir " +
-        (std::filesystem::temp_directory_path() / "render_smoke_data").string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    const testsupport::RunResult run = testsupport::RunGame(
+        "--seconds 1 --data-dir " + (std::filesystem::temp_directory_path() / "render_smoke_data").string(),
+        testsupport::Output::MERGED, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.status, 2) << testsupport::Joined(run);
+    EXPECT_TRUE(testsupport::HasLine(run, "--headless")) << testsupport::Joined(run);
+    EXPECT_EQ(run.lines.size(), 1u) << testsupport::Joined(run);
 }
 
 }  // namespace
@@ -136,14 +128,8 @@ TEST(RenderSmoke, MatteSnowKeepsItsShadedSideBright) {
         ->GetComponent<ShapeRenderer>()
         ->SetMatte(true);
 
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("render_matte_" + std::to_string(::getpid()) + ".png"))
-            .string();
-    engine::render::WindowOptions options;
-    options.maxFrames = 3;
-    options.vsync = false;
-    options.screenshotPath = path;
-    ASSERT_EQ(engine::render::RunWindow(engine, options), 0);
+    const std::string path = TempPicture("render_matte_");
+    ASSERT_EQ(DrawThreeFrames(engine, path), 0);
     Screenshot shot(path);
     ASSERT_TRUE(shot.Loaded()) << path;
     std::filesystem::remove(path);

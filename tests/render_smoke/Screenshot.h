@@ -1,9 +1,13 @@
 #pragma once
-// A PNG screenshot read back for checking: size and colours at pixels (top row first).
+// A PNG screenshot read back for checking: size and colours at pixels (top row first); and the
+// window drawing the frames one is taken of.
+
+#include "engine/render/Window.h"
 
 #include <stb/stb_image.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 struct Pixel {
@@ -44,3 +48,16 @@ private:
     unsigned char* m_pixels = nullptr;
     int m_width = 0, m_height = 0, m_channels = 0;
 };
+
+// Draws three frames of `engine` in the window as fast as they come and writes the last to
+// `path`; RunWindow's result. Without a size the window opens at its own.
+inline int DrawThreeFrames(engine::Engine& engine, const std::string& path, std::optional<int> width = {},
+                           std::optional<int> height = {}) {
+    engine::render::WindowOptions options;
+    if (width) options.width = *width;
+    if (height) options.height = *height;
+    options.maxFrames = 3;
+    options.vsync = false;
+    options.screenshotPath = path;
+    return engine::render::RunWindow(engine, options);
+}

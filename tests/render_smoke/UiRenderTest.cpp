@@ -89,13 +89,7 @@ protected:
     // Runs a few frames in the window and reads the screenshot back.
     std::unique_ptr<Screenshot> Shoot(int width = 540, int height = 960) {
         const std::string path = TempPath("ui_render_");
-        engine::render::WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.maxFrames = 3;
-        options.vsync = false;
-        options.screenshotPath = path;
-        EXPECT_EQ(engine::render::RunWindow(m_engine, options), 0);
+        EXPECT_EQ(DrawThreeFrames(m_engine, path, width, height), 0);
         auto shot = std::make_unique<Screenshot>(path);
         fs::remove(path);
         return shot;

@@ -42,10 +42,7 @@ protected:
         return false;
     }
     DiningHallComponent& DiningHall() const {
-        DiningHallComponent& hall = Must(Level().GetAllDiningComponents().at(0).Get());
-        hall.GetGameObject().SetActive(true);
-        hall.IsOpen = true;
-        return hall;
+        return testsupport::ShownAndOpen(testsupport::FirstOf(Level().GetAllDiningComponents()));
     }
     // Campfire at 2, lumberjack and dining hall at 1, saved; then a new start.
     void LaggingVillage() {

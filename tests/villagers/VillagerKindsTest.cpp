@@ -3,12 +3,12 @@
 
 #include "game/buildings/BuildingKinds.h"
 #include "game/villagers/VillagerBuildingKinds.h"
+#include "tests/support/KindTableCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,29 +16,18 @@ using namespace TRUV;
 
 namespace {
 
-std::string CheckLine(const std::vector<VillagerBuildingKind>& villagers) {
-    try {
-        CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::RowOf;
 
-VillagerBuildingKind& RowOf(std::vector<VillagerBuildingKind>& rows, EBuildType type) {
-    return *std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.type == type; });
+void Check(std::span<const VillagerBuildingKind> villagers) {
+    CheckVillagerBuildingKinds(AllBuildingKinds(), villagers);
 }
 
 TEST(VillagerKindsTest, TheShippedTablesPassTheirCheck) {
-    const auto rows = AllVillagerBuildingKinds();
-    EXPECT_EQ(CheckLine({rows.begin(), rows.end()}), "");
+    EXPECT_EQ(testsupport::CheckLine(&Check, AllVillagerBuildingKinds()), "");
 }
 
 TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOneLine) {
-    struct Case {
-        const char* line;
-        std::function<void(std::vector<VillagerBuildingKind>&)> breakRow;
-    };
+    using Case = testsupport::BrokenRows<VillagerBuildingKind>;
     const Case cases[] = {
         {"the villagers' kind table has 7 rows for 8 building kinds",
          [](auto& rows) {
@@ -73,12 +62,7 @@ TEST(VillagerKindsTest, AMissingRowOrOneThatDisagreesWithItsBuildingIsNamedOnOne
         {"villagers' row of WoodFactoryComponent: a job speed without its parameter",
          [](auto& rows) { RowOf(rows, EBuildType::WOOD_FACTORY).job.speedParameter = nullptr; }},
     };
-    for (const Case& c : cases) {
-        const auto shipped = AllVillagerBuildingKinds();
-        std::vector<VillagerBuildingKind> rows(shipped.begin(), shipped.end());
-        c.breakRow(rows);
-        EXPECT_EQ(CheckLine(rows), c.line);
-    }
+    testsupport::ExpectEachNamed(AllVillagerBuildingKinds(), &Check, cases);
 }
 
 }  // namespace

@@ -315,9 +315,7 @@ TEST_F(VillagerVisitTest, AHutUpgradeHidesItsSleepersAndShownAgainTheyWalk) {
 }
 
 TEST_F(VillagerVisitTest, TheFirstHutPurchasePopsItsDecorationsInOnce) {
-    RefugeComponent& hut = Hut();
-    hut.GetGameObject().SetActive(true);
-    hut.IsOpen = true;
+    RefugeComponent& hut = testsupport::ShownAndOpen(Hut());
     std::vector<engine::GameObject*> decorations;
     std::vector<engine::Vec3> scales;
     for (auto* child : hut.GetGameObject().GetTransform().Find("Decorations")->Children()) {

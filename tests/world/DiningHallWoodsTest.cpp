@@ -1,74 +1,33 @@
 // The dining hall's free wood pile in the real main scene: it waits, hidden and paying nothing,
 // until its tutorial step asks for it, pays once, and stays hidden after a restart.
-#include "engine/Engine.h"
-#include "engine/Time.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
+#include "tests/buildings/MainSceneFixture.h"
+
 #include "engine/scene/GameObject.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
 #include "game/buildings/LevelComponent.h"
 #include "game/buildings/WoodStackArea.h"
 #include "game/core/DataService.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/InstallGame.h"
 #include "game/core/Player.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 using namespace TRUV;
-namespace fs = std::filesystem;
 
 namespace {
 
-class DiningHallWoodsTest : public ::testing::Test {
+// The main scene, with the pile's tutorial question answered by `asked`.
+class DiningHallWoodsTest : public testsupport::MainSceneFixture {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snowhold-dining-woods-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
-        fs::remove_all(folder);
-        engine::Log::SetQuiet(true);
+    void AfterInstall() override {
+        World().diningHallWoodsAsked = [this] { return asked; };
     }
     void TearDown() override {
-        game.reset();
-        ResetHooks();
+        MainSceneFixture::TearDown();
         ResetWorldHooks();
-        fs::remove_all(folder);
-    }
-    // A fresh process's start of the main scene over the same data folder.
-    void Start() {
-        game.reset();
-        engine::AppData::SetDataFolder(folder);
-        engine::Preferences::Reload();
-        ResetHooks();
-        ResetWorldHooks();
-        game = std::make_unique<engine::Engine>();
-        engine::InstallEngineSystems(*game);
-        engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-        engine::UseContentScenes(*game);
-        InstallGame(*game);
-        // After the install, which fills the hook with the tutorial's own answer.
-        World().diningHallWoodsAsked = [this] { return asked; };
-        game->LoadScene("MainScene");
-        Run(0.1);
-    }
-    void Run(double seconds) {
-        const double end = engine::Time::GetTime() + seconds - 1e-9;
-        while (engine::Time::GetTime() < end) game->Step(1.0f / 60.0f);
     }
     static GameManager& Manager() {
         GameManager* manager = GameManager::Registered();
@@ -109,15 +68,12 @@ protected:
         return player && player->DiningHallCollectWoods;
     }
 
-    fs::path folder;
-    std::unique_ptr<engine::Engine> game;
     bool asked = false;
 };
 
 }  // namespace
 
 TEST_F(DiningHallWoodsTest, HiddenAndPaysNothingUntilItsStepAsks) {
-    Start();
     ASSERT_FALSE(Pile().GetWoods().empty());
     EXPECT_FALSE(Shown()) << "a new player sees no dining-hall pile";
     EXPECT_EQ(WalkThroughThePile(), 0.0f);
@@ -125,7 +81,6 @@ TEST_F(DiningHallWoodsTest, HiddenAndPaysNothingUntilItsStepAsks) {
 }
 
 TEST_F(DiningHallWoodsTest, ShownByItsStepPaysOnceAndStaysHiddenAfterARestart) {
-    Start();
     asked = true;
     Pile().ShowDiningHallWoods();
     EXPECT_TRUE(Shown());
@@ -133,6 +88,7 @@ TEST_F(DiningHallWoodsTest, ShownByItsStepPaysOnceAndStaysHiddenAfterARestart) {
     EXPECT_FALSE(Shown()) << "collected, the logs are gone";
     EXPECT_EQ(WalkThroughThePile(), 0.0f);
 
+    Stop();
     Start();  // the step's flag is still up: only the record says it was collected
     EXPECT_FALSE(Shown());
     EXPECT_EQ(WalkThroughThePile(), 0.0f);
@@ -141,7 +97,7 @@ TEST_F(DiningHallWoodsTest, ShownByItsStepPaysOnceAndStaysHiddenAfterARestart) {
 
 TEST_F(DiningHallWoodsTest, ARestartDuringItsStepShowsItAgain) {
     asked = true;
-    Start();
+    SetUp();  // a fresh folder, started with the step under way
     EXPECT_TRUE(Shown());
     EXPECT_EQ(WalkThroughThePile(), WoodStackArea::DINING_HALL_WOOD);
 }

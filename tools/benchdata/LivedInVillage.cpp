@@ -4,23 +4,16 @@
 //
 //   lived_in_village FOLDER
 
+#include "bench/GameSetup.h"
+
 #include "engine/Engine.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/platform/AppData.h"
-#include "engine/platform/Random.h"
-#include "engine/setup/EngineComponents.h"
-#include "engine/setup/EngineSetup.h"
-#include "game/InstallGame.h"
 #include "game/buildings/BuildComponent.h"
-#include "game/buildings/CampFireComponent.h"
-#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
-#include "game/core/GameManager.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -33,37 +26,24 @@ constexpr int OTHER_LEVEL = 2;
 constexpr int VILLAGERS = 6;
 
 int Make(const fs::path& folder) {
-    engine::AppData::SetDataFolder(folder);
-    engine::Random::Seed(11);
-    engine::Engine engine;
-    engine::InstallEngineSystems(engine);
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
-    engine::UseContentScenes(engine);
-    TRUV::InstallGame(engine);
-    engine.LoadScene("MainScene");
-    engine.Step(FRAME);
-    engine.Step(FRAME);
-    TRUV::GameManager* manager = TRUV::GameManager::Registered();
-    TRUV::LevelComponent* level = manager ? manager->GetLevelComponent() : nullptr;
-    TRUV::CampFireComponent* campFire = level ? level->GetCampFireComponent() : nullptr;
-    if (!campFire) {
-        std::fprintf(stderr, "lived_in_village: the main scene has no village\n");
-        return 1;
-    }
-    for (int i = 0; i < CAMP_FIRE_LEVEL; ++i) campFire->RaiseByDevelopmentKey();
-    for (const auto& b : level->GetAllBuildComponents()) {
+    const std::unique_ptr<engine::Engine> engine = benchsupport::ProgramEngine(folder, 11);
+    benchsupport::StartMainScene(*engine);
+    // A scene without a village throws, and main says so.
+    const benchsupport::Village village = benchsupport::TheVillage();
+    for (int i = 0; i < CAMP_FIRE_LEVEL; ++i) village.campFire.RaiseByDevelopmentKey();
+    for (const auto& b : village.level.GetAllBuildComponents()) {
         TRUV::BuildComponent* building = b.Get();
         if (!building) continue;
         const TRUV::EBuildType type = building->GetBuildType();
         if (type != TRUV::EBuildType::HOSPITAL && type != TRUV::EBuildType::WATER_TANK) continue;
         for (int i = 0; i < OTHER_LEVEL; ++i) building->RaiseByDevelopmentKey();
     }
-    for (const auto& h : level->GetAllRefugeComponents())
+    for (const auto& h : village.level.GetAllRefugeComponents())
         if (TRUV::RefugeComponent* hut = h.Get())
             for (int i = 0; i < OTHER_LEVEL; ++i) hut->RaiseByDevelopmentKey();
-    manager->CreateNewHuman(VILLAGERS);
-    for (int i = 0; i < 60; ++i) engine.Step(FRAME);
-    engine.Quit();
+    village.manager.CreateNewHuman(VILLAGERS);
+    for (int i = 0; i < 60; ++i) engine->Step(FRAME);
+    engine->Quit();
     return 0;
 }
 
