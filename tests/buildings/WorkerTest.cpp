@@ -350,8 +350,9 @@ struct StartCase {
 template <class T>
 std::function<BuildComponent&(const LevelComponent&)> First(
     const std::vector<engine::Handle<T>>& (LevelComponent::*list)() const) {
-    return
-        [list](const LevelComponent& level) -> BuildComponent& { return Must((level.*list)().at(0).Get()); };
+    return [list](const LevelComponent& level) -> BuildComponent& {
+        return testsupport::FirstOf((level.*list)());
+    };
 }
 
 }  // namespace
@@ -388,9 +389,7 @@ TEST_F(WorkerTest, EveryWorkerStartsItsOwnJobAtAPieceOfItsOwnBuilding) {
                                 "isDining"};
     for (const StartCase& c : cases) {
         SetUp();
-        BuildComponent& building = c.building(Level());
-        building.GetGameObject().SetActive(true);
-        building.IsOpen = true;
+        BuildComponent& building = testsupport::ShownAndOpen(c.building(Level()));
         for (const auto& slot : building.GetAllWorkSlots()) Must(slot.Get()).CanvasYRotate = 37.0f;
         RaiseTo(building, 1);
         ASSERT_FALSE(building.GetActiveWorkerComponents().empty()) << c.name;
