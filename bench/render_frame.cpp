@@ -7,12 +7,12 @@
 
 #include "engine/Engine.h"
 #include "engine/graphics/ShapeRenderer.h"
+#include "engine/render/GameWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/render/GameWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

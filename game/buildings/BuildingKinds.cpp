@@ -7,6 +7,7 @@
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
@@ -15,7 +16,6 @@
 #include "game/core/Events.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveManager.h"
-#include "game/buildings/LevelComponent.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,11 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/buildings/WorkerHooks.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/buildings/WorkSlot.h"
 
 #include <algorithm>
 #include <string>

@@ -5,13 +5,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/VillagerPlaceHelpers.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/DiningHallTableSlot.h"
-#include "game/buildings/DiningHallTakeCookSlot.h"
-#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

@@ -1,21 +1,20 @@
 #include "game/buildings/HospitalComponent.h"
 
-#include "engine/scene/FieldVisitor.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/scene/GameObject.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingRecord.h"
+#include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/WorkSlot.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/buildings/WorkSlot.h"
-#include "game/buildings/HospitalBedSlot.h"
-#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

@@ -4,12 +4,12 @@
 #include "game/buildings/HospitalComponent.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/VillagerPlaceHelpers.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/HospitalBedSlot.h"
-#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

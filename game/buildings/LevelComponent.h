@@ -7,8 +7,8 @@
 // Content checks: a campfire, at least one lumberjack, iron mine, coal mine and create point, and
 // no empty entry in any list.
 
-#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 
 #include <vector>

@@ -8,10 +8,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
-#include "game/buildings/VillagerPlaceHelpers.h"
-#include "game/core/VillagerModels.h"
 #include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/RefugeBedComponet.h"
+#include "game/buildings/VillagerPlaceHelpers.h"
+#include "game/core/VillagerModels.h"
 
 namespace TRUV {
 

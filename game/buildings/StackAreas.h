@@ -2,8 +2,8 @@
 // The trigger zones of the iron, coal and water piles, each naming the building whose pile it is.
 // The character collects the pile when it walks in (the lumberjack's pile is a WoodStackArea).
 
-#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/IronFactoryComponent.h"

@@ -1,9 +1,9 @@
 #include "game/buildings/VillagerPlaceHelpers.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
-#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV::places {
 

@@ -7,14 +7,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/buildings/DiningHallComponent.h"
-#include "game/buildings/FurnitureComponent.h"
-#include "game/buildings/HospitalComponent.h"
-#include "game/buildings/RefugeComponent.h"
-#include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/FurnitureComponent.h"
 #include "game/buildings/HospitalBedSlot.h"
+#include "game/buildings/HospitalComponent.h"
 #include "game/buildings/RefugeBedComponet.h"
+#include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTakeSlot.h"
+#include "game/buildings/WaterTankComponent.h"
 
 namespace TRUV {
 

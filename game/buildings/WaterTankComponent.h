@@ -4,8 +4,8 @@
 #include "engine/content/TemplateRef.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/BuildComponent.h"
-#include "game/core/BuildingModels.h"
 #include "game/buildings/ResourcePieces.h"
+#include "game/core/BuildingModels.h"
 
 #include <memory>
 #include <vector>

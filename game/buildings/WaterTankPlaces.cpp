@@ -4,11 +4,11 @@
 #include "game/buildings/WaterTankComponent.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/buildings/PlaceVisitor.h"
 #include "game/buildings/VillagerPlaceHelpers.h"
 #include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/PlaceVisitor.h"
 
 namespace TRUV {
 

@@ -1,7 +1,7 @@
 #include "game/buildings/WoodStackArea.h"
 
-#include "engine/platform/Log.h"
 #include "engine/content/Instantiate.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -3,9 +3,9 @@
 // the tutorial (the first wood, 600 logs' worth, and the dining hall's, 875). A free pile pays
 // once per game, empties its logs and sends a burst of flying logs to the character.
 
-#include "engine/scene/FieldVisitor.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "game/buildings/ResourcePieces.h"

@@ -1,10 +1,10 @@
 #include "game/buildings/WorkSlot.h"
 
+#include "engine/Time.h"
 #include "engine/content/ContentError.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
-#include "engine/Time.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"

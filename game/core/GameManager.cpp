@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/Time.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PublisherNotices.h"
 #include "engine/platform/Random.h"
-#include "engine/Time.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"

@@ -12,7 +12,6 @@
 #include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/villagers/InstallVillagers.h"
-#include "game/buildings/LevelComponent.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/WorldHooks.h"
 

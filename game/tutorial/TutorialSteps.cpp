@@ -4,17 +4,17 @@
 #include "game/buildings/CampFireComponent.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
+#include "game/buildings/WoodStackArea.h"
+#include "game/buildings/WorkSlot.h"
 #include "game/core/GameHooks.h"
 #include "game/core/Player.h"
 #include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTargets.h"
-#include "game/buildings/LevelComponent.h"
-#include "game/buildings/WoodStackArea.h"
-#include "game/buildings/WorkSlot.h"
 
 #include <cassert>
 #include <cstddef>

@@ -4,13 +4,13 @@
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/buildings/WoodFactoryComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/core/GameManager.h"
 #include "game/tutorial/TutorialHooks.h"
-#include "game/buildings/LevelComponent.h"
 
 namespace TRUV::tutorial {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "game/buildings/BuildComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
@@ -18,22 +19,11 @@
 #include "game/ui/PanelFade.h"
 #include "game/ui/UIBuildingPanel.h"
 #include "game/ui/UiHelpers.h"
-#include "game/buildings/LevelComponent.h"
-#include "game/world/PlayerComponent.h"
-#include "game/world/UpgradePanelCanvasComponent.h"
 #include "game/world/WorldHooks.h"
 
 namespace TRUV {
 
 namespace {
-
-void CloseUpgradeMarker() {
-    const GameManager* manager = GameManager::Registered();
-    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
-    if (character)
-        if (UpgradePanelCanvasComponent* marker = character->UpgradePanelCanvasComponent.Get())
-            marker->CloseModel();
-}
 
 // The first building of a kind in the level registry.
 BuildComponent* FirstOfKind(EBuildType type) {
@@ -74,7 +64,7 @@ void UIBuildingPanel::Open(BuildComponent* building) {
         ui::SetShown(m_upgradeBuildHand, false);
     }
     ShowGereklilikTexts();
-    CloseUpgradeMarker();
+    ui::CloseUpgradeMarker();
     m_buyTab.ShowDiamondPrice(record);
     UpdateLeftTimeText();
     const bool imageFirst = m_kind.imageBeforeTab || m_kind.hut;

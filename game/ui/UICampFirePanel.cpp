@@ -20,8 +20,6 @@
 #include "game/ui/InterfaceHooks.h"
 #include "game/ui/PanelFade.h"
 #include "game/ui/UiHelpers.h"
-#include "game/world/PlayerComponent.h"
-#include "game/world/UpgradePanelCanvasComponent.h"
 #include "game/world/WorldHooks.h"
 
 #include <algorithm>
@@ -41,14 +39,6 @@ Faces ButtonFaces() {
     if (!settings) return {};
     return {settings->UpgradeWithTimeCloseButton, settings->UpgradeWithTimeOpenButton,
             settings->UpgradeWithDiamondOpenButton};
-}
-
-void CloseUpgradeMarker() {
-    const GameManager* manager = GameManager::Registered();
-    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
-    if (character)
-        if (UpgradePanelCanvasComponent* marker = character->UpgradePanelCanvasComponent.Get())
-            marker->CloseModel();
 }
 
 }  // namespace
@@ -143,7 +133,7 @@ void UICampFirePanel::OnCampFirePanelOpened(OpenCampFirePanelEvent& e) {
     }
     const Faces faces = ButtonFaces();
     UpComingNBuild();
-    CloseUpgradeMarker();
+    ui::CloseUpgradeMarker();
     UpdateButtonState();
     SetCaptions(level == 0 ? "Buy" : "Upgrade");
     if (campFire->IsBuyState) {

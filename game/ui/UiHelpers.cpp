@@ -5,12 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/buildings/BuildingRecordView.h"
+#include "game/buildings/CampFireComponent.h"
 #include "game/buildings/LevelComponent.h"
 #include "game/core/CameraManager.h"
 #include "game/core/DurationText.h"
 #include "game/core/GameManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/buildings/CampFireComponent.h"
+#include "game/world/PlayerComponent.h"
+#include "game/world/UpgradePanelCanvasComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,14 @@ void ReturnToPlayerCamera(engine::VirtualCamera* buildCamera) {
 void MediumHaptic() {
     if (const VibrationManager* haptics = VibrationManager::Registered())
         haptics->PlayHaptic(EHapticType::MEDIUM_IMPACT);
+}
+
+void CloseUpgradeMarker() {
+    const GameManager* manager = GameManager::Registered();
+    const PlayerComponent* character = manager ? manager->GetPlayerComponent() : nullptr;
+    if (character)
+        if (UpgradePanelCanvasComponent* marker = character->UpgradePanelCanvasComponent.Get())
+            marker->CloseModel();
 }
 
 }  // namespace TRUV::ui

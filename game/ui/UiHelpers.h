@@ -73,6 +73,8 @@ std::string LeftTimeText(const BuildingRecordView& record);
 // The building's camera to 0 and the player's follow camera to 10.
 void ReturnToPlayerCamera(engine::VirtualCamera* buildCamera);
 void MediumHaptic();
+// Hides the marker over the upgrade panel the character stands at, if any.
+void CloseUpgradeMarker();
 
 }  // namespace ui
 }  // namespace TRUV

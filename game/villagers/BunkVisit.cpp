@@ -2,16 +2,16 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/time/Wait.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/RefugeBedComponet.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameHooks.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/buildings/RefugeBedComponet.h"
 #include "game/villagers/VillagerHooks.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/buildings/LevelComponent.h"
 
 #include <algorithm>
 

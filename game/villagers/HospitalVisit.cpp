@@ -5,15 +5,15 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/buildings/HospitalBedSlot.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/PlaceFurniture.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/HospitalBedSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/buildings/PlaceFurniture.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 

@@ -1,14 +1,14 @@
 #include "game/villagers/HumanNeedTable.h"
 
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/buildings/HospitalComponent.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Player.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/buildings/LevelComponent.h"
 
 #include <cassert>
 

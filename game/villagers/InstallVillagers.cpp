@@ -6,13 +6,13 @@
 #include "game/buildings/BuildComponent.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/BuildingKinds.h"
+#include "game/buildings/LevelComponent.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/InstallWorkers.h"
 #include "game/villagers/VillagerBuildingKinds.h"
-#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 namespace {

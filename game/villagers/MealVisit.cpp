@@ -4,16 +4,16 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Wait.h"
 #include "game/buildings/DiningHallComponent.h"
+#include "game/buildings/DiningHallTableSlot.h"
+#include "game/buildings/DiningHallTakeCookSlot.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/PlaceFurniture.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/VillagerModels.h"
-#include "game/buildings/DiningHallTableSlot.h"
-#include "game/buildings/DiningHallTakeCookSlot.h"
 #include "game/villagers/HumanComponent.h"
-#include "game/buildings/PlaceFurniture.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/buildings/LevelComponent.h"
 
 #include <string>
 

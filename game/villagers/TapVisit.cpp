@@ -2,14 +2,14 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/time/Wait.h"
+#include "game/buildings/LevelComponent.h"
+#include "game/buildings/WaterTakeSlot.h"
 #include "game/buildings/WaterTankComponent.h"
 #include "game/core/CommonTypes.h"
 #include "game/core/VillagerModels.h"
 #include "game/villagers/HumanComponent.h"
 #include "game/villagers/VillagerSearch.h"
 #include "game/villagers/VisitHelpers.h"
-#include "game/buildings/WaterTakeSlot.h"
-#include "game/buildings/LevelComponent.h"
 
 namespace TRUV {
 

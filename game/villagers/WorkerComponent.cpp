@@ -33,7 +33,6 @@
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/villagers/VillagerBuildingKinds.h"
-#include "game/buildings/LevelComponent.h"
 #include "game/world/PerLevel.h"
 #include "game/world/ShowResourcesItem.h"
 

@@ -6,9 +6,9 @@
 // melts one water grant a second. While a camera tour holds it (UpdateUpdateSpeed(false)) the
 // character stands, keeping its facing, whatever the joystick says.
 
-#include "engine/scene/FieldVisitor.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/CancelSlot.h"
 #include "engine/time/Task.h"

@@ -2,24 +2,24 @@
 // as the panels will drive them: countdown labels and saves, construction, the rise, the
 // diamond completion, and what a kill or a quit in the middle leaves for the next start.
 
-#include "tests/buildings/MainSceneFixture.h"
 #include "tests/buildings/EventCounter.h"
+#include "tests/buildings/MainSceneFixture.h"
 
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
 #include "game/buildings/BuildingHooks.h"
-#include "game/core/EventService.h"
-#include "game/core/Events.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/HospitalComponent.h"
 #include "game/buildings/IronFactoryComponent.h"
 #include "game/buildings/RefugeComponent.h"
 #include "game/buildings/WaterTankComponent.h"
+#include "game/core/EventService.h"
+#include "game/core/Events.h"
+#include "game/core/GameHooks.h"
 #include "game/villagers/WorkerComponent.h"
 #include "game/world/PlayerComponent.h"
-#include "game/core/GameHooks.h"
 
 #include <gtest/gtest.h>
 

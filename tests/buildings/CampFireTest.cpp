@@ -1,8 +1,8 @@
 // The campfire's rise in the real main scene: which buildings each level shows and opens, the
 // camera tour over them, the banner, and the mines' first grants.
 
-#include "tests/buildings/MainSceneFixture.h"
 #include "tests/buildings/EventCounter.h"
+#include "tests/buildings/MainSceneFixture.h"
 
 #include "engine/camera/VirtualCamera.h"
 #include "game/buildings/DiningHallComponent.h"

@@ -5,15 +5,15 @@
 // on the same folder, and a table test may call SetUp() again for a fresh scene and folder.
 
 #include "engine/Engine.h"
-#include "engine/setup/EngineSetup.h"
+#include "engine/Time.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/setup/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/AppData.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/Time.h"
+#include "engine/setup/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/InstallGame.h"
 #include "game/buildings/BuildingHooks.h"
 #include "game/buildings/CampFireComponent.h"

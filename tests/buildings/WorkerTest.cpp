@@ -5,11 +5,11 @@
 #include "MainSceneFixture.h"
 #include "tests/buildings/EventCounter.h"
 
+#include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/anim/AnimationController.h"
 #include "game/buildings/CoalMineComponent.h"
 #include "game/buildings/DiningHallComponent.h"
 #include "game/buildings/FurnitureComponent.h"

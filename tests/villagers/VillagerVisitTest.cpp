@@ -6,10 +6,10 @@
 #include "engine/anim/BlendShapes.h"
 #include "engine/tween/TweenManager.h"
 #include "game/buildings/FurnitureComponent.h"
-#include "game/core/FurnitureModels.h"
-#include "game/tutorial/TutorialHooks.h"
 #include "game/core/EventService.h"
 #include "game/core/Events.h"
+#include "game/core/FurnitureModels.h"
+#include "game/tutorial/TutorialHooks.h"
 
 #include <algorithm>
 #include <vector>
