@@ -34,11 +34,6 @@ constexpr float PERCENTAGE_SECONDS = 0.1f;
 constexpr float HOSPITAL_READY_PERCENT = 99.5f;
 constexpr int SELECTABLE_BELOW = 12;
 
-std::string SettingsSprite(const std::string GameSettings::*field) {
-    const GameSettings* settings = ui::Settings();
-    return settings ? settings->*field : std::string();
-}
-
 const std::string* HutFurnitureName(const BuildComponent* building) {
     if (!building || building->GetBuildType() != EBuildType::REFUGE || !building->HasRecord()) return nullptr;
     return &static_cast<const RefugeComponent*>(building)->GetRefugeModel().FurnitureName;
@@ -132,7 +127,7 @@ void UIBuildingPanel::ChangeSelectedItemOto() {
     }
     UIFurnitureItem* first = m_furnitureItems.empty() ? nullptr : m_furnitureItems.front().Get();
     selectedFurnitureItem = engine::HandleOf(first);
-    ui::SetSprite(m_furnitureUpgradeImage, SettingsSprite(&GameSettings::CantUpgradeSprite));
+    ui::SetSprite(m_furnitureUpgradeImage, ui::SettingsSprite(&GameSettings::CantUpgradeSprite));
     EventService::Dispatch(SelectFurnitureItemEvent(m_kind.fallbackRowHighlighted ? first : nullptr));
 }
 
@@ -168,8 +163,8 @@ void UIBuildingPanel::UpdatePrice(UIFurnitureItem* item) {
     const FurnitureModel* selected =
         selectedFurnitureItem.Get() ? selectedFurnitureItem.Get()->GetFurnitureModel() : nullptr;
     ui::SetSprite(m_furnitureUpgradeImage, selected && selected->UpgradeIndex < Cap()
-                                               ? SettingsSprite(&GameSettings::UpgradeSprite)
-                                               : SettingsSprite(&GameSettings::CantUpgradeSprite));
+                                               ? ui::SettingsSprite(&GameSettings::UpgradeSprite)
+                                               : ui::SettingsSprite(&GameSettings::CantUpgradeSprite));
 }
 
 void UIBuildingPanel::UpgradeFurniture() {

@@ -3,6 +3,8 @@
 #include "game/core/FurnitureModels.h"
 #include "game/ui/UiHelpers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace TRUV {
@@ -13,23 +15,16 @@ void FurniturePrice::Take(const FurnitureModel& model) {
     if (index < 0 || static_cast<size_t>(index) >= prices.size()) return;
     const RequiredResources& price = prices[static_cast<size_t>(index)];
     if (price.ResourcesType.empty() || price.ResourcesCount.empty()) return;
-    const auto amount = static_cast<float>(price.ResourcesCount.front());
-    switch (price.ResourcesType.front()) {
-        case EResourcesType::WOOD:
-            woodPrice = amount, ironPrice = waterPrice = coalPrice = 0.0f;
-            break;
-        case EResourcesType::IRON:
-            ironPrice = amount, woodPrice = waterPrice = coalPrice = 0.0f;
-            break;
-        case EResourcesType::WATER:
-            waterPrice = amount, woodPrice = ironPrice = coalPrice = 0.0f;
-            break;
-        case EResourcesType::COAL:
-            coalPrice = amount, woodPrice = ironPrice = waterPrice = 0.0f;
-            break;
-        case EResourcesType::NONE:
-            break;
-    }
+    const std::pair<EResourcesType, float*> kept[] = {{EResourcesType::WOOD, &woodPrice},
+                                                      {EResourcesType::IRON, &ironPrice},
+                                                      {EResourcesType::WATER, &waterPrice},
+                                                      {EResourcesType::COAL, &coalPrice}};
+    const auto taken =
+        std::ranges::find(kept, price.ResourcesType.front(), &std::pair<EResourcesType, float*>::first);
+    if (taken == std::end(kept)) return;  // no kind of resource: the kept price stands
+    // One price at a time: the other kinds' last amounts go.
+    for (const auto& entry : kept) *entry.second = 0.0f;
+    *taken->second = static_cast<float>(price.ResourcesCount.front());
 }
 
 void FurniturePrice::Show() const {
